@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Set-up, configure, build and run every test in parallel (output shown on failure).
+# Usage: scripts/test.sh [preset] [extra ctest args]   (preset: debug by default; ci, asan)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-deps.sh
+preset="${1:-debug}"
+shift || true
+jobs="$(nproc)"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
+ctest --preset "$preset" -j "$jobs" --timeout 300 "$@"
