@@ -132,9 +132,9 @@ class Task {
   Awaiter operator co_await() const { return Awaiter{state_}; }
   const std::shared_ptr<State>& state() const { return state_; }
 
-  static Task FromResult(T value)
-    requires(!std::is_void_v<T>)
-  {
+  template <class U = T>
+    requires(!std::is_void_v<U>)
+  static Task FromResult(U value) {
     auto s = std::make_shared<State>();
     s->value.emplace(std::move(value));
     s->done = true;
