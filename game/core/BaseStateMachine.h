@@ -1,0 +1,31 @@
+// BaseStateMachine: registers the IState components of its object and active children at start,
+// enters the default state, and each frame follows the name the current state returns.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "game/core/IState.h"
+#include "game/core/IStateMachine.h"
+
+class BaseStateMachine : public engine::MonoBehaviour, public IStateMachine {
+ public:
+  std::string m_DefaultState;  // editor field "_DefaultState"
+
+  std::string CurrentState() const override { return m_CurrentState; }
+  void ChangeState(const std::string& newState) override;
+  IState* GetState(const std::string& stateName) override;
+  bool started() const { return hasCurrent_; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+  virtual void SetCurrentState(const std::string& name) { m_CurrentState = name; }
+
+  std::string m_CurrentState;
+  std::map<std::string, IState*> m_States;
+
+ private:
+  bool hasCurrent_ = false;
+};

@@ -1,0 +1,57 @@
+#include "game/core/DictionaryParser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <regex>
+
+namespace {
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n\v\f");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r\n\v\f");
+  return s.substr(b, e - b + 1);
+}
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+}  // namespace
+
+bool DictionaryParser::IsNumber(const std::string& value) {
+  static const std::regex kInt(R"(^\s*[+-]?\d+\s*$)");
+  static const std::regex kFloat(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)");
+  if (std::regex_match(value, kInt)) {
+    errno = 0;
+    long long v = std::strtoll(value.c_str(), nullptr, 10);
+    if (errno == 0 && v >= INT_MIN && v <= INT_MAX) return true;
+  }
+  if (!std::regex_match(value, kFloat)) return false;
+  errno = 0;
+  double d = std::strtod(value.c_str(), nullptr);
+  return errno == 0 && std::isfinite(d);
+}
+
+bool DictionaryParser::IsBoolean(const std::string& value) {
+  std::string v = Lower(value);
+  return v == "true" || v == "false";
+}
+
+std::string DictionaryParser::ToJson(const Table& parameters) {
+  std::string text = "{";
+  for (const auto& [key, value] : parameters) {
+    text += "\"" + key + "\": ";
+    if (IsNumber(value)) {
+      text += Trim(value);
+    } else if (IsBoolean(value)) {
+      text += Lower(value);  // a strict JSON reader needs lower-case literals ("True" -> true)
+    } else {
+      text += "\"" + value + "\"";
+    }
+    text += ",";
+  }
+  while (!text.empty() && text.back() == ',') text.pop_back();
+  return text + "}";
+}
