@@ -1,0 +1,158 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/io/PathQueue.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ErrnoText(int e) { return std::error_code(e, std::generic_category()).message(); }
+
+ReadResult ReadNow(const fs::path& path) {
+  ReadResult r;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    r.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Error;
+    if (r.status == ReadStatus::Error) r.error = ErrnoText(errno);
+    return r;
+  }
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      r.text.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      r.status = ReadStatus::Ok;
+      break;
+    } else if (errno != EINTR) {
+      r.status = ReadStatus::Error;
+      r.error = ErrnoText(errno);
+      r.text.clear();
+      break;
+    }
+  }
+  ::close(fd);
+  return r;
+}
+
+bool WriteFully(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The folder's entry for the renamed file is made durable too; failure here is not fatal.
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool WriteNow(const fs::path& path, std::string_view text) {
+  fs::path temp = Files::TempPathFor(path);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Error("Could not write '{}': {}", path.string(), ErrnoText(errno));
+    return false;
+  }
+  bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
+  int failure = written ? 0 : errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    failure = errno;
+  }
+  if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+    written = false;
+    failure = errno;
+  }
+  if (!written) {
+    ::unlink(temp.c_str());
+    Log::Error("Could not write '{}': {}", path.string(), ErrnoText(failure));
+    return false;
+  }
+  SyncFolder(path.parent_path());
+  return true;
+}
+
+}  // namespace
+
+bool Files::Exists(const Path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool Files::DirectoryExists(const Path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool Files::CreateDirectory(const Path& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (fs::is_directory(path)) return true;
+  Log::Error("Could not create the folder '{}': {}", path.string(), ec ? ec.message() : "not a folder");
+  return false;
+}
+
+bool Files::Delete(const Path& path) {
+  bool removed = false;
+  PathQueue::RunNow(path, [&] {
+    std::error_code ec;
+    removed = fs::is_regular_file(path, ec) && fs::remove(path, ec);
+  });
+  return removed;
+}
+
+ReadResult Files::ReadAllText(const Path& path) {
+  ReadResult r;
+  PathQueue::RunNow(path, [&] { r = ReadNow(path); });
+  return r;
+}
+
+bool Files::WriteAllText(const Path& path, std::string_view text) {
+  bool ok = false;
+  PathQueue::RunNow(path, [&] { ok = WriteNow(path, text); });
+  return ok;
+}
+
+Task<ReadResult> Files::ReadAllTextAsync(const Path& path) {
+  TaskSource<ReadResult> source;
+  PathQueue::Enqueue(path, [path, source]() mutable {
+    ReadResult r = ReadNow(path);
+    MainThread::Post([source, r = std::move(r)]() mutable { source.SetResult(std::move(r)); });
+  });
+  return source.task();
+}
+
+Task<bool> Files::WriteAllTextAsync(const Path& path, std::string text) {
+  TaskSource<bool> source;
+  PathQueue::Enqueue(path, [path, text = std::move(text), source]() mutable {
+    bool ok = WriteNow(path, text);
+    MainThread::Post([source, ok]() mutable { source.SetResult(ok); });
+  });
+  return source.task();
+}
+
+Files::Path Files::TempPathFor(const Path& path) {
+  Path temp = path;
+  temp += ".tmp";
+  return temp;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// Files: whole-file text access for saved data. Every write is atomic (a temporary file in the
+// same folder, flushed and synced, renamed over the target), so a crash leaves either the old or
+// the new content. Operations on one path, synchronous or not, take effect in call order.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Task.h"
+
+namespace engine {
+
+enum class ReadStatus { Ok, Missing, Error };
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::Missing;
+  std::string text;   // the content when Ok
+  std::string error;  // the cause when Error
+  bool ok() const { return status == ReadStatus::Ok; }
+};
+
+class Files {
+ public:
+  using Path = std::filesystem::path;
+
+  static bool Exists(const Path& path);           // a regular file is there
+  static bool DirectoryExists(const Path& path);
+  static bool CreateDirectory(const Path& path);  // with parents; true when it exists afterwards
+  static bool Delete(const Path& path);           // true when a file was removed
+  static Path Combine(const Path& a, const Path& b) { return a / b; }
+
+  static ReadResult ReadAllText(const Path& path);
+  // Writes atomically; false (and an error logged) when it could not.
+  static bool WriteAllText(const Path& path, std::string_view text);
+
+  // Run on the thread pool, complete on the main thread; in call order per path.
+  static Task<ReadResult> ReadAllTextAsync(const Path& path);
+  static Task<bool> WriteAllTextAsync(const Path& path, std::string text);
+
+  // The temporary file a write of path goes through (left behind only by a crash).
+  static Path TempPathFor(const Path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/io/Resources.h"
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Kind {
+  std::string typeName;
+  std::vector<std::string> extensions;
+  AssetFactory make;
+};
+
+struct Kinds {
+  std::mutex mutex;
+  std::unordered_map<std::type_index, Kind> byType;
+};
+
+Kinds& K() {
+  static Kinds kinds;
+  return kinds;
+}
+
+std::optional<Kind> KindOf(const std::type_info& type) {
+  static std::once_flag builtIns;
+  std::call_once(builtIns, RegisterIoTypes);
+  std::lock_guard lock(K().mutex);
+  auto it = K().byType.find(type);
+  if (it == K().byType.end()) return std::nullopt;
+  return it->second;
+}
+
+// This run's index and loaded assets; a failed load is kept as nullptr so it is reported once.
+struct Cache {
+  std::unique_ptr<AssetIndex> index;
+  std::map<std::pair<std::string, std::type_index>, std::unique_ptr<Asset>> loaded;
+};
+
+Cache& C() { return RunLocal<Cache>(); }
+
+bool Qualifies(const AssetSource& source, const Kind& kind) {
+  for (const auto& ext : kind.extensions)
+    if (source.File(ext)) return true;
+  return false;
+}
+
+Asset* LoadSource(const AssetSource& source, const std::type_info& type, const Kind& kind) {
+  auto key = std::make_pair(AssetIndex::Fold(source.path), std::type_index(type));
+  Cache& cache = C();
+  if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second.get();
+  std::unique_ptr<Asset> asset;
+  try {
+    asset = kind.make(source);
+  } catch (const std::exception& e) {
+    Log::Error("Could not load asset '{}' as {}: {}", source.path, kind.typeName, e.what());
+  }
+  if (asset) asset->SetIdentity(source.path, source.name);
+  Asset* raw = asset.get();
+  cache.loaded[key] = std::move(asset);
+  return raw;
+}
+
+fs::path ExecutableFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path(ec) : exe.parent_path();
+}
+
+std::unique_ptr<Asset> MakeText(const AssetSource& source) {
+  for (const char* ext : {".json", ".txt", ".csv"}) {
+    const fs::path* file = source.File(ext);
+    if (!file) continue;
+    ReadResult r = Files::ReadAllText(*file);
+    if (!r.ok()) {
+      Log::Error("Could not read asset '{}': {}", file->string(), r.error.empty() ? "missing" : r.error);
+      return nullptr;
+    }
+    auto text = std::make_unique<TextAsset>();
+    text->text = std::move(r.text);
+    return text;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+fs::path Resources::Root() {
+  if (Runtime* rt = Runtime::TryCurrent(); rt && !rt->options().assetsDir.empty()) return rt->options().assetsDir;
+  if (const char* dir = std::getenv("QUIMBEL_ASSETS_DIR"); dir && *dir) return dir;
+  fs::path exe = ExecutableFolder();
+  for (const char* up : {"assets", "../assets", "../../assets"})
+    if (Files::DirectoryExists(exe / up)) return (exe / up).lexically_normal();
+  return exe / "assets";
+}
+
+void Resources::RegisterKind(const std::type_info& type, std::vector<std::string> extensions, AssetFactory make) {
+  {
+    std::lock_guard lock(K().mutex);
+    K().byType[type] = Kind{ShortTypeName(type), std::move(extensions), std::move(make)};
+  }
+  const std::type_info* t = &type;
+  AssetLink::RegisterLoader(type, [t](std::string_view path) { return Load(*t, path); });
+}
+
+bool Resources::IsRegistered(const std::type_info& type) { return KindOf(type).has_value(); }
+
+const AssetIndex& Resources::Index() {
+  Cache& cache = C();
+  if (!cache.index) cache.index = std::make_unique<AssetIndex>(Root());
+  return *cache.index;
+}
+
+Asset* Resources::Load(const std::type_info& type, std::string_view path) {
+  auto kind = KindOf(type);
+  if (!kind) {
+    Log::Error("No asset kind is registered for {} (loading '{}')", ShortTypeName(type), path);
+    return nullptr;
+  }
+  const AssetSource* source = Index().Find(path);
+  if (!source || !Qualifies(*source, *kind)) return nullptr;
+  return LoadSource(*source, type, *kind);
+}
+
+std::vector<Asset*> Resources::LoadAll(const std::type_info& type, std::string_view folder) {
+  std::vector<Asset*> out;
+  auto kind = KindOf(type);
+  if (!kind) {
+    Log::Error("No asset kind is registered for {} (loading '{}')", ShortTypeName(type), folder);
+    return out;
+  }
+  for (const AssetSource* source : Index().Under(folder))
+    if (Qualifies(*source, *kind))
+      if (Asset* a = LoadSource(*source, type, *kind)) out.push_back(a);
+  return out;
+}
+
+TextAsset* Resources::LoadText(std::string_view path) { return Load<TextAsset>(path); }
+
+std::optional<nlohmann::json> Resources::ReadJson(std::string_view path) {
+  const AssetSource* source = Index().Find(path);
+  const fs::path* file = source ? source->File(".json") : nullptr;
+  if (!file) return std::nullopt;
+  ReadResult r = Files::ReadAllText(*file);
+  if (!r.ok()) {
+    Log::Error("Could not read asset '{}': {}", file->string(), r.error.empty() ? "missing" : r.error);
+    return std::nullopt;
+  }
+  return JsonFile::ParseAsset(r.text, file->string());
+}
+
+void RegisterIoTypes() {
+  Resources::RegisterKind(typeid(TextAsset), {".json", ".txt", ".csv"}, MakeText);
+  AssetLink::SetJsonReader([](std::string_view path) { return Resources::ReadJson(path); });
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+// Resources: the game's assets under the assets root, loaded by path without extension.
+// Names match case-insensitively; one object per asset and type for the run (the same pointer
+// from Load and LoadAll); a missing asset is nullptr; paths never leave the root. The kind of an
+// asset comes from the requested type, registered once per type. Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "engine/io/AssetIndex.h"
+#include "engine/io/JsonFile.h"
+#include "engine/io/TextAsset.h"
+
+namespace engine {
+
+// Builds an asset from its files; nullptr (with an error logged) when they are unreadable.
+using AssetFactory = std::function<std::unique_ptr<Asset>(const AssetSource&)>;
+
+class Resources {
+ public:
+  // The runtime's assetsDir option, else $QUIMBEL_ASSETS_DIR, else the first of "assets",
+  // "../assets", "../../assets" beside the executable.
+  static std::filesystem::path Root();
+
+  // Registers how a type is loaded: an asset qualifies when it has a file with one of the
+  // extensions (".json"). Also makes the type loadable through AssetLink.
+  static void RegisterKind(const std::type_info& type, std::vector<std::string> extensions, AssetFactory make);
+  // A data asset: "name.json" (comments allowed) read into T with nlohmann's from_json.
+  template <class T>
+  static void RegisterDataType();
+  static bool IsRegistered(const std::type_info& type);
+
+  static Asset* Load(const std::type_info& type, std::string_view path);
+  static std::vector<Asset*> LoadAll(const std::type_info& type, std::string_view folder);
+  template <class T>
+  static T* Load(std::string_view path) {
+    return dynamic_cast<T*>(Load(typeid(T), path));
+  }
+  // Every asset of the type under a folder and its subfolders, by case-folded name.
+  template <class T>
+  static std::vector<T*> LoadAll(std::string_view folder);
+  static TextAsset* LoadText(std::string_view path);
+  // An asset's JSON document (scenes, prefabs); nullopt when missing or malformed (logged).
+  static std::optional<nlohmann::json> ReadJson(std::string_view path);
+
+  static const AssetIndex& Index();  // this run's index, built at first use
+};
+
+// Registers the asset kinds of this module (text) and the scene loader's JSON reader.
+void RegisterIoTypes();
+
+template <class T>
+void Resources::RegisterDataType() {
+  static_assert(std::is_base_of_v<Asset, T>, "a data asset derives from engine::Asset");
+  RegisterKind(typeid(T), {".json"}, [](const AssetSource& source) -> std::unique_ptr<Asset> {
+    auto doc = ReadJson(source.path);
+    if (!doc) return nullptr;
+    auto asset = std::make_unique<T>();
+    std::string error;
+    if (!JsonFile::ToRecord(*doc, *asset, &error)) {
+      Log::Error("Asset '{}' is not a valid {}: {}", source.path, TypeName<T>(), error);
+      return nullptr;
+    }
+    return asset;
+  });
+}
+
+template <class T>
+std::vector<T*> Resources::LoadAll(std::string_view folder) {
+  std::vector<T*> out;
+  for (Asset* a : LoadAll(typeid(T), folder))
+    if (T* t = dynamic_cast<T*>(a)) out.push_back(t);
+  return out;
+}
+
+}  // namespace engine

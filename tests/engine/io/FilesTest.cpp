@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/io/Files.h"
+#include "engine/io/PathQueue.h"
+#include "engine/testing/Harness.h"
+
+namespace fs = std::filesystem;
+using engine::Files;
+using engine::ReadStatus;
+
+namespace {
+
+// Steps frames until every task is done, then one more for their continuations.
+template <class T>
+bool RunUntilDone(engine::testing::Harness& h, const std::vector<engine::Task<T>>& tasks) {
+  for (int frame = 0; frame < 2000; ++frame) {
+    bool done = true;
+    for (const auto& t : tasks) done = done && t.IsCompleted();
+    if (done) {
+      h.Frame();
+      return true;
+    }
+    engine::PathQueue::WaitIdle();
+    h.Frame();
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(Files, ReadDistinguishesMissingErrorAndOk) {
+  engine::testing::Harness h;
+  fs::path dir = h.dataDir();
+  ASSERT_TRUE(Files::WriteAllText(dir / "a.txt", "héllo\n"));
+  struct Case {
+    fs::path path;
+    ReadStatus status;
+    std::string text;
+  };
+  const Case cases[] = {
+      {dir / "a.txt", ReadStatus::Ok, "héllo\n"},
+      {dir / "none.txt", ReadStatus::Missing, ""},
+      {dir / "none" / "deeper.txt", ReadStatus::Missing, ""},
+      {dir / "a.txt" / "under-a-file.txt", ReadStatus::Missing, ""},
+      {dir, ReadStatus::Error, ""},  // a folder is not readable as text
+  };
+  for (const auto& c : cases) {
+    auto r = Files::ReadAllText(c.path);
+    EXPECT_EQ(r.status, c.status) << c.path;
+    EXPECT_EQ(r.text, c.text) << c.path;
+    EXPECT_EQ(r.error.empty(), c.status != ReadStatus::Error) << c.path;
+  }
+}
+
+TEST(Files, WriteReplacesContentAndLeavesNoTemporaryFile) {
+  engine::testing::Harness h;
+  fs::path file = h.dataDir() / "save.json";
+  ASSERT_TRUE(Files::WriteAllText(file, std::string(100000, 'x')));
+  ASSERT_TRUE(Files::WriteAllText(file, "short"));
+  EXPECT_EQ(Files::ReadAllText(file).text, "short");
+  EXPECT_FALSE(fs::exists(Files::TempPathFor(file)));
+  std::vector<fs::path> entries(fs::directory_iterator(h.dataDir()), fs::directory_iterator());
+  EXPECT_EQ(entries.size(), 1u);
+}
+
+TEST(Files, WriteIntoMissingFolderFailsWithError) {
+  engine::testing::Harness h;
+  fs::path file = h.dataDir() / "no-such-folder" / "x.txt";
+  EXPECT_FALSE(Files::WriteAllText(file, "x"));
+  EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Error, "Could not write '" + file.string() + "'"));
+  EXPECT_FALSE(Files::Exists(file));
+}
+
+TEST(Files, FoldersExistsAndDelete) {
+  engine::testing::Harness h;
+  fs::path nested = h.dataDir() / "a" / "b" / "c";
+  EXPECT_FALSE(Files::DirectoryExists(nested));
+  EXPECT_TRUE(Files::CreateDirectory(nested));
+  EXPECT_TRUE(Files::CreateDirectory(nested));  // already there
+  EXPECT_TRUE(Files::DirectoryExists(nested));
+  EXPECT_FALSE(Files::Exists(nested));  // a folder is not a file
+
+  fs::path file = Files::Combine(nested, "f.txt");
+  ASSERT_TRUE(Files::WriteAllText(file, "1"));
+  EXPECT_TRUE(Files::Exists(file));
+  EXPECT_TRUE(Files::Delete(file));
+  EXPECT_FALSE(Files::Exists(file));
+  EXPECT_FALSE(Files::Delete(file));
+  EXPECT_FALSE(Files::Delete(nested));  // folders are not deleted as files
+  EXPECT_TRUE(Files::DirectoryExists(nested));
+}
+
+TEST(Files, AsyncWritesOfOnePathLandInCallOrder) {
+  engine::testing::Harness h;
+  fs::path file = h.dataDir() / "user.json";
+  std::vector<engine::Task<bool>> writes;
+  std::vector<int> completions;
+  for (int i = 0; i < 200; ++i) {
+    // Alternate big and small contents so that a later write would finish first if unordered.
+    std::string text = std::to_string(i) + (i % 2 ? std::string(200000, '.') : std::string());
+    writes.push_back(Files::WriteAllTextAsync(file, text));
+    writes.back().ContinueWith([&completions, i](const engine::Task<bool>&) { completions.push_back(i); });
+  }
+  ASSERT_TRUE(RunUntilDone(h, writes));
+  for (const auto& w : writes) EXPECT_TRUE(w.Result());
+  std::string last = Files::ReadAllText(file).text;
+  EXPECT_EQ(last.substr(0, 3), "199");
+  EXPECT_EQ(last.size(), 3u + 200000u);
+  ASSERT_EQ(completions.size(), 200u);
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(completions[static_cast<size_t>(i)], i);
+}
+
+TEST(Files, SynchronousCallsSeeEarlierAsyncWrites) {
+  engine::testing::Harness h;
+  fs::path file = h.dataDir() / "a.txt";
+  for (int i = 0; i < 20; ++i) Files::WriteAllTextAsync(file, std::string(50000, 'a') + std::to_string(i));
+  EXPECT_EQ(Files::ReadAllText(file).text, std::string(50000, 'a') + "19");  // waits for the queue
+
+  Files::WriteAllTextAsync(file, "async");
+  ASSERT_TRUE(Files::WriteAllText(file, "sync"));  // called later, so it stays
+  EXPECT_EQ(Files::ReadAllText(file).text, "sync");
+
+  Files::WriteAllTextAsync(file, "async again");
+  EXPECT_TRUE(Files::Delete(file));
+  EXPECT_FALSE(Files::Exists(file));
+}
+
+TEST(Files, AsyncReadCompletesOnMainThreadAfterQueuedWrite) {
+  engine::testing::Harness h;
+  fs::path file = h.dataDir() / "r.txt";
+  auto write = Files::WriteAllTextAsync(file, "queued first");
+  auto read = Files::ReadAllTextAsync(file);
+  auto missing = Files::ReadAllTextAsync(h.dataDir() / "none.txt");
+  bool ranOnMain = false;
+  read.ContinueWith([&](const auto&) { ranOnMain = engine::MainThread::IsMainThread(); });
+  ASSERT_TRUE(RunUntilDone(h, std::vector{read, missing}));
+  EXPECT_TRUE(write.IsCompleted());
+  EXPECT_TRUE(ranOnMain);
+  EXPECT_EQ(read.Result().status, ReadStatus::Ok);
+  EXPECT_EQ(read.Result().text, "queued first");
+  EXPECT_EQ(missing.Result().status, ReadStatus::Missing);
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "engine/io/Files.h"
+#include "engine/io/JsonFile.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/PrefsData.h"
+#include "engine/testing/Harness.h"
+
+namespace fs = std::filesystem;
+using engine::PlayerPrefs;
+
+TEST(PlayerPrefs, GettersReturnDefaultsForAbsentKeysAndOtherKinds) {
+  engine::testing::Harness h;
+  PlayerPrefs::SetInt("COUNT", 3);
+  PlayerPrefs::SetFloat("MUSIC", 0.7f);
+  PlayerPrefs::SetString("language-key", "Vietnamese");
+  EXPECT_EQ(PlayerPrefs::GetInt("COUNT", -1), 3);
+  EXPECT_EQ(PlayerPrefs::GetFloat("MUSIC", -1), 0.7f);
+  EXPECT_EQ(PlayerPrefs::GetString("language-key", "English"), "Vietnamese");
+  EXPECT_EQ(PlayerPrefs::GetInt("ABSENT", 9), 9);
+  EXPECT_EQ(PlayerPrefs::GetString("ABSENT", "English"), "English");
+  EXPECT_EQ(PlayerPrefs::GetFloat("COUNT", 1.5f), 1.5f);  // an int is not a float
+  EXPECT_EQ(PlayerPrefs::GetInt("language-key", 4), 4);
+
+  PlayerPrefs::SetString("COUNT", "now text");  // a key holds one kind at a time
+  EXPECT_EQ(PlayerPrefs::GetInt("COUNT", -1), -1);
+  EXPECT_TRUE(PlayerPrefs::HasKey("COUNT"));
+  PlayerPrefs::DeleteKey("COUNT");
+  EXPECT_FALSE(PlayerPrefs::HasKey("COUNT"));
+  PlayerPrefs::DeleteAll();
+  EXPECT_FALSE(PlayerPrefs::HasKey("MUSIC"));
+}
+
+TEST(PlayerPrefs, SurviveARestartedRuntimeWithoutAnExplicitSave) {
+  engine::testing::Harness h;
+  PlayerPrefs::SetInt("FIRST_PLAY_GAME", 1);
+  PlayerPrefs::SetFloat("SOUND", 0.25f);
+  PlayerPrefs::SetString("NAME", "Bé Na \"quoted\"");
+  PlayerPrefs::SetInt("VIBRATION", 0);
+  PlayerPrefs::Save();
+  PlayerPrefs::DeleteKey("VIBRATION");  // unsaved: the flush at quit persists it
+  PlayerPrefs::SetInt("MIN", std::numeric_limits<int>::min());
+  h.Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("FIRST_PLAY_GAME"), 1);
+  EXPECT_EQ(PlayerPrefs::GetFloat("SOUND"), 0.25f);
+  EXPECT_EQ(PlayerPrefs::GetString("NAME"), "Bé Na \"quoted\"");
+  EXPECT_FALSE(PlayerPrefs::HasKey("VIBRATION"));
+  EXPECT_EQ(PlayerPrefs::GetInt("MIN"), std::numeric_limits<int>::min());
+}
+
+TEST(PlayerPrefs, PauseAndFocusLossWriteTheFile) {
+  engine::testing::Harness h;
+  fs::path file = PlayerPrefs::FilePath();
+  EXPECT_EQ(file, h.dataDir() / "prefs.json");
+  auto savedInt = [&](const char* key) {
+    auto doc = engine::JsonFile::ReadSaved(file);
+    auto data = doc.ok() ? engine::PrefsData::FromJson(doc.value) : std::nullopt;
+    const auto* v = data ? data->Find(key) : nullptr;
+    return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : -1;
+  };
+  PlayerPrefs::SetInt("A", 1);
+  EXPECT_EQ(savedInt("A"), -1);  // not written yet
+  h.runtime().Pause();
+  EXPECT_EQ(savedInt("A"), 1);
+  h.runtime().Resume();
+
+  PlayerPrefs::SetInt("A", 2);
+  h.runtime().SetFocus(false);
+  EXPECT_EQ(savedInt("A"), 2);
+  h.runtime().SetFocus(true);
+
+  PlayerPrefs::SetInt("A", 3);
+  h.runtime().Quit();
+  EXPECT_EQ(savedInt("A"), 3);
+}
+
+TEST(PlayerPrefs, MalformedFileIsMovedAsideAndTheGameStartsEmpty) {
+  engine::testing::Harness h;
+  fs::path file = h.dataDir() / "prefs.json";
+  struct Case {
+    const char* text;
+    bool corrupt;
+  };
+  const Case cases[] = {
+      {R"({"int": {"A": 1)", true},
+      {"", true},
+      {R"([1, 2, 3])", true},
+      {R"({"int": [1]})", true},
+      {R"({"int": {"A": 1.5, "B": 2}, "future": {}})", false},  // bad entries are skipped
+  };
+  for (const auto& c : cases) {
+    fs::remove(file.string() + ".corrupt");
+    engine::Files::WriteAllText(file, c.text);
+    h.Restart();
+    h.log().Clear();
+    EXPECT_FALSE(PlayerPrefs::HasKey("A")) << c.text;
+    EXPECT_EQ(fs::exists(file.string() + ".corrupt"), c.corrupt) << c.text;
+    EXPECT_EQ(fs::exists(file), !c.corrupt) << c.text;
+    if (!c.corrupt) {
+      EXPECT_EQ(PlayerPrefs::GetInt("B"), 2);
+    }
+  }
+}
+
+TEST(PlayerPrefs, CorruptFileIsReportedOnceAndReplacedOnSave) {
+  engine::testing::Harness h;
+  fs::path file = h.dataDir() / "prefs.json";
+  engine::Files::WriteAllText(file, "{not json");
+  h.Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("A", 5), 5);
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Error, "moved aside to '" + file.string() + ".corrupt'"));
+  PlayerPrefs::SetInt("A", 6);
+  PlayerPrefs::Save();
+  EXPECT_EQ(engine::Files::ReadAllText(file.string() + ".corrupt").text, "{not json");
+  h.Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("A"), 6);
+}
+
+TEST(PrefsData, SavedFormRoundTrips) {
+  engine::PrefsData data;
+  data.Set("i", -7);
+  data.Set("f", 0.1f);
+  data.Set("s", std::string("x\ny"));
+  data.Set("big", std::numeric_limits<int>::max());
+  auto back = engine::PrefsData::FromJson(nlohmann::json::parse(data.Dump()));
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, data);
+}
