@@ -1,8 +1,10 @@
-// Registers the game's component types and their execution order (filled in by the subsystems).
+// Registers the game's types and their execution order, subsystem by subsystem.
 #include "game/GameLibrary.h"
+
+#include "game/core/CoreTypes.h"
 
 namespace game {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() { RegisterCoreTypes(); }
 
 }  // namespace game

@@ -1,0 +1,40 @@
+#include "game/core/DecorRoomUtils.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <regex>
+
+#include "engine/core/Log.h"
+
+namespace {
+void ReplaceFirst(std::string& s, const std::string& token, const std::string& value) {
+  auto pos = s.find(token);
+  if (pos != std::string::npos) s.replace(pos, token.size(), value);
+}
+}  // namespace
+
+std::string DecorRoomUtils::CombineRoomData(const std::string& roomId, const std::string& furnitureId,
+                                            int furnitureIndex) {
+  std::string text = FURNITURE_DATA_RULE;
+  ReplaceFirst(text, "{roomId}", roomId);
+  ReplaceFirst(text, "{furnitureItem}", furnitureId);
+  ReplaceFirst(text, "{furnitureIndex}", std::to_string(furnitureIndex));
+  return text;
+}
+
+std::tuple<std::string, std::string, int> DecorRoomUtils::SplitRoomData(const std::string& data) {
+  static const std::regex kRule(FURNITURE_DATA_REGEX);
+  std::smatch m;
+  if (!std::regex_search(data, m, kRule)) {
+    engine::Log::Warning("SplitFromUserData failed.");
+    return {"", "", 0};
+  }
+  // An index that is not a whole number reads as 0.
+  const std::string index = m[3].str();
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(index.c_str(), &end, 10);
+  bool whole = !index.empty() && end && *end == '\0' && errno == 0 && v >= INT_MIN && v <= INT_MAX;
+  return {m[1].str(), m[2].str(), whole ? static_cast<int>(v) : 0};
+}

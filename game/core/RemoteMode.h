@@ -1,0 +1,12 @@
+// RemoteMode: base of scene components switched on or off by one remote key at start-up.
+#pragma once
+
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+
+class RemoteMode : public engine::MonoBehaviour {
+ public:
+  virtual std::string Key() const = 0;
+  virtual void SetActiveMode(bool active) = 0;
+};

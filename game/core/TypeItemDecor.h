@@ -1,0 +1,11 @@
+// TypeItemDecor: the decor categories of reward and owned-item ids ("skin12").
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class TypeItemDecor { skin = 0, pet = 1, bg = 2, table = 3, decor = 4 };
+
+const char* ToString(TypeItemDecor type);
+std::optional<TypeItemDecor> ParseTypeItemDecor(std::string_view name);  // exact member name
