@@ -1,0 +1,138 @@
+#include "engine/core/TypeRegistry.h"
+
+#include <deque>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+  std::deque<TypeInfo> types;  // stable addresses
+  std::vector<TransformKind> transforms;
+};
+Registry& R() {
+  static Registry r;
+  return r;
+}
+
+const BindableMethod& SetActiveMethod() {
+  static const BindableMethod method = [] {
+    BindableMethod m;
+    m.name = "SetActive";
+    m.argType = std::type_index(typeid(bool));
+    m.readArg = [](const nlohmann::json& j, std::any& out, FieldVisitor& v) {
+      bool value = false;
+      if (!detail::ReadValue(j, value, v)) return false;
+      out = value;
+      return true;
+    };
+    m.writeArg = [](const std::any& a, FieldVisitor&) { return nlohmann::json(std::any_cast<bool>(a)); };
+    m.call = [](Object& o, const std::any* arg) {
+      static_cast<GameObject&>(o).SetActive(arg ? std::any_cast<bool>(*arg) : false);
+    };
+    return m;
+  }();
+  return method;
+}
+
+TransformKind PlainTransformKind() {
+  TransformKind kind;
+  kind.key = "transform";
+  kind.type = typeid(Transform);
+  kind.create = [] { return std::make_unique<Transform>(); };
+  kind.fields = [](Transform& t, FieldVisitor& v) {
+    v.Property("pos", t.localPosition(), [&](Vector3 p) { t.SetLocalPosition(p); });
+    v.Property("rot", t.localEulerAngles(), [&](Vector3 e) { t.SetLocalEulerAngles(e); });
+    v.Property("scale", t.localScale(), [&](Vector3 s) { t.SetLocalScale(s); });
+  };
+  return kind;
+}
+
+}  // namespace
+
+TypeInfo& TypeRegistry::Add(TypeInfo info) {
+  for (TypeInfo& existing : R().types) {
+    if (existing.type == info.type || existing.name == info.name) {
+      existing = std::move(info);
+      return existing;
+    }
+  }
+  R().types.push_back(std::move(info));
+  return R().types.back();
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+  for (const TypeInfo& t : R().types)
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+  for (const TypeInfo& t : R().types)
+    if (t.type == type) return &t;
+  return nullptr;
+}
+
+std::string TypeRegistry::NameOf(const Component& c) {
+  const TypeInfo* info = Find(std::type_index(typeid(c)));
+  return info ? info->name : ShortTypeName(typeid(c));
+}
+
+const BindableMethod* TypeRegistry::FindMethod(const Object& target, std::string_view name) {
+  if (dynamic_cast<const GameObject*>(&target)) return name == "SetActive" ? &SetActiveMethod() : nullptr;
+  const auto* c = dynamic_cast<const Component*>(&target);
+  if (!c) return nullptr;
+  const TypeInfo* info = Find(std::type_index(typeid(*c)));
+  for (int guard = 0; info && guard < 64; ++guard) {
+    for (const auto& m : info->methods)
+      if (m->name == name) return m.get();
+    info = info->base ? Find(*info->base) : nullptr;
+  }
+  return nullptr;
+}
+
+void TypeRegistry::RegisterTransform(TransformKind kind) {
+  for (TransformKind& existing : R().transforms) {
+    if (existing.key == kind.key) {
+      existing = std::move(kind);
+      return;
+    }
+  }
+  R().transforms.push_back(std::move(kind));
+}
+
+const TransformKind* TypeRegistry::FindTransform(std::string_view key) {
+  for (const TransformKind& k : R().transforms)
+    if (k.key == key) return &k;
+  return nullptr;
+}
+
+const TransformKind& TypeRegistry::TransformKindOf(const Transform& t) {
+  for (const TransformKind& k : R().transforms)
+    if (k.type == std::type_index(typeid(t))) return k;
+  static const TransformKind plain = PlainTransformKind();
+  return plain;
+}
+
+void RegisterCoreTypes() {
+  TypeRegistry::Register<Component>("Component", std::nullopt);
+  TypeRegistry::Register<Behaviour>("Behaviour", std::type_index(typeid(Component)));
+  TypeRegistry::Register<MonoBehaviour>("MonoBehaviour", std::type_index(typeid(Behaviour)));
+  // Transforms come with their object (no factory): a node's transform block sets them.
+  TypeInfo transform;
+  transform.name = "Transform";
+  transform.type = typeid(Transform);
+  transform.base = std::type_index(typeid(Component));
+  transform.is = [](const Component* c) { return dynamic_cast<const Transform*>(c) != nullptr; };
+  TypeRegistry::Add(std::move(transform));
+  TypeRegistry::RegisterTransform(PlainTransformKind());
+  Prefab::RegisterLoader();
+}
+
+}  // namespace engine
