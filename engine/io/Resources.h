@@ -36,9 +36,10 @@ class Resources {
   // Registers how a type is loaded: an asset qualifies when it has a file with one of the
   // extensions (".json"). Also makes the type loadable through AssetLink.
   static void RegisterKind(const std::type_info& type, std::vector<std::string> extensions, AssetFactory make);
-  // A data asset: "name.json" (comments allowed) read into T with nlohmann's from_json.
+  // A data asset: "name.json" (comments allowed) read into T with nlohmann's from_json; attach
+  // then sees the other files beside it (a descriptor's "name.png").
   template <class T>
-  static void RegisterDataType();
+  static void RegisterDataType(std::function<void(T&, const AssetSource&)> attach = {});
   static bool IsRegistered(const std::type_info& type);
 
   static Asset* Load(const std::type_info& type, std::string_view path);
@@ -61,9 +62,9 @@ class Resources {
 void RegisterIoTypes();
 
 template <class T>
-void Resources::RegisterDataType() {
+void Resources::RegisterDataType(std::function<void(T&, const AssetSource&)> attach) {
   static_assert(std::is_base_of_v<Asset, T>, "a data asset derives from engine::Asset");
-  RegisterKind(typeid(T), {".json"}, [](const AssetSource& source) -> std::unique_ptr<Asset> {
+  RegisterKind(typeid(T), {".json"}, [attach](const AssetSource& source) -> std::unique_ptr<Asset> {
     auto doc = ReadJson(source.path);
     if (!doc) return nullptr;
     auto asset = std::make_unique<T>();
@@ -72,6 +73,7 @@ void Resources::RegisterDataType() {
       Log::Error("Asset '{}' is not a valid {}: {}", source.path, TypeName<T>(), error);
       return nullptr;
     }
+    if (attach) attach(*asset, source);
     return asset;
   });
 }

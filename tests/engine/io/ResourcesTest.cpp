@@ -24,6 +24,12 @@ struct OtherSO : engine::Asset {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OtherSO, Price)
 
+struct Described : engine::Asset {
+  int Price = 0;
+  std::string companion;  // set from the files beside the JSON
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Described, Price)
+
 const fs::path kAssets = fs::path(QUIMBEL_TEST_FIXTURES) / "io" / "assets";
 
 class ResourcesTest : public ::testing::Test {
@@ -119,6 +125,23 @@ TEST_F(ResourcesTest, TextResourcesAndSceneJson) {
   EXPECT_EQ(prefab->at("name"), "Prefab");
   EXPECT_FALSE(engine::AssetLink::ReadJson("SO/Broken").has_value());
   EXPECT_FALSE(engine::AssetLink::ReadJson("none").has_value());
+}
+
+TEST_F(ResourcesTest, DescriptorsSeeTheFilesBesideThem) {
+  Resources::RegisterDataType<Described>([](Described& d, const engine::AssetSource& source) {
+    d.Price = 1000;
+    if (const fs::path* txt = source.File(".TXT")) d.companion = txt->filename().string();
+  });
+  Described* d = Resources::Load<Described>("so/items/readme");
+  EXPECT_EQ(d, nullptr);  // a descriptor still needs its JSON
+  std::ofstream(h.dataDir() / "pic.json") << "{}";
+  std::ofstream(h.dataDir() / "pic.txt") << "pixels";
+  h.Restart();
+  h.runtime().SetAssetsDir(h.dataDir());
+  d = Resources::Load<Described>("PIC");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Price, 1000);
+  EXPECT_EQ(d->companion, "pic.txt");
 }
 
 TEST_F(ResourcesTest, UnregisteredTypeIsAnError) {
