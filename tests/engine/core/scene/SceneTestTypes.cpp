@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/RunLocal.h"
 
@@ -17,6 +18,7 @@ std::vector<std::string>& Calls() { return engine::RunLocal<std::vector<std::str
 void Recorder::Ping() { Calls().push_back(name() + ".Ping()"); }
 void Recorder::Say(std::string text) { Calls().push_back(name() + ".Say(" + text + ")"); }
 void Recorder::Count(int n) { Calls().push_back(name() + ".Count(" + std::to_string(n) + ")"); }
+void Recorder::Fail() { throw std::runtime_error("boom"); }
 
 void Everything::Fields(engine::FieldVisitor& v) {
   v.Field("count", count);
@@ -78,7 +80,8 @@ void RegisterSceneTestTypes() {
   engine::TypeRegistry::Register<Recorder>()
       .Bind("Ping", &Recorder::Ping)
       .Bind("Say", &Recorder::Say)
-      .Bind("Count", &Recorder::Count);
+      .Bind("Count", &Recorder::Count)
+      .Bind("Fail", &Recorder::Fail);
   engine::TypeRegistry::RegisterTransform<TestRect>("rect");
   engine::AssetLink::RegisterLoader(typeid(TestSprite), [](std::string_view path) -> engine::Asset* {
     if (!path.starts_with("Sprites/")) return nullptr;

@@ -66,6 +66,7 @@ class Recorder : public engine::MonoBehaviour {
   void Ping();
   void Say(std::string text);
   void Count(int n);
+  void Fail();  // throws
 };
 
 class Everything : public engine::MonoBehaviour {
