@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/text/Culture.h"
 #include "engine/text/FormatError.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/text/NumberParse.h"
 #include "engine/text/Rounding.h"
 
 namespace engine {
@@ -151,6 +153,35 @@ TEST(RoundingTest, MidpointsGoAwayFromZero) {
   }
   EXPECT_EQ(RoundToIntHalfAwayFromZero(0.5f), 1);
   EXPECT_EQ(RoundToIntHalfAwayFromZero(-1.5f), -2);
+}
+
+TEST(NumberParseTest, WholeNumbers) {
+  struct Case {
+    const char* text;
+    std::optional<int32_t> expected;
+  };
+  const Case cases[] = {{"12", 12},       {"-7", -7},      {"+7", 7},          {" 42 ", 42},
+                        {"2147483647", 2147483647},       {"-2147483648", INT32_MIN},
+                        {"2147483648", std::nullopt},     {"", std::nullopt}, {"1.0", std::nullopt},
+                        {"skin12", std::nullopt},         {"12a", std::nullopt}, {"+-1", std::nullopt},
+                        {"++1", std::nullopt},            {"1 2", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(NumberParse::TryParseInt32(c.text), c.expected) << '"' << c.text << '"';
+  EXPECT_EQ(NumberParse::TryParseInt64("9000000000"), 9000000000LL);
+}
+
+TEST(NumberParseTest, FractionsRoundTripTheShortestText) {
+  for (float value : {0.2f, 0.1f, 0.5f, 37.5f, 1e10f, -3.25f}) {
+    std::optional<double> back = NumberParse::TryParseDouble(NumberFormat::ToString(value));
+    ASSERT_TRUE(back) << value;
+    EXPECT_EQ(static_cast<float>(*back), value);
+  }
+  EXPECT_EQ(NumberParse::TryParseDouble("0.2"), 0.2);
+  EXPECT_EQ(NumberParse::TryParseDouble("1,5", Culture::FromName("vi-VN")), 1.5);
+  EXPECT_EQ(NumberParse::TryParseDouble("1.5", Culture::FromName("vi-VN")), std::nullopt);
+  EXPECT_EQ(NumberParse::TryParseDouble("1,5"), std::nullopt);
+  EXPECT_EQ(NumberParse::TryParseDouble("inf"), std::nullopt);
+  EXPECT_EQ(NumberParse::TryParseFloat("1e40"), std::nullopt);
+  EXPECT_EQ(NumberParse::TryParseFloat(" -2.5 "), -2.5f);
 }
 
 }  // namespace
