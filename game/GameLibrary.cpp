@@ -5,6 +5,6 @@
 
 namespace game {
 
-void RegisterGameTypes() { RegisterCoreTypes(); }
+void RegisterGameTypes() { RegisterCoreSubsystem(); }
 
 }  // namespace game

@@ -5,12 +5,17 @@
 #include <map>
 #include <string>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/IState.h"
 #include "game/core/IStateMachine.h"
 
 class BaseStateMachine : public engine::MonoBehaviour, public IStateMachine {
+  QUIMBEL_COMPONENT(BaseStateMachine, engine::MonoBehaviour)
+
  public:
+  void Fields(engine::FieldVisitor& v) override { v.Field("_DefaultState", m_DefaultState); }
   std::string m_DefaultState;  // editor field "_DefaultState"
 
   std::string CurrentState() const override { return m_CurrentState; }

@@ -1,11 +1,27 @@
 #include "game/core/CoreTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/io/Resources.h"
 #include "game/core/ArrayIntSO.h"
+#include "game/core/BaseStateMachine.h"
+#include "game/core/DeSpawnByTime.h"
+#include "game/core/HolidayEventCalendarSO.h"
+#include "game/core/HolidayEventManager.h"
+#include "game/core/PoolIdentify.h"
+#include "game/core/Pooler.h"
+#include "game/core/SmartPool.h"
 #include "game/core/StateSO.h"
 
-void RegisterCoreTypes() {
+void RegisterCoreSubsystem() {
   engine::RegisterIoTypes();
   engine::Resources::RegisterDataType<ArrayIntSO>();
   engine::Resources::RegisterDataType<StateSO>();
+  engine::Resources::RegisterDataType<HolidayEventCalendarSO>();
+
+  engine::TypeRegistry::Register<BaseStateMachine>();
+  engine::TypeRegistry::Register<HolidayEventManager>();
+  engine::TypeRegistry::Register<PoolIdentify>();
+  engine::TypeRegistry::Register<SmartPool>();
+  engine::TypeRegistry::Register<DeSpawnByTime>();
+  engine::TypeRegistry::Register<Vek::Packages::DesignPattern::Pooler>();
 }

@@ -1,4 +1,4 @@
 // Registers the data-asset types and components of the core subsystem.
 #pragma once
 
-void RegisterCoreTypes();
+void RegisterCoreSubsystem();

@@ -8,11 +8,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/HolidayEventCalendarSO.h"
 #include "game/core/IHolidayEvent.h"
 #include "game/core/SingletonDontDestroy.h"
 
 class HolidayEventManager : public SingletonDontDestroy<HolidayEventManager> {
+  QUIMBEL_COMPONENT(HolidayEventManager, engine::MonoBehaviour)
+
  public:
   HolidayEventCalendarSO* _holidayEventCalendarSo = nullptr;  // editor field
 
