@@ -17,10 +17,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/PrefsData.h"
 
-namespace {
-
-namespace fs = std::filesystem;
-
+namespace fuzz_saved {
 struct SavedProfile {
   int Coin = 0;
   std::string UserName;
@@ -28,6 +25,12 @@ struct SavedProfile {
   std::vector<int> Levels;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SavedProfile, Coin, UserName, PurchasedItems, Levels)
+}  // namespace fuzz_saved
+
+namespace {
+
+namespace fs = std::filesystem;
+using fuzz_saved::SavedProfile;
 
 fs::path g_dataDir;
 

@@ -63,6 +63,8 @@ Asset* LoadSource(const AssetSource& source, const std::type_info& type, const K
     asset = kind.make(source);
   } catch (const std::exception& e) {
     Log::Error("Could not load asset '{}' as {}: {}", source.path, kind.typeName, e.what());
+  } catch (...) {
+    Log::Error("Could not load asset '{}' as {}: unknown exception", source.path, kind.typeName);
   }
   if (asset) asset->SetIdentity(source.path, source.name);
   Asset* raw = asset.get();

@@ -11,7 +11,8 @@
 namespace fs = std::filesystem;
 using engine::Resources;
 
-namespace {
+// Named, not anonymous: the record macros also define to_json, which these tests do not use.
+namespace resources_test {
 
 struct ItemSO : engine::Asset {
   int Price = 0;
@@ -29,6 +30,14 @@ struct Described : engine::Asset {
   std::string companion;  // set from the files beside the JSON
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Described, Price)
+
+}  // namespace resources_test
+
+using resources_test::Described;
+using resources_test::ItemSO;
+using resources_test::OtherSO;
+
+namespace {
 
 const fs::path kAssets = fs::path(QUIMBEL_TEST_FIXTURES) / "io" / "assets";
 
