@@ -1,14 +1,22 @@
 // Sprite: an image asset described by JSON (pixel size, pivot, border, colour) with an optional
-// PNG beside it.
+// PNG beside it, or a region of a texture made at run time. Its pixels are readable: the PNG's
+// when a decoder is installed, else the descriptor's colour over its whole size.
+//   {"size": [200, 120], "pivot": [0.5, 0], "border": [8, 8, 8, 8], "color": "#FF88AA"}
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
+
+class Texture2D;
 
 struct SpriteBorder {
   float left = 0, bottom = 0, right = 0, top = 0;
@@ -21,8 +29,25 @@ class Sprite : public Asset {
   SpriteBorder border{};
   Color color = Color::white();  // placeholder colour when there is no PNG
   std::string pngPath;           // absolute path of the PNG beside the descriptor, if any
+  float pixelsPerUnit = 100;
 
   const Vector2& rectSize() const { return size; }
+  Vector2 pivotPixels() const { return {pivot.x * size.x, pivot.y * size.y}; }
+  // The sprite's region of its texture (the whole texture for a descriptor).
+  Rect textureRect() const;
+  // The readable texture, made at first use from the PNG or the colour.
+  std::shared_ptr<Texture2D> texture() const;
+
+  // A sprite over a region of a texture with a normalised pivot.
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                        float pixelsPerUnit = 100);
+
+ private:
+  mutable std::shared_ptr<Texture2D> texture_;
+  Rect rect_{};
+  bool hasRect_ = false;
 };
+
+void from_json(const nlohmann::json& j, Sprite& sprite);
 
 }  // namespace engine

@@ -1,0 +1,34 @@
+// ImageCodec: PNG in and out. Decoding goes through a hook that the render layer sets (it has
+// an image library); encoding uses that layer's hook when set, else a built-in writer of
+// uncompressed PNG files that any viewer reads.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+struct DecodedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<Color32> pixels;  // top row first
+};
+
+namespace ImageCodec {
+using PngDecoder = std::function<std::optional<DecodedImage>(const std::filesystem::path&)>;
+using PngEncoder = std::function<std::vector<uint8_t>(int width, int height, const std::vector<Color32>& topDown)>;
+
+void SetPngDecoder(PngDecoder decoder);  // empty: none
+void SetPngEncoder(PngEncoder encoder);  // empty: the built-in writer
+bool HasPngDecoder();
+std::optional<DecodedImage> DecodePng(const std::filesystem::path& file);  // nullopt without a decoder
+std::vector<uint8_t> EncodePng(int width, int height, const std::vector<Color32>& topDown);
+std::vector<uint8_t> EncodeStoredPng(int width, int height, const std::vector<Color32>& topDown);
+}  // namespace ImageCodec
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// Texture2D: an RGBA image in memory with pixel access. Row 0 is the bottom row, as on the
+// original platform; PNG files are stored top row first and flipped on the way in and out.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+class Texture2D {
+ public:
+  Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Coordinates outside the image are clamped to its edge.
+  Color GetPixel(int x, int y) const;
+  Color32 GetPixel32(int x, int y) const;
+  void SetPixel(int x, int y, Color color);  // ignored outside the image
+  std::vector<Color32> GetPixels32() const { return pixels_; }
+  std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;  // a region, rows bottom up
+  void SetPixels32(std::vector<Color32> pixels);  // width × height values, rows bottom up
+  void SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors);
+  // Marks the pixels as final for drawing; the render layer re-uploads when the version changes.
+  void Apply() { ++version_; }
+  int version() const { return version_; }
+
+  std::vector<uint8_t> EncodeToPNG() const;  // through ImageCodec
+  // Top row first, as image files store them.
+  std::vector<Color32> TopDownPixels() const;
+  static std::shared_ptr<Texture2D> FromTopDown(int width, int height, const std::vector<Color32>& pixels);
+
+ private:
+  int Index(int x, int y) const { return y * width_ + x; }
+  int width_;
+  int height_;
+  std::vector<Color32> pixels_;
+  int version_ = 0;
+};
+
+}  // namespace engine
