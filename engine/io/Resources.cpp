@@ -100,7 +100,7 @@ fs::path Resources::Root() {
   if (Runtime* rt = Runtime::TryCurrent(); rt && !rt->options().assetsDir.empty()) return rt->options().assetsDir;
   if (const char* dir = std::getenv("QUIMBEL_ASSETS_DIR"); dir && *dir) return dir;
   fs::path exe = ExecutableFolder();
-  for (const char* up : {"assets", "../assets", "../../assets"})
+  for (const char* up : {"assets", "../assets", "../../assets", "../../../assets"})
     if (Files::DirectoryExists(exe / up)) return (exe / up).lexically_normal();
   return exe / "assets";
 }

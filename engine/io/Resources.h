@@ -30,7 +30,7 @@ using AssetFactory = std::function<std::unique_ptr<Asset>(const AssetSource&)>;
 class Resources {
  public:
   // The runtime's assetsDir option, else $QUIMBEL_ASSETS_DIR, else the first of "assets",
-  // "../assets", "../../assets" beside the executable.
+  // "../assets", "../../assets", "../../../assets" beside the executable (build trees).
   static std::filesystem::path Root();
 
   // Registers how a type is loaded: an asset qualifies when it has a file with one of the

@@ -159,13 +159,17 @@ TEST_F(ResourcesTest, UnregisteredTypeIsAnError) {
   EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Error, "No asset kind is registered for Unregistered"));
 }
 
-TEST(ResourcesRoot, OptionThenEnvironment) {
+TEST(ResourcesRoot, OptionThenEnvironmentThenBesideTheExecutable) {
   ::setenv("QUIMBEL_ASSETS_DIR", "/tmp/env-assets", 1);
   engine::testing::Harness h;
   h.runtime().SetAssetsDir("");
   EXPECT_EQ(Resources::Root(), "/tmp/env-assets");
   h.runtime().SetAssetsDir(kAssets);
   EXPECT_EQ(Resources::Root(), kAssets);
+  h.runtime().SetAssetsDir("");
+  ::unsetenv("QUIMBEL_ASSETS_DIR");
+  // The test program sits in build/<preset>/tests/, three levels below the source tree.
+  EXPECT_TRUE(fs::equivalent(Resources::Root(), fs::path(QUIMBEL_SOURCE_DIR) / "assets")) << Resources::Root();
 }
 
 // A temporary assets root beside a folder that must stay unreachable.
