@@ -279,6 +279,9 @@ bool ReadValue(const nlohmann::json& j, T& out, FieldVisitor& v) {
     out.Fields(nested);
     nested.WarnUnknownKeys();
     return true;
+  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
+    out = j;
+    return true;
   } else if constexpr (JsonConvertible<T>) {
     try {
       out = j.get<T>();
@@ -328,6 +331,8 @@ nlohmann::json WriteValue(const T& value, FieldVisitor& v) {
     FieldVisitor nested = v.Nested(node, v.currentField());
     const_cast<T&>(value).Fields(nested);
     return node;
+  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
+    return value;
   } else if constexpr (JsonConvertible<T>) {
     return nlohmann::json(value);
   } else {
