@@ -29,7 +29,10 @@ bool Sequence::Add(float at, Tween tween, bool moveEnd) {
   data.lastStart = at;
   if (moveEnd) data.end = std::max(data.end, end);
   seq->duration = std::max(seq->duration, end);
-  if (seq->target.handle().slot == 0) seq->target = child->target;
+  if (seq->target.handle().slot == 0 && child->target.handle().slot != 0) {
+    seq->target = child->target;
+    seq->watched = true;
+  }
   Tweens::Instance().dirty_ = true;
   return true;
 }

@@ -74,7 +74,10 @@ Tween& Tween::SetId(int id) {
 }
 
 Tween& Tween::SetTarget(const GameObject* target) {
-  if (auto* s = State()) s->target = Ref<GameObject>(const_cast<GameObject*>(target));
+  if (auto* s = State()) {
+    s->target = Ref<GameObject>(const_cast<GameObject*>(target));
+    s->watched = s->property || target;
+  }
   return *this;
 }
 

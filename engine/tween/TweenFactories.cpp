@@ -137,6 +137,7 @@ Tween Tweens::Property(Component& subject, const TweenProperty& property, std::a
   s.property = &property;
   s.subject = Ref<Component>(&subject);
   s.target = Ref<GameObject>(&subject.gameObject());
+  s.watched = true;
   std::copy(to.begin(), to.end(), s.to);
   property.read(subject, s.from);  // until it starts
   return t;

@@ -52,6 +52,7 @@ using ValueSink = std::variant<std::monostate, std::function<void(float)>, std::
                                std::function<void(Vector3)>, std::function<void(Color)>>;
 
 struct TweenState {
+  // Read on every step: kept together at the front.
   uint32_t generation = 0;
   bool alive = false;
   bool started = false;
@@ -59,24 +60,27 @@ struct TweenState {
   bool unscaled = false;
   bool isSequence = false;
   bool completeFired = false;  // a child's OnComplete, once per pass through its end
+  bool watched = false;        // has a target or subject whose destruction ends it
   int8_t direction = 1;
   Ease ease = Ease::Linear;
   LoopType loopType = LoopType::Restart;
   int loops = 1;  // 0 or less: endless
-  int id = 0;
+  uint32_t parent = kNoSlot;  // the sequence holding this tween
   float duration = 0.0f;
-  float delay = 0.0f;
   float delayLeft = 0.0f;
   double position = 0.0;  // seconds played over all loops
-  double seqTime = -1.0;  // a sequence's timeline time at its last step (-1: before its start)
-  uint32_t parent = kNoSlot;  // the sequence holding this tween
+  double invDuration = 0.0;  // 1 / duration, set at the start
   float from[4] = {0, 0, 0, 0};
   float to[4] = {0, 0, 0, 0};
   const TweenProperty* property = nullptr;
-  Ref<Component> subject;  // the component written to
-  Ref<GameObject> target;  // kill key; the tween ends silently once it is gone
-  ValueSink sink;
   std::unique_ptr<TweenExtras> extras;
+  ValueSink sink;
+  Ref<GameObject> target;  // kill key; the tween ends silently once it is gone
+  Ref<Component> subject;  // the component written to
+  // Set up once.
+  int id = 0;
+  float delay = 0.0f;
+  double seqTime = -1.0;      // a sequence's timeline time at its last step (-1: before its start)
   std::unique_ptr<SequenceData> sequence;
 
   bool endless() const { return loops <= 0 && duration > 0.0f; }

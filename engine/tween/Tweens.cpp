@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
+#include "engine/tween/EaseFormulas.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ void Guarded(const char* hook, F&& f) {
 }
 
 double LegsDone(const detail::TweenState& s, double position) {
-  return s.duration > 0.0f ? std::floor(position / s.duration) : 0.0;
+  return s.duration > 0.0f ? std::floor(position / s.duration) : 0.0;  // exact at the boundaries
 }
 
 // A child's length inside a sequence: its delay plus all its loops.
@@ -39,7 +40,7 @@ double ChildLength(const detail::TweenState& c) { return c.delay + c.total(); }
 // ---------------------------------------------------------------- run scope
 
 Tweens::Tweens() {
-  slots_.emplace_back();  // slot 0 is "no tween"
+  AddSlot();  // slot 0 is "no tween"
   system_ = Runtime::Current().AddSystem(FramePhase::Tweens, [this] {
     const Runtime::Clock& c = Runtime::Current().clock();
     Update(static_cast<float>(c.deltaTime), static_cast<float>(c.unscaledDeltaTime));
@@ -56,10 +57,9 @@ Tween Tweens::Create(float duration) {
     slot = free_.back();
     free_.pop_back();
   } else {
-    slots_.emplace_back();
-    slot = static_cast<uint32_t>(slots_.size() - 1);
+    slot = AddSlot();
   }
-  State& s = slots_[slot];
+  State& s = At(slot);
   s.generation = ++g_generation;
   s.alive = true;
   s.duration = std::max(0.0f, duration);
@@ -68,9 +68,14 @@ Tween Tweens::Create(float duration) {
   return Tween(slot, s.generation);
 }
 
+uint32_t Tweens::AddSlot() {
+  if ((slotCount_ & (kChunkSize - 1)) == 0) chunks_.push_back(std::make_unique<State[]>(kChunkSize));
+  return slotCount_++;
+}
+
 detail::TweenState* Tweens::Find(uint32_t slot, uint32_t generation) {
-  if (slot == 0 || slot >= slots_.size()) return nullptr;
-  State& s = slots_[slot];
+  if (slot == 0 || slot >= slotCount_) return nullptr;
+  State& s = At(slot);
   return (s.alive && s.generation == generation) ? &s : nullptr;
 }
 
@@ -84,17 +89,38 @@ void Tweens::Update(float dt, float unscaledDt) {
   const std::size_t n = order_.size();
   for (std::size_t i = 0; i < n; ++i) {
     const uint32_t slot = order_[i];
-    const State& s = slots_[slot];
+    State& s = At(slot);
     if (!s.alive || s.parent != detail::kNoSlot) continue;
-    Advance(slot, s.unscaled ? unscaledDt : dt);
+    const double step = s.unscaled ? unscaledDt : dt;
+    if (!StepPlain(s, step)) Advance(slot, step);
   }
   updating_ = false;
   Compact();
 }
 
+// The common case inline: a started, plain value tween in its single loop, short of its end.
+inline bool Tweens::StepPlain(State& s, double dt) {
+  if (!s.started || s.paused || s.watched || s.isSequence || s.extras || s.property || s.loops != 1 ||
+      s.direction < 0)
+    return false;
+  const double position = s.position + dt;
+  if (position >= s.duration) return false;
+  s.position = position;
+  const float e = detail::ease::Value(s.ease, static_cast<float>(position * s.invDuration));
+  auto lerp = [&](int i) { return s.from[i] + (s.to[i] - s.from[i]) * e; };
+  switch (s.sink.index()) {
+    case 1: Guarded("OnUpdate", [&] { (*std::get_if<1>(&s.sink))(lerp(0)); }); break;
+    case 2: Guarded("OnUpdate", [&] { (*std::get_if<2>(&s.sink))(Vector2{lerp(0), lerp(1)}); }); break;
+    case 3: Guarded("OnUpdate", [&] { (*std::get_if<3>(&s.sink))(Vector3{lerp(0), lerp(1), lerp(2)}); }); break;
+    case 4: Guarded("OnUpdate", [&] { (*std::get_if<4>(&s.sink))(Color{lerp(0), lerp(1), lerp(2), lerp(3)}); }); break;
+    default: break;
+  }
+  return true;
+}
+
 void Tweens::Advance(uint32_t slot, double dt) {
-  State& s = slots_[slot];
-  if (TargetGone(s)) {
+  State& s = At(slot);
+  if (s.watched && TargetGone(s)) {
     KillSlot(slot);
     return;
   }
@@ -113,8 +139,9 @@ void Tweens::Advance(uint32_t slot, double dt) {
 }
 
 void Tweens::StartTween(uint32_t slot) {
-  State& s = slots_[slot];
+  State& s = At(slot);
   s.started = true;
+  s.invDuration = s.duration > 0.0f ? 1.0 / s.duration : 0.0;
   if (s.property) {
     if (Component* c = s.subject.Get()) s.property->read(*c, s.from);
     if (s.property->angular) {
@@ -130,34 +157,37 @@ void Tweens::StartTween(uint32_t slot) {
 }
 
 void Tweens::Goto(uint32_t slot, double position, bool callbacks) {
-  State& s = slots_[slot];
+  State& s = At(slot);
   if (s.isSequence) {
     GotoSequence(slot, position, callbacks);
     return;
   }
   position = std::clamp(position, 0.0, s.total());
-  const double crossed = std::fabs(LegsDone(s, position) - LegsDone(s, s.position));
+  const double old = s.position;
   s.position = position;
   RenderLeaf(slot, position, callbacks);
   if (!callbacks || !s.extras || !s.extras->onStepComplete) return;
+  const double crossed = std::fabs(LegsDone(s, position) - LegsDone(s, old));
   for (double i = 0; i < crossed && s.alive; ++i) Guarded("OnStepComplete", s.extras->onStepComplete);
 }
 
 void Tweens::RenderLeaf(uint32_t slot, double position, bool callbacks) {
-  State& s = slots_[slot];
+  State& s = At(slot);
   float frac;
   if (s.duration <= 0.0f) {
     frac = s.direction > 0 ? 1.0f : 0.0f;
   } else if (!s.endless() && position >= s.total()) {
     frac = 1.0f;
     if (s.loopType == LoopType::Yoyo && (s.loops - 1) % 2 == 1) frac = 0.0f;
+  } else if (s.loops == 1) {
+    frac = static_cast<float>(position * s.invDuration);
   } else {
     const double legs = position / s.duration;
     const double leg = std::floor(legs);
     frac = static_cast<float>(legs - leg);
     if (s.loopType == LoopType::Yoyo && static_cast<int64_t>(leg) % 2 == 1) frac = 1.0f - frac;
   }
-  const float e = (s.extras && s.extras->curve) ? s.extras->curve(frac) : EaseValue(s.ease, frac);
+  const float e = (s.extras && s.extras->curve) ? s.extras->curve(frac) : detail::ease::Value(s.ease, frac);
   auto lerp = [&](int i) { return s.from[i] + (s.to[i] - s.from[i]) * e; };
   if (s.property) {
     if (Component* c = s.subject.Get()) {
@@ -178,7 +208,7 @@ void Tweens::RenderLeaf(uint32_t slot, double position, bool callbacks) {
 
 // Moves a sequence to a position, leg by leg, so that callbacks and children see every loop.
 void Tweens::GotoSequence(uint32_t slot, double position, bool callbacks) {
-  State& s = slots_[slot];
+  State& s = At(slot);
   const double d = s.duration;
   position = std::clamp(position, 0.0, s.total());
   if (d <= 0.0) {
@@ -245,7 +275,7 @@ void Tweens::GotoSequence(uint32_t slot, double position, bool callbacks) {
 // Renders the children a move of the timeline from `from` to `to` touches: forwards in
 // order (firing callbacks on the way), backwards in reverse order.
 void Tweens::SweepSequence(uint32_t slot, double from, double to, bool callbacks) {
-  State& s = slots_[slot];
+  State& s = At(slot);
   detail::SequenceData& data = *s.sequence;
   const std::size_t n = data.items.size();
   const bool forward = to >= from;
@@ -283,13 +313,13 @@ void Tweens::SweepSequence(uint32_t slot, double from, double to, bool callbacks
 }
 
 void Tweens::Finish(uint32_t slot, bool callbacks) {
-  State& s = slots_[slot];
+  State& s = At(slot);
   KillSlot(slot);
   if (callbacks && s.extras && s.extras->onComplete) Guarded("OnComplete", s.extras->onComplete);
 }
 
 void Tweens::CompleteNow(uint32_t slot) {
-  State& s = slots_[slot];
+  State& s = At(slot);
   if (!s.alive) return;
   if (TargetGone(s)) {
     KillSlot(slot);
@@ -308,7 +338,7 @@ void Tweens::CompleteNow(uint32_t slot) {
 }
 
 void Tweens::KillSlot(uint32_t slot) {
-  State& s = slots_[slot];
+  State& s = At(slot);
   if (!s.alive) return;
   s.alive = false;
   dead_.push_back(slot);
@@ -319,19 +349,20 @@ void Tweens::KillSlot(uint32_t slot) {
 }
 
 bool Tweens::TargetGone(const State& s) const {
+  if (!s.watched) return false;
   if (s.target.handle().slot != 0 && !s.target) return true;
   return s.property && !s.subject;
 }
 
 void Tweens::Release(uint32_t slot) {
-  slots_[slot] = State{};
+  At(slot) = State{};
   free_.push_back(slot);
 }
 
 void Tweens::Compact() {
   if (!dirty_) return;
   dirty_ = false;
-  auto gone = [&](uint32_t i) { return !slots_[i].alive || slots_[i].parent != detail::kNoSlot; };
+  auto gone = [&](uint32_t i) { return !At(i).alive || At(i).parent != detail::kNoSlot; };
   std::erase_if(order_, gone);
   std::erase_if(pending_, gone);
   for (uint32_t slot : dead_) Release(slot);
@@ -344,7 +375,7 @@ int Tweens::KillWhere(const std::function<bool(const State&)>& match, bool compl
   std::vector<uint32_t> hits;
   for (const auto* list : {&order_, &pending_})
     for (uint32_t slot : *list) {
-      const State& s = slots_[slot];
+      const State& s = At(slot);
       if (s.alive && s.parent == detail::kNoSlot && match(s)) hits.push_back(slot);
     }
   for (uint32_t slot : hits) {
@@ -379,7 +410,7 @@ bool Tweens::IsTweening(const GameObject* target) {
   Tweens& m = Instance();
   for (const auto* list : {&m.order_, &m.pending_})
     for (uint32_t slot : *list) {
-      const State& s = m.slots_[slot];
+      const State& s = m.At(slot);
       if (s.alive && s.parent == detail::kNoSlot && s.target.Get() == target) return true;
     }
   return false;
@@ -389,7 +420,7 @@ bool Tweens::IsTweening(int id) {
   Tweens& m = Instance();
   for (const auto* list : {&m.order_, &m.pending_})
     for (uint32_t slot : *list) {
-      const State& s = m.slots_[slot];
+      const State& s = m.At(slot);
       if (s.alive && s.parent == detail::kNoSlot && s.id == id) return true;
     }
   return false;
@@ -400,7 +431,7 @@ int Tweens::ActiveCount() {
   int count = 0;
   for (const auto* list : {&m.order_, &m.pending_})
     for (uint32_t slot : *list) {
-      const State& s = m.slots_[slot];
+      const State& s = m.At(slot);
       if (s.alive && s.parent == detail::kNoSlot) ++count;
     }
   return count;

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <functional>
 #include <vector>
 
@@ -95,8 +95,10 @@ class Tweens {
   template <class T>
   static Tween GetterTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration);
   State* Find(uint32_t slot, uint32_t generation);
-  State& At(uint32_t slot) { return slots_[slot]; }
+  State& At(uint32_t slot) { return chunks_[slot >> kChunkBits][slot & (kChunkSize - 1)]; }
+  uint32_t AddSlot();
 
+  bool StepPlain(State& s, double dt);
   void Advance(uint32_t slot, double dt);
   void StartTween(uint32_t slot);
   void Goto(uint32_t slot, double position, bool callbacks);
@@ -111,7 +113,12 @@ class Tweens {
   void Release(uint32_t slot);
   void Compact();
 
-  std::deque<State> slots_;  // stable addresses: callbacks may create tweens mid-step
+  // Fixed-size chunks keep addresses stable (callbacks may create tweens mid-step) and
+  // neighbours close in memory.
+  static constexpr uint32_t kChunkBits = 10;
+  static constexpr uint32_t kChunkSize = 1u << kChunkBits;
+  std::vector<std::unique_ptr<State[]>> chunks_;
+  uint32_t slotCount_ = 0;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> order_;    // top-level tweens in creation order
   std::vector<uint32_t> pending_;  // created since the last step began
