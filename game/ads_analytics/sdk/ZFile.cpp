@@ -1,0 +1,84 @@
+// The SDK's text files.
+#include "game/ads_analytics/sdk/ZFile.h"
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Runtime.h"
+#include "game/ads_analytics/sdk/ZRun.h"
+
+namespace Zelmar::ZelmarCore {
+
+namespace {
+struct FolderSlot {
+  std::mutex mutex;
+  std::filesystem::path folder;
+};
+FolderSlot& Folder() { return ZRun::Current().Get<FolderSlot>(); }
+}  // namespace
+
+ZFile::ZFile(std::string fileName) : fileName_(std::move(fileName)) {
+  if (fileName_.size() < 4 || fileName_.compare(fileName_.size() - 4, 4, ".txt") != 0) fileName_ += ".txt";
+}
+
+void ZFile::OnStart() {
+  engine::Runtime* rt = engine::Runtime::TryCurrent();
+  SetDataFolder(rt ? rt->options().dataDir : std::filesystem::path{});
+}
+
+void ZFile::SetDataFolder(std::filesystem::path folder) {
+  auto& f = Folder();
+  std::lock_guard lock(f.mutex);
+  f.folder = std::move(folder);
+}
+
+std::filesystem::path ZFile::DataFolder() {
+  auto& f = Folder();
+  std::lock_guard lock(f.mutex);
+  return f.folder;
+}
+
+std::filesystem::path ZFile::Path() const {
+  std::filesystem::path path = DataFolder() / "data" / fileName_;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  return path;
+}
+
+void ZFile::Save(const std::string& text) const {
+  std::filesystem::path path = Path();
+  std::filesystem::path temp = path;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return;
+    out << text;
+    out.flush();
+    if (!out) return;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) std::filesystem::remove(temp, ec);
+}
+
+void ZFile::Append(const std::string& text) const {
+  std::string current = Load().value_or("");
+  Save(current + text);
+}
+
+std::optional<std::string> ZFile::Load() const {
+  std::ifstream in(Path(), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+void ZFile::Delete() const {
+  std::error_code ec;
+  std::filesystem::remove(Path(), ec);
+}
+
+}  // namespace Zelmar::ZelmarCore

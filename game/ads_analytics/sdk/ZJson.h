@@ -1,0 +1,60 @@
+// JSON conventions of the SDK: nullable values as JSON null, dates as "yyyy-MM-dd HH:mm:sszzz",
+// tolerant reads into fixed types (an unreadable text gives nothing), control-character removal.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+#include "game/ads_analytics/sdk/ZTime.h"
+
+namespace nlohmann {
+template <class T>
+struct adl_serializer<std::optional<T>> {
+  static void to_json(json& j, const std::optional<T>& v) {
+    if (v) j = *v;
+    else j = nullptr;
+  }
+  static void from_json(const json& j, std::optional<T>& v) {
+    if (j.is_null()) v.reset();
+    else v = j.get<T>();
+  }
+};
+}  // namespace nlohmann
+
+namespace Zelmar::ZelmarCore {
+
+inline void to_json(nlohmann::json& j, const ZDateTime& v) { j = ZTime::DateTimeToString(v); }
+inline void from_json(const nlohmann::json& j, ZDateTime& v) {
+  auto parsed = ZTime::StringToDateTime(j.get<std::string>());
+  if (!parsed) throw nlohmann::json::other_error::create(501, "not a date-time", &j);
+  v = *parsed;
+}
+
+namespace ZJson {
+// The JSON text of a value.
+template <class T>
+std::string ToText(const T& value) {
+  return nlohmann::json(value).dump();
+}
+// The value read from JSON text, or nothing when the text does not hold a T.
+template <class T>
+std::optional<T> FromText(const std::string& text) {
+  try {
+    return nlohmann::json::parse(text).get<T>();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+// Removes every control character (below 0x20 and 0x7F).
+inline std::string StripControl(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text)
+    if (c >= 0x20 && c != 0x7F) out.push_back(char(c));
+  return out;
+}
+}  // namespace ZJson
+
+}  // namespace Zelmar::ZelmarCore

@@ -1,0 +1,72 @@
+// The A/B configuration and its web update.
+#include "game/ads_analytics/sdk/ZelmarConfig.h"
+
+#include "game/ads_analytics/sdk/ChainAction.h"
+#include "game/ads_analytics/sdk/ConfigRequest.h"
+#include "game/ads_analytics/sdk/ZConfigRepo.h"
+
+namespace Zelmar::ZelmarCore {
+
+namespace {
+std::string ValueText(const nlohmann::ordered_json& v) {
+  if (v.is_null()) return "";
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_boolean()) return v.get<bool>() ? "True" : "False";
+  return v.dump();
+}
+}  // namespace
+
+void ZelmarConfig::ClearCache() {
+  std::lock_guard lock(S().cacheMutex);
+  S().cache.clear();
+}
+
+std::string ZelmarConfig::ConfigsText() { return ZConfigRepo::Configs().dump(); }
+std::mutex& ZelmarConfig::Locker() { return S().locker; }
+ExecState ZelmarConfig::UpdateFromNet() { return S().updateFromNet.load(); }
+ZEvent& ZelmarConfig::OnUpdateFromNet() { return S().onUpdateFromNet; }
+std::string ZelmarConfig::RunningAbTesting() { return ZConfigRepo::RunningAbTesting(); }
+
+std::string ZelmarConfig::AbTestingString() {
+  auto& s = S();
+  std::lock_guard lock(s.locker);
+  if (!s.abBuilt) {
+    std::string text;
+    for (auto& [name, value] : ZConfigRepo::TestingConfigs().items()) {
+      if (!text.empty()) text += "_";
+      text += name + ":" + ValueText(value);
+    }
+    s.abTestingString = text;
+    s.abBuilt = true;
+  }
+  return s.abTestingString;
+}
+
+void ZelmarConfig::UpdateFromWeb() {
+  auto& s = S();
+  try {
+    ConfigRequest request;
+    {
+      std::lock_guard lock(s.locker);
+      s.updateFromNet = ExecState::Processing;
+      ConfigResponse answer = request.Connect();
+      s.abBuilt = false;
+      s.abTestingString.clear();
+      s.updateFromNet = ExecState::Succeed;
+      ZConfigRepo::Save(answer);
+      ClearCache();
+    }
+    auto raise = std::make_shared<MainThreadAction>(std::make_shared<UnitAction>([] { S().onUpdateFromNet.Raise(); }));
+    raise->Invoke();
+  } catch (...) {
+    s.updateFromNet = ExecState::Failed;
+  }
+}
+
+engine::Routine ZConfigInit::Init() {
+  auto job = std::make_shared<UnitAction>([] { ZelmarConfig::UpdateFromWeb(); });
+  job->Schedule();
+  while (!job->Done()) co_await engine::WaitForNextFrame{};
+}
+
+}  // namespace Zelmar::ZelmarCore

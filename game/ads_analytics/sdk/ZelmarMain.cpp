@@ -1,0 +1,45 @@
+// The SDK start sequence.
+#include "game/ads_analytics/sdk/ZelmarMain.h"
+
+#include <atomic>
+
+#include "game/ads_analytics/sdk/ZGameObj.h"
+#include "game/ads_analytics/sdk/ZGenerics.h"
+#include "game/ads_analytics/sdk/ZRun.h"
+
+namespace Zelmar::ZelmarCore {
+
+namespace {
+struct MainState {
+  std::atomic<ExecState> initState{ExecState::NotStarted};
+  ZEvent onInitComplete;
+};
+MainState& S() { return ZRun::Current().Get<MainState>(); }
+
+engine::Routine StartSequence() {
+  S().initState = ExecState::Processing;
+  bool failed = false;
+  auto steps = ZGenerics::GetInstances<IZInit>();
+  for (auto& step : steps) {
+    try {
+      co_await step->Init();
+    } catch (...) {
+      failed = true;
+      S().initState = ExecState::Failed;
+    }
+  }
+  if (failed) co_return;
+  S().initState = ExecState::Succeed;
+  S().onInitComplete.Raise();
+}
+}  // namespace
+
+ExecState ZelmarMain::InitState() { return S().initState.load(); }
+ZEvent& ZelmarMain::OnInitComplete() { return S().onInitComplete; }
+
+void ZelmarMain::Init() {
+  if (!ExecStates::CanStart(InitState())) return;
+  ZGameObj::Instance()->StartCoroutine(StartSequence());
+}
+
+}  // namespace Zelmar::ZelmarCore
