@@ -1,10 +1,20 @@
-// Registers the game's types and their execution order, subsystem by subsystem.
+// Registers the engine's and the game's types, subsystem by subsystem.
 #include "game/GameLibrary.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/io/Resources.h"
+#include "engine/media/MediaTypes.h"
 #include "game/core/CoreTypes.h"
 
 namespace game {
 
-void RegisterGameTypes() { RegisterCoreSubsystem(); }
+void RegisterGameTypes() {
+  engine::RegisterCoreTypes();
+  engine::RegisterIoTypes();
+  engine::RegisterMediaTypes();
+  engine::RegisterAnimTypes();
+  RegisterCoreSubsystem();
+}
 
 }  // namespace game
