@@ -105,11 +105,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (worldPositionStays) {
     Transform* p = parent();
     if (p) {
-      localPosition_ = p->InverseTransformPoint(worldPos);
       localRotation_ = p->rotation().Inverse() * worldRot;
       Vector3 ps = p->lossyScale();
       auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
       localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+      SetLocalPosition(p->InverseTransformPoint(worldPos));  // virtual: rect transforms derive it
     } else {
       localPosition_ = worldPos;
       localRotation_ = worldRot;

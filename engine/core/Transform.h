@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 class Transform : public Component {
  public:
   Transform() = default;
@@ -46,6 +48,10 @@ class Transform : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
   bool IsChildOf(const Transform* ancestor) const;
+
+  // The rect transform this is, without a cast (null for a plain transform).
+  virtual RectTransform* AsRectTransform() { return nullptr; }
+  virtual const RectTransform* AsRectTransform() const { return nullptr; }
 
  protected:
   // Local position derived by subclasses (rect transforms) must invalidate the world cache.

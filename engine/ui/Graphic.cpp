@@ -1,0 +1,41 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "engine/core/RunLocal.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+struct GraphicList {
+  std::vector<Graphic*> items;
+};
+std::vector<Graphic*>& Graphics() { return RunLocal<GraphicList>().items; }
+}  // namespace
+
+const std::vector<Graphic*>& Graphic::All() { return Graphics(); }
+
+Graphic::Graphic() {
+  registryIndex_ = Graphics().size();
+  Graphics().push_back(this);
+}
+
+Graphic::~Graphic() {
+  auto& list = Graphics();
+  if (registryIndex_ >= list.size() || list[registryIndex_] != this) return;
+  list[registryIndex_] = list.back();
+  list[registryIndex_]->registryIndex_ = registryIndex_;
+  list.pop_back();
+}
+
+RectTransform* Graphic::rectTransform() const { return transform().AsRectTransform(); }
+
+Canvas* Graphic::canvas() const {
+  for (GameObject* g = &gameObject(); g; g = g->parent())
+    if (auto* c = g->GetComponent<Canvas>(); c && c->enabled()) return c;
+  return nullptr;
+}
+
+}  // namespace engine

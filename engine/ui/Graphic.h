@@ -1,0 +1,45 @@
+// Graphic: the base of everything drawn on a canvas (images, texts). It has a colour and may be
+// a raycast target. Every graphic is registered (from construction to destruction) for the raycaster,
+// so that subclasses need not call base lifecycle hooks.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class RectTransform;
+
+class Graphic : public MonoBehaviour {
+ public:
+  Graphic();
+  ~Graphic() override;
+
+  Color color() const { return color_; }
+  virtual void SetColor(Color c) { color_ = c; }
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+
+  RectTransform* rectTransform() const;
+  Canvas* canvas() const;  // the nearest enabled canvas above (or on) the object
+
+  // Whether a screen point inside the rectangle may hit this graphic; override for shaped hits.
+  virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const { return true; }
+  // Sizes the rectangle to the content's natural size (a sprite's pixels, a text's extent).
+  virtual void SetNativeSize() {}
+
+  // Every graphic of the run, in no particular order (filter with isActiveAndEnabled()).
+  static const std::vector<Graphic*>& All();
+
+ private:
+  std::size_t registryIndex_ = 0;
+  Color color_ = Color::white();
+  bool raycastTarget_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/ui/RectTransform.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+
+bool ReadVec2(const nlohmann::json& j, const char* key, Vector2& out) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_array() || it->size() < 2) return false;
+  out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  return true;
+}
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+  Transform* p = parent();
+  return p ? p->AsRectTransform() : nullptr;
+}
+
+Vector2 RectTransform::ParentSize() const {
+  const RectTransform* p = parentRect();
+  return p ? p->rect().size() : Vector2{};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  Rect pr = parentRect()->rect();
+  return pr.min() + Vector2::Scale(pr.size(), Lerp2(anchorMin_, anchorMax_, pivot_));
+}
+
+Rect RectTransform::rect() const {
+  Vector2 parentSize = ParentSize();
+  Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector3 RectTransform::localPosition() const {
+  if (!parentRect()) return Transform::localPosition();
+  Vector2 p = AnchorReference() + anchoredPosition_;
+  return {p.x, p.y, z_};
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+  if (!parentRect()) {
+    Transform::SetLocalPosition(p);
+    return;
+  }
+  anchoredPosition_ = p.xy() - AnchorReference();
+  z_ = p.z;
+  Changed();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+  anchorMin_ = v;
+  Changed();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+  anchorMax_ = v;
+  Changed();
+}
+void RectTransform::SetPivot(Vector2 v) {
+  pivot_ = v;
+  Changed();
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+  anchoredPosition_ = v;
+  Changed();
+}
+void RectTransform::SetAnchoredPosition3D(Vector3 v) {
+  anchoredPosition_ = v.xy();
+  z_ = v.z;
+  Changed();
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+  sizeDelta_ = v;
+  Changed();
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMax() const {
+  return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+  Vector2 offset = v - offsetMin();
+  sizeDelta_ -= offset;
+  anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
+  Changed();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+  Vector2 offset = v - offsetMax();
+  sizeDelta_ += offset;
+  anchoredPosition_ += Vector2::Scale(offset, pivot_);
+  Changed();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  int i = static_cast<int>(axis);
+  Vector2 parentSize = ParentSize();
+  float span = i == 0 ? parentSize.x * (anchorMax_.x - anchorMin_.x) : parentSize.y * (anchorMax_.y - anchorMin_.y);
+  (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - span;
+  Changed();
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+  Rect r = rect();
+  return {Vector3{r.xMin(), r.yMin()}, Vector3{r.xMin(), r.yMax()}, Vector3{r.xMax(), r.yMax()},
+          Vector3{r.xMax(), r.yMin()}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+  auto corners = GetLocalCorners();
+  for (auto& c : corners) c = TransformPoint(c);
+  return corners;
+}
+
+void RectTransform::ApplyJson(const nlohmann::json& j) {
+  if (!j.is_object()) {
+    Log::Warning("The rect of '{}' is not an object.", gameObject().path());
+    return;
+  }
+  Vector2 v;
+  anchorMin_ = ReadVec2(j, "anchorMin", v) ? v : Vector2{0.5f, 0.5f};
+  anchorMax_ = ReadVec2(j, "anchorMax", v) ? v : Vector2{0.5f, 0.5f};
+  pivot_ = ReadVec2(j, "pivot", v) ? v : Vector2{0.5f, 0.5f};
+  if (!ReadVec2(j, "size", sizeDelta_)) {
+    sizeDelta_ = {anchorMin_.x != anchorMax_.x ? 0.0f : 100.0f, anchorMin_.y != anchorMax_.y ? 0.0f : 100.0f};
+  }
+  anchoredPosition_ = ReadVec2(j, "pos", v) ? v : Vector2{};
+  if (auto it = j.find("pos"); it != j.end() && it->is_array() && it->size() > 2) z_ = (*it)[2].get<float>();
+  if (ReadVec2(j, "offsetMin", v)) SetOffsetMin(v);
+  if (ReadVec2(j, "offsetMax", v)) SetOffsetMax(v);
+  if (ReadVec2(j, "scale", v)) SetLocalScale({v.x, v.y, 1.0f});
+  if (auto it = j.find("rotation"); it != j.end()) {
+    if (it->is_number()) SetLocalEulerAngles({0, 0, it->get<float>()});
+    else if (it->is_array() && it->size() == 3)
+      SetLocalEulerAngles({(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()});
+  }
+  Changed();
+}
+
+}  // namespace engine

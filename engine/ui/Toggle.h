@@ -1,0 +1,42 @@
+// Toggle: an on/off selectable. A tap flips it and raises onValueChanged; in a group, turning one
+// on turns the others off. Drawing shows `graphic` (the check mark) only while on.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class ToggleGroup;
+
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+ public:
+  Event<bool> onValueChanged;
+
+  bool isOn() const { return isOn_; }
+  void SetIsOn(bool value);               // raises onValueChanged when it changes
+  void SetIsOnWithoutNotify(bool value);  // no handler runs
+  ToggleGroup* group() const { return group_.Get(); }
+  void SetGroup(ToggleGroup* group);
+  Graphic* graphic() const { return graphic_.Get(); }
+  void SetGraphic(Graphic* g) { graphic_ = g; }
+
+  void OnPointerClick(PointerEventData& eventData) override;
+  void OnSubmit(BaseEventData& eventData) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class ToggleGroup;
+  void Set(bool value, bool notify);
+  void Flip();
+
+  bool isOn_ = true;
+  Ref<ToggleGroup> group_;
+  Ref<Graphic> graphic_;
+};
+
+}  // namespace engine
