@@ -1,0 +1,179 @@
+// libcurl behind engine::Http: one share handle (DNS, TLS sessions, connections) for the
+// process, one easy handle per request, a small pool of worker threads for asynchronous sends.
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <string_view>
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/core/ThreadPool.h"
+#include "engine/net/UrlPolicy.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<int> g_inFlight{0};
+
+class SharedClient {
+ public:
+  static SharedClient& Get() {
+    static SharedClient client;
+    return client;
+  }
+  CURLSH* share() const { return share_; }
+  ThreadPool& workers() { return workers_; }
+
+ private:
+  SharedClient() : workers_(4) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    share_ = curl_share_init();
+    curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &SharedClient::Lock);
+    curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &SharedClient::Unlock);
+    curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
+    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+  }
+  static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+    static_cast<SharedClient*>(self)->locks_[static_cast<std::size_t>(data) % kLocks].lock();
+  }
+  static void Unlock(CURL*, curl_lock_data data, void* self) {
+    static_cast<SharedClient*>(self)->locks_[static_cast<std::size_t>(data) % kLocks].unlock();
+  }
+
+  static constexpr std::size_t kLocks = CURL_LOCK_DATA_LAST;
+  std::array<std::mutex, kLocks> locks_;
+  CURLSH* share_ = nullptr;
+  ThreadPool workers_;  // declared last: joined first, while the share still exists
+};
+
+size_t CollectBody(char* data, size_t size, size_t count, void* out) {
+  static_cast<std::string*>(out)->append(data, size * count);
+  return size * count;
+}
+
+bool HasHeader(const HttpRequest& request, std::string_view name) {
+  for (const auto& [key, value] : request.headers)
+    if (key.size() == name.size() &&
+        std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+      return true;
+  return false;
+}
+
+curl_slist* BuildHeaders(const HttpRequest& request) {
+  curl_slist* list = nullptr;
+  if (request.body && !HasHeader(request, "Content-Type"))
+    list = curl_slist_append(list, "Content-Type: application/json; charset=utf-8");
+  for (const auto& [key, value] : request.headers) list = curl_slist_append(list, (key + ": " + value).c_str());
+  return list;
+}
+
+void Configure(CURL* easy, const HttpRequest& request, std::string& body) {
+  curl_easy_setopt(easy, CURLOPT_SHARE, SharedClient::Get().share());
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");  // never downgraded by a redirect
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs > 0 ? request.timeoutMs : 1));
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CollectBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  switch (request.method) {
+    case HttpMethod::Head: curl_easy_setopt(easy, CURLOPT_NOBODY, 1L); break;
+    case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+    case HttpMethod::Post:
+      curl_easy_setopt(easy, CURLOPT_POST, 1L);
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body ? request.body->size() : 0));
+      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body ? request.body->c_str() : "");
+      break;
+  }
+}
+
+HttpResponse Perform(const HttpRequest& request) {
+  HttpResponse response;
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+  if (!easy) {
+    response.error = "could not create an HTTP handle";
+    return response;
+  }
+  std::string body;
+  Configure(easy.get(), request, body);
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(BuildHeaders(request), curl_slist_free_all);
+  curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
+  std::array<char, CURL_ERROR_SIZE> detail{};
+  curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, detail.data());
+
+  CURLcode code = curl_easy_perform(easy.get());
+  if (code != CURLE_OK) {
+    response.error = detail[0] ? detail.data() : curl_easy_strerror(code);
+    return response;
+  }
+  long status = 0;
+  curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  response.status = static_cast<int>(status);
+  response.body = std::move(body);
+  response.kind = status >= 400 ? HttpResultKind::ProtocolError : HttpResultKind::Success;
+  return response;
+}
+
+}  // namespace
+
+HttpResponse Http::Send(const HttpRequest& request) {
+  if (std::optional<std::string> refusal = UrlPolicy::Refusal(request.url)) {
+    Log::Error("HTTP {} refused: {}", HttpMethodName(request.method), *refusal);
+    HttpResponse response;
+    response.error = *refusal;
+    return response;
+  }
+  ++g_inFlight;
+  HttpResponse response = Perform(request);
+  --g_inFlight;
+  return response;
+}
+
+void Http::SendAsync(HttpRequest request, std::function<void(const HttpResponse&)> done) {
+  SharedClient::Get().workers().Submit([request = std::move(request), done = std::move(done)] {
+    HttpResponse response = Send(request);
+    MainThread::Post([response = std::move(response), done] {
+      try {
+        if (done) done(response);
+      } catch (const std::exception& e) {
+        Log::Error("HTTP completion: {}", e.what());
+      }
+    });
+  });
+}
+
+Task<HttpResponse> Http::SendAsync(HttpRequest request) {
+  TaskSource<HttpResponse> source;
+  SendAsync(std::move(request), [source](const HttpResponse& response) mutable { source.SetResult(response); });
+  return source.task();
+}
+
+Task<HttpResponse> Http::Head(std::string url, int timeoutMs) {
+  return SendAsync(HttpRequest{HttpMethod::Head, std::move(url), std::nullopt, {}, timeoutMs});
+}
+
+Task<HttpResponse> Http::Get(std::string url, int timeoutMs) {
+  return SendAsync(HttpRequest{HttpMethod::Get, std::move(url), std::nullopt, {}, timeoutMs});
+}
+
+Task<HttpResponse> Http::Post(std::string url, std::string jsonBody, Headers headers, int timeoutMs) {
+  return SendAsync(HttpRequest{HttpMethod::Post, std::move(url), std::move(jsonBody), std::move(headers), timeoutMs});
+}
+
+int Http::InFlight() { return g_inFlight.load(); }
+
+}  // namespace engine
