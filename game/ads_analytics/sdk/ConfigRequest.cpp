@@ -31,7 +31,8 @@ ConfigRequest::ConfigRequest() {
   props["rewardAdCount"] = ZPlayerInfoRepo::Ad::AdCountOf(AdType::Reward);
   props["retentionDay"] = ZTime::DateSinceEpoch(ZTime::CurrentTimeMillis()) -
                           ZTime::DateSinceEpoch(ZPlayerInfoRepo::FirstLogInMillis());
-  for (auto& [name, value] : ZPlayerInfoRepo::SelfDefine::Properties().items()) props[name] = value;
+  const auto selfDefined = ZPlayerInfoRepo::SelfDefine::Properties();
+  for (auto& [name, value] : selfDefined.items()) props[name] = value;
 
   body_["runningAbTesting"] = stored.runningAbTesting;
   body_["packageName"] = ZDeviceInfoRepo::PackageName();

@@ -32,7 +32,8 @@ std::string ZelmarConfig::AbTestingString() {
   std::lock_guard lock(s.locker);
   if (!s.abBuilt) {
     std::string text;
-    for (auto& [name, value] : ZConfigRepo::TestingConfigs().items()) {
+    const auto tested = ZConfigRepo::TestingConfigs();
+    for (auto& [name, value] : tested.items()) {
       if (!text.empty()) text += "_";
       text += name + ":" + ValueText(value);
     }

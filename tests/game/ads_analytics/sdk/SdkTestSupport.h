@@ -1,0 +1,121 @@
+// Test support for the publisher SDK: a loopback HTTP client, fixed device facts and a fixture
+// that boots the SDK of a run against an in-process log receiver.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/testing/Harness.h"
+#include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
+#include "game/ads_analytics/sdk/ZFile.h"
+#include "game/ads_analytics/sdk/ZHttpClient.h"
+#include "game/ads_analytics/sdk/ZRun.h"
+#include "game/ads_analytics/sdk/ZSdkSettings.h"
+#include "game/ads_analytics/sdk/ZelmarHooks.h"
+#include "tools/log-receiver/LogReceiver.h"
+
+namespace sdktest {
+
+using namespace Zelmar::ZelmarCore;
+
+// Plain-http client for loopback addresses.
+class LoopbackClient final : public ZHttpClient {
+ public:
+  ZHttpAnswer Send(const ZHttpMessage& m) override {
+    ZHttpAnswer a;
+    const std::string rest = m.url.substr(7);
+    const std::size_t slash = rest.find('/');
+    httplib::Client client("http://" + rest.substr(0, slash));
+    const auto seconds = std::chrono::milliseconds(m.timeoutMs);
+    client.set_connection_timeout(seconds);
+    client.set_read_timeout(seconds);
+    auto res = client.Post(rest.substr(slash), m.body.value_or(""), "application/json");
+    if (!res) {
+      a.error = httplib::to_string(res.error());
+      return a;
+    }
+    a.kind = ZHttpAnswer::Kind::Success;
+    a.status = res->status;
+    a.body = res->body;
+    return a;
+  }
+};
+
+inline ZDeviceFacts TestFacts() {
+  ZDeviceFacts f;
+  f.identifier = "com.Quimbel.Test";
+  f.productName = "Quimbel";
+  f.version = "1.0.4";
+  f.deviceName = "Test-PC";
+  f.deviceOs = "Linux 6.1";
+  f.deviceModel = "Model-X";
+  f.deviceType = "Desktop";
+  f.gpu = "GPU-One";
+  f.graphicsApi = "Vulkan";
+  f.cpu = "X86_64";
+  f.language = "English";
+  f.screenWidth = 1080;
+  f.screenHeight = 1920;
+  f.screenDpi = 440.0f;
+  f.androidId = [] { return std::string("android-1234"); };
+  f.advertisingId = [] { return std::string("ad-id-5678"); };
+  f.engineDeviceId = [] { return std::string("engine-id"); };
+  return f;
+}
+
+class SdkFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    options_.keepDataDir = true;
+    harness_ = std::make_unique<engine::testing::Harness>(options_);
+    dataDir_ = harness_->dataDir();
+    options_.dataDir = dataDir_;
+    Install();
+  }
+  void TearDown() override {
+    harness_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+
+  // Boots the SDK of the current run (the engine's load-time phases).
+  virtual void Install() {
+    ZHttpClient::SetShared(std::make_shared<LoopbackClient>());
+    ZSdkSettings::Set({receiver_.url(), receiver_.url()});
+    ZFile::OnStart();
+    ZDeviceInfoRepo::Init(facts_);
+    ZelmarHooks::BeforeFirstScene();
+    ZelmarHooks::AfterFirstScene();
+  }
+  // Quits the run (a stop, then the store is saved) and starts the next one on the same data.
+  void Restart() {
+    harness_->Restart();
+    Install();
+  }
+  // Steps frames of dt until the predicate holds or the wall-clock limit passes.
+  bool StepUntil(const std::function<bool()>& done, float dt = 0.0f, int limitMs = 5000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (std::chrono::steady_clock::now() < end) {
+      harness_->Frame(dt);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  void Drain() { ZRun::Current().Drain(); }
+
+  engine::testing::Harness& h() { return *harness_; }
+
+  tools::LogReceiver receiver_;
+  ZDeviceFacts facts_ = TestFacts();
+  engine::testing::HarnessOptions options_;
+  std::unique_ptr<engine::testing::Harness> harness_;
+  std::filesystem::path dataDir_;
+};
+
+}  // namespace sdktest
