@@ -5,6 +5,10 @@
 #include "game/core/ArrayIntSO.h"
 #include "game/core/AudioManager.h"
 #include "game/core/BaseStateMachine.h"
+#include "game/core/ComponentExtension.h"
+#include "game/core/ObjectHelper.h"
+#include "game/core/QoBehaviour.h"
+#include "game/core/TextMaterialSO.h"
 #include "game/core/CharacterSoundSO.h"
 #include "game/core/FieldsAsset.h"
 #include "game/core/GameSoundSO.h"
@@ -23,6 +27,7 @@ void RegisterCoreSubsystem() {
 
   RegisterFieldsAsset<GameSoundSO>();
   RegisterFieldsAsset<CharacterSoundSO>();
+  RegisterFieldsAsset<TextMaterialSO>();
 
   engine::TypeRegistry::Register<AudioManager>();
   engine::TypeRegistry::Register<BaseStateMachine>();
@@ -31,4 +36,9 @@ void RegisterCoreSubsystem() {
   engine::TypeRegistry::Register<SmartPool>();
   engine::TypeRegistry::Register<DeSpawnByTime>();
   engine::TypeRegistry::Register<Vek::Packages::DesignPattern::Pooler>();
+  engine::TypeRegistry::Register<Qo::QoBehaviour>();
+  engine::TypeRegistry::Register<ObjectHelper>();
+  engine::TypeRegistry::Register<AutoDestroyParticleSystem>();
+  engine::TypeRegistry::Register<AutoDestroyParticle>();
+  engine::TypeRegistry::Register<Test>();
 }
