@@ -1,0 +1,174 @@
+// Device facts, ids, digests, permission, URL opening and application facts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "engine/device/AdvertisingId.h"
+#include "engine/device/Application.h"
+#include "engine/device/Device.h"
+#include "engine/device/Guid.h"
+#include "engine/device/NotificationPermission.h"
+#include "engine/device/Settings.h"
+#include "engine/device/Sha1.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/io/Files.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+
+using engine::testing::Harness;
+using engine::testing::HarnessOptions;
+
+TEST(DeviceId, StableAcrossRunsAndDifferentPerDataFolder) {
+  Harness a;
+  std::string first = engine::Device::UniqueId();
+  std::filesystem::path other = a.dataDir() / "other-install";
+  EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+  EXPECT_EQ(engine::Files::ReadAllText(a.dataDir() / "device-id").text, first + "\n");
+  a.Restart();
+  EXPECT_EQ(engine::Device::UniqueId(), first);
+
+  std::string second = engine::Device::UniqueIdIn(other);  // another data folder, another install
+  EXPECT_NE(second, first);
+  a.Restart();
+  EXPECT_EQ(engine::Device::UniqueIdIn(other), second);
+  EXPECT_EQ(engine::Device::UniqueId(), first);
+}
+
+TEST(DeviceId, ReadFromTheFolderWhenAnotherProcessMadeIt) {
+  Harness h;
+  std::ofstream(h.dataDir() / "device-id") << "0f8e7d6c-5b4a-4392-8170-6f5e4d3c2b1a\n";
+  EXPECT_EQ(engine::Device::UniqueId(), "0f8e7d6c-5b4a-4392-8170-6f5e4d3c2b1a");
+}
+
+TEST(Guid, DistinctVersionFourTexts) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(engine::Guid::NewText());
+  EXPECT_EQ(seen.size(), 200u);
+  EXPECT_EQ(seen.begin()->size(), 36u);
+  EXPECT_EQ((*seen.begin())[14], '4');
+}
+
+TEST(Sha1, KnownDigests) {
+  struct Case {
+    const char* in;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+      {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+      {"The quick brown fox jumps over the lazy dog", "2fd4e1c67a2d28fced849ee1bb76e7391b93eb12"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::Sha1::Hex(c.in), c.hex) << c.in;
+}
+
+TEST(Device, MachineFactsAndOverrides) {
+  Harness h;
+  engine::DeviceInfo info = engine::Device::ReadMachine();
+  EXPECT_FALSE(info.model.empty());
+  EXPECT_FALSE(info.graphicsDeviceName.empty());
+  EXPECT_FALSE(info.operatingSystem.empty());
+  EXPECT_EQ(info.operatingSystem.rfind("Linux", 0), 0u);
+  EXPECT_GE(info.processorCount, 1);
+  EXPECT_EQ(info.screenWidth, 1080);  // from the shipped settings
+  EXPECT_EQ(info.screenHeight, 1920);
+
+  info.model = "Pixel Test";
+  info.dpi = 320.0f;
+  engine::Device::SetInfo(info);
+  EXPECT_EQ(engine::Device::Info().model, "Pixel Test");
+  EXPECT_FLOAT_EQ(engine::Device::Info().dpi, 320.0f);
+}
+
+TEST(AdvertisingId, UnavailableSetOrFailing) {
+  EXPECT_EQ(engine::AdvertisingId::Get(), std::nullopt);
+  engine::AdvertisingId::Set("38400000-8cf0-11bd-b23e-10b96e40000d");
+  EXPECT_EQ(engine::AdvertisingId::Get(), "38400000-8cf0-11bd-b23e-10b96e40000d");
+  engine::AdvertisingId::SetFailure("service unavailable");
+  EXPECT_THROW(engine::AdvertisingId::Get(), std::runtime_error);
+  engine::AdvertisingId::SetFailure(std::nullopt);
+  EXPECT_TRUE(engine::AdvertisingId::Get().has_value());
+}
+
+TEST(NotificationPermission, RequestIsRecordedAndAnsweredOnTheMainThread) {
+  Harness h;
+  EXPECT_FALSE(engine::NotificationPermission::IsGranted());
+  engine::NotificationPermission::SetRequestAnswer(false);
+  std::vector<bool> answers;
+  engine::NotificationPermission::Request([&](bool granted) { answers.push_back(granted); });
+  EXPECT_TRUE(answers.empty());  // never inline
+  h.Frame();
+  engine::NotificationPermission::SetRequestAnswer(true);
+  engine::NotificationPermission::Request([&](bool granted) { answers.push_back(granted); });
+  h.Frame();
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(engine::NotificationPermission::IsGranted());
+  EXPECT_EQ(engine::NotificationPermission::RequestCount(), 2);
+}
+
+TEST(UrlOpener, RecordsAndForwardsToTheOpener) {
+  Harness h;
+  std::vector<std::string> forwarded;
+  engine::UrlOpener::SetOpener([&](const std::string& url) { forwarded.push_back(url); });
+  engine::UrlOpener::Open("https://example.org/rate");
+  engine::UrlOpener::OpenStore();
+  std::vector<std::string> expected{"https://example.org/rate", "market://details?id=com.quimbel.cooking"};
+  EXPECT_EQ(engine::UrlOpener::Opened(), expected);
+  EXPECT_EQ(forwarded, expected);
+  engine::UrlOpener::SetOpener({});
+}
+
+TEST(UrlOpener, BrowserOpensOnlyPlainHttpsLinks) {
+  struct Case {
+    const char* url;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"https://example.org/a?b=c", true}, {"http://example.org/", false},  {"market://details?id=x", false},
+      {"https://", false},                 {"https://a b", false},          {"https://x\n--flag", false},
+      {"javascript:alert(1)", false},      {"HTTPS://example.org", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::UrlOpener::IsSafeHttpsLink(c.url), c.safe) << c.url;
+}
+
+TEST(Application, FactsFromTheSettingsAndTheRun) {
+  Harness h;
+  EXPECT_EQ(engine::Application::identifier(), "com.quimbel.cooking");
+  EXPECT_EQ(engine::Application::productName(), "Quimbel");
+  EXPECT_EQ(engine::Application::version(), "1.0.0");
+  EXPECT_EQ(engine::Application::persistentDataPath(), h.dataDir().string());
+  EXPECT_TRUE(engine::Application::isPlaying());
+  EXPECT_FALSE(engine::Application::isMobilePlatform());
+  engine::Application::SetMobilePlatform(true);
+  engine::Application::SetPlatform("Android");
+  EXPECT_TRUE(engine::Application::isMobilePlatform());
+  EXPECT_EQ(engine::Application::platform(), "Android");
+  h.runtime().Quit();
+  EXPECT_FALSE(engine::Application::isPlaying());
+}
+
+TEST(Settings, DataFolderOverridesMembersAndDebugIsOff) {
+  Harness h;
+  std::ofstream(h.dataDir() / "settings.json") << R"({"app": {"version": "2.5.0"}, "consent": {"defaultOutcome": "denyAds"}})";
+  engine::Settings::Reload();
+  EXPECT_EQ(engine::Settings::Text("/app/version"), "2.5.0");
+  EXPECT_EQ(engine::Settings::Text("/app/identifier"), "com.quimbel.cooking");  // untouched members stay
+  EXPECT_EQ(engine::Settings::Text("/consent/defaultOutcome"), "denyAds");
+  for (const auto& [name, value] : engine::Settings::Value("/debug").items()) EXPECT_EQ(value, false) << name;
+  EXPECT_EQ(engine::Settings::Text("/no/such", "fallback"), "fallback");
+  EXPECT_EQ(engine::Settings::Number("/app/identifier", 7), 7);  // wrong type: the fallback
+  engine::Settings::Patch({{"debug", {{"mediation", true}}}});
+  EXPECT_TRUE(engine::Settings::Flag("/debug/mediation"));
+}
+
+TEST(Settings, ShippedDefaults) {
+  Harness h;
+  EXPECT_EQ(engine::Settings::Text("/consent/defaultOutcome"), "notRequired");
+  EXPECT_EQ(engine::Settings::Text("/network/internetCheckUrl").rfind("https://", 0), 0u);
+  EXPECT_EQ(engine::Settings::Text("/publisher/logHost").rfind("https://", 0), 0u);
+  EXPECT_FALSE(engine::Settings::Text("/mediation/bannerUnit").empty());
+}
+
+}  // namespace
