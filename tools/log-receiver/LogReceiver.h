@@ -66,6 +66,11 @@ class LogReceiver {
       if (r.path == path) out.push_back(r);
     return out;
   }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    received_.clear();
+    accepted_.clear();
+  }
   // Requests answered with success so far.
   std::vector<Request> Accepted() const {
     std::lock_guard lock(mutex_);
