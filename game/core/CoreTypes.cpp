@@ -15,6 +15,7 @@
 #include "game/core/DeSpawnByTime.h"
 #include "game/core/HolidayEventCalendarSO.h"
 #include "game/core/HolidayEventManager.h"
+#include "game/core/LevelProcessCtrl.h"
 #include "game/core/PoolIdentify.h"
 #include "game/core/Pooler.h"
 #include "game/core/SmartPool.h"
@@ -41,4 +42,5 @@ void RegisterCoreSubsystem() {
   engine::TypeRegistry::Register<AutoDestroyParticleSystem>();
   engine::TypeRegistry::Register<AutoDestroyParticle>();
   engine::TypeRegistry::Register<Test>();
+  engine::TypeRegistry::Register<Qo::LevelProcessCtrl>();
 }
