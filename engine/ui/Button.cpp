@@ -1,9 +1,12 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/FieldVisitor.h"
+
 namespace engine {
 
 void Button::Press() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
+  onClickBound_.Invoke();
   onClick.Invoke();
 }
 
@@ -12,5 +15,10 @@ void Button::OnPointerClick(PointerEventData& e) {
 }
 
 void Button::OnSubmit(BaseEventData&) { Press(); }
+
+void Button::Fields(FieldVisitor& v) {
+  Selectable::Fields(v);
+  v.Field("onClick", onClickBound_);
+}
 
 }  // namespace engine

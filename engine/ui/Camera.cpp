@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunLocal.h"
 #include "engine/ui/Screen.h"
@@ -56,6 +57,13 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   Vector3 v = WorldToViewportPoint(world);
   return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+void Camera::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Field("orthographic", orthographic_);
+  v.Field("orthographicSize", orthographicSize_);
+  v.Field("depth", depth_);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera : public Behaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   static Camera* main();
   static const std::vector<Camera*>& allCameras();
 

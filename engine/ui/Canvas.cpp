@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunLocal.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -34,6 +36,8 @@ void Canvas::RefreshAll() {
   auto list = Canvases();
   for (Canvas* c : list) c->Refresh();
 }
+
+void Canvas::ForceUpdateCanvases() { LayoutRebuilder::RebuildAll(); }
 
 void Canvas::SetRenderMode(RenderMode mode) {
   renderMode_ = mode;
@@ -106,6 +110,19 @@ void Canvas::Refresh() {
   rt->SetRotation({});
   rt->SetPosition({w * 0.5f, h * 0.5f, 0.0f});
   rt->SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+}
+
+QUIMBEL_ENUM_NAMES(Canvas::RenderMode, {Canvas::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                   {Canvas::RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+                   {Canvas::RenderMode::WorldSpace, "WorldSpace"})
+
+void Canvas::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Property("renderMode", renderMode_, [&](RenderMode m) { SetRenderMode(m); });
+  v.Field("sortingOrder", sortingOrder_);
+  v.Field("overrideSorting", overrideSorting_);
+  v.Property("worldCamera", worldCamera_, [&](Ref<Camera> c) { SetWorldCamera(c.Get()); });
+  v.Property("planeDistance", planeDistance_, [&](float d) { SetPlaneDistance(d); });
 }
 
 }  // namespace engine

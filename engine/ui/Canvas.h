@@ -14,6 +14,7 @@ class RectTransform;
 
 class Canvas : public Behaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
   RenderMode renderMode() const { return renderMode_; }
@@ -41,6 +42,8 @@ class Canvas : public Behaviour {
   // Re-applies the screen size, scaler and camera to a root canvas's rect transform.
   void Refresh();
   static void RefreshAll();
+  // Runs the layout pass now instead of before drawing.
+  static void ForceUpdateCanvases();
   // Enabled canvases on active objects, in the order they were enabled.
   static const std::vector<Canvas*>& Active();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -39,6 +40,14 @@ float CanvasGroup::CombinedAlpha(const GameObject& object) {
     return true;
   });
   return alpha;
+}
+
+void CanvasGroup::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Property("alpha", alpha_, [&](float a) { SetAlpha(a); });
+  v.Field("interactable", interactable_);
+  v.Field("blocksRaycasts", blocksRaycasts_);
+  v.Field("ignoreParentGroups", ignoreParentGroups_);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class GameObject;
 
 class CanvasGroup : public Behaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
   bool interactable() const { return interactable_; }

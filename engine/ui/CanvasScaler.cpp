@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +51,22 @@ void CanvasScaler::SetMatchWidthOrHeight(float m) {
 void CanvasScaler::SetScaleFactor(float f) {
   constantScale_ = f;
   Apply();
+}
+
+QUIMBEL_ENUM_NAMES(CanvasScaler::ScaleMode, {CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+                   {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"})
+QUIMBEL_ENUM_NAMES(CanvasScaler::ScreenMatchMode,
+                   {CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                   {CanvasScaler::ScreenMatchMode::Expand, "Expand"}, {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"})
+
+void CanvasScaler::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Field("uiScaleMode", scaleMode_);
+  v.Field("referenceResolution", reference_);
+  v.Field("screenMatchMode", matchMode_);
+  v.Field("matchWidthOrHeight", match_);
+  v.Field("scaleFactor", constantScale_);
+  if (v.loading()) Apply();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 class CanvasScaler : public Behaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 

@@ -9,6 +9,7 @@ namespace engine {
 
 class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
   ContentSizeFitter();

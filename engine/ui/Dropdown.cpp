@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldVisitor.h"
+#include "engine/media/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -68,5 +70,19 @@ void Dropdown::OnPointerClick(PointerEventData& e) {
   if (e.button == PointerEventData::InputButton::Left) StepNext();
 }
 void Dropdown::OnSubmit(BaseEventData&) { StepNext(); }
+
+void Dropdown::OptionData::Fields(FieldVisitor& v) {
+  v.Field("text", text);
+  v.Field("image", image);
+}
+
+void Dropdown::Fields(FieldVisitor& v) {
+  Selectable::Fields(v);
+  v.Field("options", options_);
+  v.Field("captionText", captionText_);
+  v.Field("captionImage", captionImage_);
+  v.Property("value", value_, [&](int value) { SetValueWithoutNotify(value); });
+  if (v.loading()) RefreshShownValue();
+}
 
 }  // namespace engine

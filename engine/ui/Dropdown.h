@@ -17,9 +17,11 @@ class Text;
 
 class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   struct OptionData {
     std::string text;
     Sprite* image = nullptr;
+    void Fields(FieldVisitor& v);
   };
 
   Event<int> onValueChanged;

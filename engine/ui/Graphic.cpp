@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/RunLocal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +37,12 @@ Canvas* Graphic::canvas() const {
   for (GameObject* g = &gameObject(); g; g = g->parent())
     if (auto* c = g->GetComponent<Canvas>(); c && c->enabled()) return c;
   return nullptr;
+}
+
+void Graphic::Fields(FieldVisitor& v) {
+  MonoBehaviour::Fields(v);
+  v.Property("color", color_, [&](Color c) { SetColor(c); });
+  v.Field("raycastTarget", raycastTarget_);
 }
 
 }  // namespace engine

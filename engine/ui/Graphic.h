@@ -17,6 +17,7 @@ class RectTransform;
 
 class Graphic : public MonoBehaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   Graphic();
   ~Graphic() override;
 

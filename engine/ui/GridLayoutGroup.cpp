@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -89,6 +90,25 @@ void GridLayoutGroup::SetLayoutVertical() {
     SetChildAlongAxis(*children[i], 0, start.x + (cellSize_.x + spacing_.x) * x, cellSize_.x);
     SetChildAlongAxis(*children[i], 1, start.y + (cellSize_.y + spacing_.y) * y, cellSize_.y);
   }
+}
+
+QUIMBEL_ENUM_NAMES(GridLayoutGroup::Corner, {GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
+                   {GridLayoutGroup::Corner::UpperRight, "UpperRight"}, {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
+                   {GridLayoutGroup::Corner::LowerRight, "LowerRight"})
+QUIMBEL_ENUM_NAMES(GridLayoutGroup::Axis, {GridLayoutGroup::Axis::Horizontal, "Horizontal"},
+                   {GridLayoutGroup::Axis::Vertical, "Vertical"})
+QUIMBEL_ENUM_NAMES(GridLayoutGroup::Constraint, {GridLayoutGroup::Constraint::Flexible, "Flexible"},
+                   {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+                   {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"})
+
+void GridLayoutGroup::Fields(FieldVisitor& v) {
+  LayoutGroup::Fields(v);
+  v.Field("cellSize", cellSize_);
+  v.Field("spacing", spacing_);
+  v.Field("startCorner", startCorner_);
+  v.Field("startAxis", startAxis_);
+  v.Field("constraint", constraint_);
+  v.Property("constraintCount", constraintCount_, [&](int n) { SetConstraintCount(n); });
 }
 
 }  // namespace engine

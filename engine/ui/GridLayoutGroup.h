@@ -9,6 +9,7 @@ namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
   enum class Axis { Horizontal, Vertical };
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Mathf.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -95,6 +96,16 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     pos += childSize + spacing_;
   }
+}
+
+void HorizontalOrVerticalLayoutGroup::Fields(FieldVisitor& v) {
+  LayoutGroup::Fields(v);
+  v.Field("spacing", spacing_);
+  v.Field("childForceExpandWidth", forceExpand_[0]);
+  v.Field("childForceExpandHeight", forceExpand_[1]);
+  v.Field("childControlWidth", control_[0]);
+  v.Field("childControlHeight", control_[1]);
+  v.Field("reverseArrangement", reverse_);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   float spacing() const { return spacing_; }
   void SetSpacing(float s) { spacing_ = s; }
   bool childForceExpandWidth() const { return forceExpand_[0]; }

@@ -11,6 +11,7 @@ class Sprite;
 
 class Image : public Graphic, public ILayoutElement {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
   // Fill origins by method: Horizontal Left=0 Right=1; Vertical Bottom=0 Top=1;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
@@ -139,6 +140,14 @@ void InputField::OnDeselect(BaseEventData& e) {
   DeactivateInputField();
   Selectable::OnDeselect(e);
   onDeselect.Invoke(text_);
+}
+
+void InputField::Fields(FieldVisitor& v) {
+  Selectable::Fields(v);
+  v.Field("characterLimit", characterLimit_);
+  v.Field("textComponent", textComponent_);
+  v.Field("placeholder", placeholder_);
+  v.Property("text", text_, [&](std::string t) { SetTextWithoutNotify(std::move(t)); });
 }
 
 }  // namespace engine

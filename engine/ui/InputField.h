@@ -17,6 +17,7 @@ class Text;
 
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   // (text so far, insertion index in UTF-16 units, added character) -> character to add, or 0.
   using Validator = std::function<char32_t(const std::string&, int, char32_t)>;
 

@@ -9,6 +9,7 @@ namespace engine {
 
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   bool ignoreLayout() const override { return ignoreLayout_; }
   void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
   float minWidth() const override { return minWidth_; }

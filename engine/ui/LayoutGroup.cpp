@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
@@ -50,6 +51,25 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
   if (axis == 0) p.x = pos + s * pivot.x;
   else p.y = -pos - s * (1.0f - pivot.y);
   child.SetAnchoredPosition(p);
+}
+
+QUIMBEL_ENUM_NAMES(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor::UpperCenter, "UpperCenter"},
+                   {TextAnchor::UpperRight, "UpperRight"}, {TextAnchor::MiddleLeft, "MiddleLeft"},
+                   {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+                   {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
+                   {TextAnchor::LowerRight, "LowerRight"})
+
+void RectOffset::Fields(FieldVisitor& v) {
+  v.Field("left", left);
+  v.Field("right", right);
+  v.Field("top", top);
+  v.Field("bottom", bottom);
+}
+
+void LayoutGroup::Fields(FieldVisitor& v) {
+  MonoBehaviour::Fields(v);
+  v.Field("padding", padding_);
+  v.Field("childAlignment", childAlignment_);
 }
 
 }  // namespace engine

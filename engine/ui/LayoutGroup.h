@@ -16,12 +16,14 @@ struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
+  void Fields(FieldVisitor& v);
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class LayoutGroup : public MonoBehaviour, public ILayoutElement, public ILayoutGroup {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   LayoutGroup();
   ~LayoutGroup() override;
 

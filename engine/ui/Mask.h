@@ -7,6 +7,7 @@ namespace engine {
 
 class Mask : public Behaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Outline.h"
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Mathf.h"
 
 namespace engine {
@@ -7,6 +8,13 @@ namespace engine {
 void Outline::SetEffectDistance(Vector2 d) {
   constexpr float kMax = 600.0f;
   distance_ = {Mathf::Clamp(d.x, -kMax, kMax), Mathf::Clamp(d.y, -kMax, kMax)};
+}
+
+void Outline::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Field("effectColor", color_);
+  v.Property("effectDistance", distance_, [&](Vector2 d) { SetEffectDistance(d); });
+  v.Field("useGraphicAlpha", useGraphicAlpha_);
 }
 
 }  // namespace engine

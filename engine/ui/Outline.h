@@ -10,6 +10,7 @@ namespace engine {
 
 class Outline : public Behaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   Color effectColor() const { return color_; }
   void SetEffectColor(Color c) { color_ = c; }
   Vector2 effectDistance() const { return distance_; }

@@ -5,6 +5,9 @@
 
 namespace engine {
 
-class RectMask2D : public Behaviour {};
+class RectMask2D : public Behaviour {
+ public:
+  void Fields(FieldVisitor& v) override { Behaviour::Fields(v); }
+};
 
 }  // namespace engine

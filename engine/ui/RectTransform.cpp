@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -143,6 +144,23 @@ void RectTransform::ApplyJson(const nlohmann::json& j) {
       SetLocalEulerAngles({(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()});
   }
   Changed();
+}
+
+void RectTransform::Fields(FieldVisitor& v) {
+  bool anchorsRead = false, sizeRead = false;
+  v.Property("anchorMin", anchorMin_, [&](Vector2 a) { anchorMin_ = a; anchorsRead = true; });
+  v.Property("anchorMax", anchorMax_, [&](Vector2 a) { anchorMax_ = a; anchorsRead = true; });
+  v.Property("pivot", pivot_, [&](Vector2 p) { pivot_ = p; });
+  v.Property("pos", anchoredPosition_, [&](Vector2 p) { anchoredPosition_ = p; });
+  v.Property("size", sizeDelta_, [&](Vector2 s) { sizeDelta_ = s; sizeRead = true; });
+  v.Property("rot", localEulerAngles(), [&](Vector3 e) { SetLocalEulerAngles(e); });
+  v.Property("scale", localScale(), [&](Vector3 s) { SetLocalScale(s); });
+  // Stretched anchors without a size fill the anchored span exactly.
+  if (anchorsRead && !sizeRead) {
+    if (anchorMin_.x != anchorMax_.x) sizeDelta_.x = 0.0f;
+    if (anchorMin_.y != anchorMax_.y) sizeDelta_.y = 0.0f;
+  }
+  if (v.loading()) Changed();
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 
 class RectTransform : public Transform {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
   Vector2 anchorMin() const { return anchorMin_; }

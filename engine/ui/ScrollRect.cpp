@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
@@ -247,6 +248,22 @@ void ScrollRect::SetNormalized(float value, int axis) {
     At(velocity_, axis) = 0.0f;
     UpdateBounds();
   }
+}
+
+QUIMBEL_ENUM_NAMES(ScrollRect::MovementType, {ScrollRect::MovementType::Unrestricted, "Unrestricted"},
+                   {ScrollRect::MovementType::Elastic, "Elastic"}, {ScrollRect::MovementType::Clamped, "Clamped"})
+
+void ScrollRect::Fields(FieldVisitor& v) {
+  MonoBehaviour::Fields(v);
+  v.Field("content", content_);
+  v.Field("viewport", viewport_);
+  v.Field("horizontal", horizontal_);
+  v.Field("vertical", vertical_);
+  v.Field("movementType", movementType_);
+  v.Field("elasticity", elasticity_);
+  v.Field("inertia", inertia_);
+  v.Field("decelerationRate", decelerationRate_);
+  v.Field("scrollSensitivity", scrollSensitivity_);
 }
 
 }  // namespace engine

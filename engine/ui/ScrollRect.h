@@ -20,6 +20,7 @@ class ScrollRect : public MonoBehaviour,
                    public IEndDragHandler,
                    public IScrollHandler {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   Event<Vector2> onValueChanged;  // the normalised position, whenever the view moves

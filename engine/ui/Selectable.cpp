@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -51,5 +52,16 @@ void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
 void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
 void Selectable::OnSelect(BaseEventData&) { selected_ = true; }
 void Selectable::OnDeselect(BaseEventData&) { selected_ = false; }
+
+QUIMBEL_ENUM_NAMES(Selectable::Transition, {Selectable::Transition::None, "None"},
+                   {Selectable::Transition::ColorTint, "ColorTint"}, {Selectable::Transition::SpriteSwap, "SpriteSwap"},
+                   {Selectable::Transition::Animation, "Animation"})
+
+void Selectable::Fields(FieldVisitor& v) {
+  MonoBehaviour::Fields(v);
+  v.Field("interactable", interactable_);
+  v.Field("transition", transition_);
+  v.Field("targetGraphic", targetGraphic_);
+}
 
 }  // namespace engine

@@ -19,6 +19,7 @@ class Selectable : public MonoBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   enum class Transition { None, ColorTint, SpriteSwap, Animation };
   enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
   struct ColorBlock {

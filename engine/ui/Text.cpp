@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Mathf.h"
 #include "engine/ui/RectTransform.h"
 
@@ -253,6 +254,27 @@ void Text::SetNativeSize() {
   if (!rt) return;
   rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferredWidth());
   rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferredHeight());
+}
+
+QUIMBEL_ENUM_NAMES(Text::Alignment, {Text::Alignment::TopLeft, "TopLeft"}, {Text::Alignment::Top, "Top"},
+                   {Text::Alignment::TopRight, "TopRight"}, {Text::Alignment::Left, "Left"},
+                   {Text::Alignment::Center, "Center"}, {Text::Alignment::Right, "Right"},
+                   {Text::Alignment::BottomLeft, "BottomLeft"}, {Text::Alignment::Bottom, "Bottom"},
+                   {Text::Alignment::BottomRight, "BottomRight"})
+
+void Text::Fields(FieldVisitor& v) {
+  Graphic::Fields(v);
+  v.Property("text", text_, [&](std::string t) { SetText(std::move(t)); });
+  v.Property("fontSize", fontSize_, [&](float s) { SetFontSize(s); });
+  v.Field("alignment", alignment_);
+  v.Property("bold", bold_, [&](bool b) { SetBold(b); });
+  v.Property("richText", richText_, [&](bool r) { SetRichText(r); });
+  v.Field("wordWrapping", wordWrapping_);
+  v.Field("lineSpacing", lineSpacing_);
+  v.Property("outlineWidth", outlineWidth_, [&](float w) { SetOutlineWidth(w); });
+  v.Field("outlineColor", outlineColor_);
+  v.Field("faceDilate", faceDilate_);
+  runsDirty_ = true;
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ struct TextRun {
 
 class Text : public Graphic, public ILayoutElement {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
   static std::optional<Alignment> AlignmentFromName(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -13,7 +14,12 @@ void Toggle::Set(bool value, bool notify) {
   if (!value && g && g->isActiveAndEnabled() && !g->allowSwitchOff() && g->ActiveToggles().size() <= 1) return;
   isOn_ = value;
   if (value && g && g->isActiveAndEnabled()) g->NotifyToggleOn(this, notify);
-  if (notify) onValueChanged.Invoke(isOn_);
+  if (notify) Notify();
+}
+
+void Toggle::Notify() {
+  onValueChangedBound_.Invoke(std::any(isOn_));
+  onValueChanged.Invoke(isOn_);
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
@@ -44,5 +50,13 @@ void Toggle::OnPointerClick(PointerEventData& e) {
   if (e.button == PointerEventData::InputButton::Left) Flip();
 }
 void Toggle::OnSubmit(BaseEventData&) { Flip(); }
+
+void Toggle::Fields(FieldVisitor& v) {
+  Selectable::Fields(v);
+  v.Field("isOn", isOn_);
+  v.Field("group", group_);
+  v.Field("graphic", graphic_);
+  v.Field("onValueChanged", onValueChangedBound_);
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // on turns the others off. Drawing shows `graphic` (the check mark) only while on.
 #pragma once
 
+#include "engine/core/BoundEvent.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -12,7 +13,9 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
-  Event<bool> onValueChanged;
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
+  Event<bool> onValueChanged;  // after the calls bound in the scene file
+  BoundEvent& onValueChangedBound() { return onValueChangedBound_; }
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool value);               // raises onValueChanged when it changes
@@ -30,13 +33,15 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void OnDestroy() override;
 
  private:
-  friend class ToggleGroup;
+  friend class ToggleGroup;  // turns members off directly
   void Set(bool value, bool notify);
+  void Notify();
   void Flip();
 
   bool isOn_ = true;
   Ref<ToggleGroup> group_;
   Ref<Graphic> graphic_;
+  BoundEvent onValueChangedBound_;
 };
 
 }  // namespace engine

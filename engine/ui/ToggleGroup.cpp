@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     Toggle* t = ref.Get();
     if (!t || t == toggle || !t->isOn()) continue;
     t->isOn_ = false;  // directly: the group rule must not keep it on
-    if (notify) t->onValueChanged.Invoke(false);
+    if (notify) t->Notify();
   }
 }
 
@@ -41,8 +42,13 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
     Toggle* t = ref.Get();
     if (!t || !t->isOn()) continue;
     t->isOn_ = false;
-    if (notify) t->onValueChanged.Invoke(false);
+    if (notify) t->Notify();
   }
+}
+
+void ToggleGroup::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Field("allowSwitchOff", allowSwitchOff_);
 }
 
 }  // namespace engine

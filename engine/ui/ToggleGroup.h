@@ -12,6 +12,7 @@ class Toggle;
 
 class ToggleGroup : public Behaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   bool allowSwitchOff() const { return allowSwitchOff_; }
   void SetAllowSwitchOff(bool v) { allowSwitchOff_ = v; }
 
