@@ -1,0 +1,75 @@
+// Analytics calls: recorded, events also written to the data folder.
+#include "engine/sdk/Analytics.h"
+
+#include <fstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
+#include "engine/io/DataFolder.h"
+#include "engine/sdk/CallLog.h"
+
+namespace engine::sdk {
+
+namespace {
+constexpr const char* kSdk = "analytics";
+
+nlohmann::ordered_json ParametersJson(const std::vector<Parameter>& parameters) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const Parameter& p : parameters)
+    std::visit([&](const auto& v) { out.push_back({{"name", p.name}, {"value", v}}); }, p.value);
+  return out;
+}
+
+void AppendLine(const nlohmann::ordered_json& line) {
+  std::filesystem::path file = DataFolder::Path() / "analytics.jsonl";
+  std::ofstream out(file, std::ios::app);
+  if (!out) {
+    Log::Warning("Could not append to '{}'", file.string());
+    return;
+  }
+  out << line.dump() << '\n';
+}
+}  // namespace
+
+Analytics& Analytics::Instance() { return RunLocal<Analytics>(); }
+
+Task<DependencyStatus> Analytics::CheckAndFixDependenciesAsync() {
+  CallLog::Record(kSdk, "CheckAndFixDependenciesAsync");
+  TaskSource<DependencyStatus> source;
+  DependencyStatus status = script.status;
+  PostCallback(kSdk, [source, status]() mutable { source.SetResult(status); }, script.delaySeconds);
+  return source.task();
+}
+
+void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
+  CallLog::Record(kSdk, "SetAnalyticsCollectionEnabled", {{"enabled", enabled}});
+}
+
+void Analytics::LogEvent(const std::string& name, std::vector<Parameter> parameters) {
+  nlohmann::ordered_json params = ParametersJson(parameters);
+  CallLog::Record(kSdk, "LogEvent", {{"name", name}, {"parameters", params}});
+  AppendLine({{"timeMs", std::chrono::duration_cast<std::chrono::milliseconds>(Clock::UtcNow().time_since_epoch()).count()}, {"event", name}, {"parameters", params}});
+}
+
+void Analytics::SetUserId(const std::string& id) { CallLog::Record(kSdk, "SetUserId", {{"id", id}}); }
+
+void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
+  CallLog::Record(kSdk, "SetUserProperty", {{"name", name}, {"value", value}});
+}
+
+void Analytics::SetReportUncaughtExceptionsAsFatal(bool fatal) {
+  CallLog::Record(kSdk, "SetReportUncaughtExceptionsAsFatal", {{"fatal", fatal}});
+}
+
+void Analytics::SubscribeMessaging() {
+  CallLog::Record(kSdk, "SubscribeMessaging");
+  std::string token = script.pushToken;
+  PostCallback(kSdk, [this, token] { onTokenReceived.Invoke(token); });
+}
+
+void Analytics::DeliverMessage(PushMessage message) {
+  PostCallback(kSdk, [this, message] { onMessageReceived.Invoke(message); });
+}
+
+}  // namespace engine::sdk
