@@ -195,7 +195,9 @@ TEST(RemoteConfig, FetchSucceedsFailsOrLacksAKey) {
     EXPECT_EQ(values.At("ADS_INTERVAL").LongValue(), 45);  // the data folder overrides the asset
     EXPECT_EQ(values.At("ADS_INTERVAL").Source(), ValueSource::RemoteValue);
     EXPECT_TRUE(values.At("RESUME_ADS").BooleanValue());
-    if (!c.hasReloadKey) EXPECT_THROW(values.At("TIME_RELOAD_COLLAP_AD"), std::out_of_range);
+    if (!c.hasReloadKey) {
+      EXPECT_THROW(values.At("TIME_RELOAD_COLLAP_AD"), std::out_of_range);
+    }
   }
 }
 
