@@ -27,7 +27,9 @@ class LogReceiver {
     for (const char* path : {"/event-log-v2", "/batch/event-log-v2", "/kapigateway/abtestingservice/sdk-request/get-config"})
       server_.Post(path, [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
     port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (port_ > 0) thread_ = std::thread([this] { server_.listen_after_bind(); });
+    if (port_ <= 0) return;
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // so Stop works
   }
   ~LogReceiver() { Stop(); }
   LogReceiver(const LogReceiver&) = delete;

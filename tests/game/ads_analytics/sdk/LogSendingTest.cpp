@@ -46,11 +46,8 @@ class LogSendingTest : public SdkFixture {
   void SetUp() override {
     SdkFixture::SetUp();
     ASSERT_TRUE(StepUntil([] { return ZelmarMain::InitComplete(); }));
-    ASSERT_TRUE(StepUntil([] {
-      auto pending = LogSendService::Instance().Pending();
-      return pending.size() == 1 && pending[0]->event == "z_sdk_retention_data";
-    }));
-    ASSERT_TRUE(StepUntil([] { return LogSendService::Instance().Pending().empty(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return AcceptedUuids(receiver_).size() == 1 && LogSendService::Instance().Pending().empty(); }));
     Drain();
     receiver_.Clear();
   }

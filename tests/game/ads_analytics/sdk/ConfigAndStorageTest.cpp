@@ -1,0 +1,188 @@
+// The A/B answer stored and applied, version comparison, the update prompt's link, the address
+// policy, the store's file format and compute rules, and the device-id chain.
+#include <gtest/gtest.h>
+
+#include "SdkTestSupport.h"
+#include "game/ads_analytics/sdk/AnalyticConfig.h"
+#include "game/ads_analytics/sdk/CorePopupForceUpdate.h"
+#include "game/ads_analytics/sdk/ZConfigRepo.h"
+#include "game/ads_analytics/sdk/ZDataPool.h"
+#include "game/ads_analytics/sdk/ZLogKinds.h"
+#include "game/ads_analytics/sdk/ZPlayerInfoRepo.h"
+#include "game/ads_analytics/sdk/ZelmarConfig.h"
+#include "game/ads_analytics/sdk/ZelmarMain.h"
+#include "game/ads_analytics/sdk/ZelmarPopupForceUpdate.h"
+
+namespace sdktest {
+namespace {
+
+constexpr const char* kAnswer = R"({"runningAbTesting":"home_test","abTestingFields":["color","speed","shape"],
+  "campaignMeta":{"spring":true},
+  "configs":{"color":"red","speed":2,"zCoreAnalyticShouldNotSendLogToServer":true,
+             "z_core_popupUpdate_minVersion_android":"1.0.5"}})";
+
+class ConfigTest : public SdkFixture {
+ protected:
+  void SetUp() override {
+    receiver_.SetConfigAnswer(kAnswer);
+    SdkFixture::SetUp();
+  }
+};
+
+TEST_F(ConfigTest, AnswerIsStoredAppliedAndEchoedInTheNextRequest) {
+  ASSERT_TRUE(StepUntil([] { return ZelmarMain::InitComplete(); }));
+  EXPECT_EQ(ZelmarConfig::UpdateFromNet(), ExecState::Succeed);
+  EXPECT_EQ(ZelmarConfig::AbTestingString(), "color:red_speed:2_shape:");
+  EXPECT_TRUE(StepUntil([] { return AnalyticConfigs::Instance().zCoreAnalyticShouldNotSendLogToServer; }));
+  auto log = Zelmar::ZelmarAnalytics::ZPropertyLog("a", "b", 0, 0).ToJson();
+  EXPECT_EQ(log["abTestingValue$"], "color:red_speed:2_shape:");
+  EXPECT_EQ(log["abTestingVariable$"], "home_test");
+
+  auto stored = nlohmann::ordered_json::parse(*ZDataPool::Instance().GetText(ZConfigRepo::Key));
+  EXPECT_EQ(stored["configs"]["color"], "red");
+  EXPECT_EQ(stored["AbTestingField"], stored["abTestingFields"]);
+
+  // The prompt: minimum 1.0.5 above the app's 1.0.4 asks for the update button only.
+  auto* prompt = engine::GameObject::Find("ZelmarPopupForceUpdate");
+  ASSERT_NE(prompt, nullptr);
+  auto* popup = prompt->GetComponent<ZelmarPopupForceUpdate>();
+  EXPECT_TRUE(popup->groupOk.Get()->activeSelf());
+  EXPECT_FALSE(popup->groupOkCancel.Get()->activeSelf());
+  EXPECT_EQ(popup->textTitle, "New version available");
+
+  receiver_.SetConfigAnswer("not json");
+  Restart();
+  ASSERT_TRUE(StepUntil([] { return ZelmarConfig::UpdateFromNet() == ExecState::Failed; }));
+  ASSERT_TRUE(StepUntil([] { return ZelmarMain::InitComplete(); }));
+  EXPECT_EQ(ZConfigRepo::RunningAbTesting(), "home_test");  // the earlier answer stays in use
+  auto request = nlohmann::ordered_json::parse(
+      receiver_.ReceivedOn("/kapigateway/abtestingservice/sdk-request/get-config").back().body);
+  std::vector<std::string> keys;
+  for (auto& [k, v] : request.items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"runningAbTesting", "packageName", "abTestingConfigs", "campaignMeta",
+                                            "properties"}));
+  EXPECT_EQ(request["runningAbTesting"], "home_test");
+  EXPECT_TRUE(request["abTestingConfigs"]["shape"].is_null());
+  EXPECT_EQ(request["campaignMeta"]["spring"], true);
+  EXPECT_EQ(request["properties"]["advertisingId"], "ad-id-5678");
+  EXPECT_EQ(request["properties"]["deviceId"], "android-1234");
+}
+
+TEST_F(SdkFixture, OfflineFirstRunStillCompletesTheStartWithDefaults) {
+  receiver_.Stop();
+  ASSERT_TRUE(StepUntil([] { return ZelmarMain::InitComplete(); }));
+  EXPECT_EQ(ZelmarConfig::UpdateFromNet(), ExecState::Failed);
+  EXPECT_FALSE(AnalyticConfigs::Instance().zCoreAnalyticShouldNotSendLogToServer);
+  EXPECT_FALSE(AnalyticConfigs::Instance().zCoreAnalyticActionLogEnable);
+  EXPECT_EQ(ZelmarConfig::AbTestingString(), "");
+}
+
+TEST(CompareVersionTest, ComparesNumericPartsUpToTheShorterList) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int expected;
+  };
+  for (Case c : {Case{"2.0", "1.9.9", 1}, {"1.10", "1.9", 1}, {"1.a", "1.0", -1}, {"1.2", "1.2.5", 0},
+                 {"1.0.4", "1.0.5", -1}, {"1.0.5", "1.0.4", 1}, {"", "1.0.4", -1}, {"3", "3", 0}})
+    EXPECT_EQ(CompareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+}
+
+TEST(UpdatePromptLinkTest, OnlyStoreOrHttpsLinksAreOpened) {
+  struct Case {
+    const char* configured;
+    const char* opened;
+  };
+  for (Case c : {Case{"market://details?id=x", "market://details?id=x"},
+                 {"https://store.example/app", "https://store.example/app"},
+                 {"", "market://details?id=com.app"},
+                 {"javascript:alert(1)", "market://details?id=com.app"},
+                 {"http://store.example/app", "market://details?id=com.app"},
+                 {"file:///etc/passwd", "market://details?id=com.app"}})
+    EXPECT_EQ(ZelmarPopupForceUpdate::StoreLink(c.configured, "com.app"), c.opened) << c.configured;
+}
+
+TEST(UrlPolicyTest, HttpsEverywhereAndPlainHttpOnlyOnLoopback) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  for (Case c : {Case{"https://logs.example.com/event-log-v2", true}, {"http://127.0.0.1:8787/x", true},
+                 {"http://localhost/x", true}, {"http://[::1]:80/x", true}, {"http://logs.example.com/x", false},
+                 {"http://127.evil.com/x", false}, {"ftp://127.0.0.1/x", false}, {"https://", false}})
+    EXPECT_EQ(IsAllowedUrl(c.url), c.allowed) << c.url;
+}
+
+class StorageTest : public SdkFixture {};
+
+TEST_F(StorageTest, ValuesAreJsonTextsAndComputeRulesHold) {
+  auto& pool = ZDataPool::Instance();
+  pool.Save("n", 12);
+  EXPECT_EQ(pool.GetText("n"), "12");
+  pool.SetText("bad", "\"abc\"");
+  EXPECT_EQ(pool.GetOrDefault<int>("bad", 7), 7);
+  EXPECT_EQ(pool.GetText("bad"), "\"abc\"");  // GetOrDefault never writes
+  EXPECT_EQ(pool.GetOrSet<int>("bad", 3), 3);
+  EXPECT_EQ(pool.GetText("bad"), "3");
+  pool.Compute<std::optional<double>>("ltv", [](bool, std::optional<double>) { return std::optional<double>(); });
+  EXPECT_FALSE(pool.HasKey("ltv"));
+  pool.SetText("broken", "{");
+  auto [existed, value] = pool.ComputeIfPresent<int>("broken", [](int v) { return v + 1; });
+  EXPECT_TRUE(existed);
+  EXPECT_FALSE(pool.HasKey("broken"));
+
+  ZPlayerInfoRepo::SetMaxPassedLevel(5);
+  ZPlayerInfoRepo::SetMaxPassedLevel(3);
+  EXPECT_EQ(ZPlayerInfoRepo::MaxPassedLevel(), 5);
+  int session = ZPlayerInfoRepo::SessionId();
+  EXPECT_EQ(session, 1);
+  EXPECT_EQ(ZPlayerInfoRepo::SessionId(), 1);
+  Restart();
+  EXPECT_EQ(ZPlayerInfoRepo::SessionId(), 2);
+  EXPECT_EQ(ZPlayerInfoRepo::MaxPassedLevel(), 5);
+
+  // A corrupted file starts an empty store: the session count restarts.
+  harness_->Restart();
+  ZFile::OnStart();
+  ZFile("Sdk/Data").Save("not json");
+  Install();
+  EXPECT_EQ(ZPlayerInfoRepo::SessionId(), 1);
+}
+
+TEST_F(StorageTest, DeviceIdTakesTheFirstUsableCandidateAndKeepsIt) {
+  auto throws = [] () -> std::string { throw std::runtime_error("no platform"); };
+  auto value = [](std::string v) { return [v] { return v; }; };
+  const std::string hash = Sha1Hex("Model-XDesktopGPU-OneVulkan");
+  struct Case {
+    const char* name;
+    std::function<std::string()> androidId, advertisingId;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"platform id", value("android-1234"), value("ad-id"), "android-1234"},
+      {"unknown platform id", value("UnKnown"), value("ad-id"), "ad-id"},
+      {"short platform id", value("abc"), value("ad-id"), "ad-id"},
+      {"no usable ids", value(""), value("abc"), hash},
+      {"platform throws", throws, value("ad-id"), hash},
+  };
+  EXPECT_EQ(hash.size(), 40u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness_->Restart();
+    ZFile::OnStart();
+    ZFile("Sdk/Data").Delete();
+    facts_.androidId = c.androidId;
+    facts_.advertisingId = c.advertisingId;
+    Install();
+    EXPECT_EQ(ZDeviceInfoRepo::DeviceId(), c.expected);
+  }
+  // Once stored, the id is reused whatever the platform says now.
+  h().runtime().Pause();
+  harness_->Restart();
+  facts_.androidId = value("another-id");
+  Install();
+  EXPECT_EQ(ZDeviceInfoRepo::DeviceId(), hash);
+}
+
+}  // namespace
+}  // namespace sdktest
