@@ -6,6 +6,7 @@
 #include "engine/io/Resources.h"
 #include "engine/media/MediaTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/ui/UiTypes.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
   engine::RegisterMediaTypes();
   engine::RegisterAnimTypes();
   RegisterCoreSubsystem();
+  RegisterUiFoundations();
 }
 
 }  // namespace game

@@ -38,4 +38,13 @@ std::optional<Ease> ParseEase(std::string_view name) {
   return std::nullopt;
 }
 
+std::span<const EnumEntry<Ease>> EnumNames(Ease) {
+  static const auto table = [] {
+    std::array<EnumEntry<Ease>, kNames.size()> t{};
+    for (std::size_t i = 0; i < kNames.size(); ++i) t[i] = {static_cast<Ease>(i), kNames[i]};
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace engine

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
+
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 
@@ -29,5 +32,8 @@ float EaseValue(Ease ease, float t);
 // Names as written in scenes and data assets: "Linear", "InSine", "OutBack", ...
 std::string_view EaseName(Ease ease);
 std::optional<Ease> ParseEase(std::string_view name);  // exact name; nothing when unknown
+
+// The name table, so that ease fields of components and data assets read and write names.
+std::span<const EnumEntry<Ease>> EnumNames(Ease);
 
 }  // namespace engine

@@ -1,0 +1,15 @@
+#include "game/ui/UnlockButton.h"
+
+void UnlockButton::Awake() {
+  _button = GetComponent<engine::Button>();
+  if (!_button) return;
+  engine::Ref<UnlockButton> self(this);
+  _button->onClick.Add(this, [self] {
+    if (!self) return;
+    if (self->_isLock) {
+      self->clickOnLock.Invoke();
+    } else {
+      self->clickOnUnlock.Invoke();
+    }
+  });
+}

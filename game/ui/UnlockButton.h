@@ -1,0 +1,26 @@
+// UnlockButton: a button with a locked state; a click raises clickOnLock or clickOnUnlock.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+
+class UnlockButton : public engine::MonoBehaviour {
+  QUIMBEL_COMPONENT(UnlockButton, engine::MonoBehaviour)
+
+ public:
+  engine::Event<> clickOnLock;
+  engine::Event<> clickOnUnlock;
+  bool _isLock = false;
+  engine::Ref<engine::Button> _button;
+
+  void Fields(engine::FieldVisitor& v) override { v.Field("_isLock", _isLock); }
+
+  bool IsLock() const { return _isLock; }
+  void SetIsLock(bool locked) { _isLock = locked; }
+
+ protected:
+  void Awake() override;
+};
