@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <cstring>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/io/PathQueue.h"
 
 namespace engine {
@@ -64,14 +67,38 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-bool WriteNow(const fs::path& path, std::string_view text) {
+// Makes a renamed file and its folder entry durable off the caller's thread. Writes that come
+// while a flush of the same path is still queued share that flush.
+void SyncLater(const fs::path& path) {
+  static std::mutex mutex;
+  static std::set<fs::path> queued;
+  {
+    std::lock_guard lock(mutex);
+    if (!queued.insert(path).second) return;
+  }
+  ThreadPool::Shared().Submit([path] {
+    {
+      std::lock_guard lock(mutex);
+      queued.erase(path);
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fsync(fd);
+      ::close(fd);
+    }
+    SyncFolder(path.parent_path());
+  });
+}
+
+bool WriteNow(const fs::path& path, std::string_view text, Durability durability) {
+  const bool synced = durability == Durability::Synced;
   fs::path temp = Files::TempPathFor(path);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     Log::Error("Could not write '{}': {}", path.string(), ErrnoText(errno));
     return false;
   }
-  bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
+  bool written = WriteFully(fd, text) && (!synced || ::fsync(fd) == 0);
   int failure = written ? 0 : errno;
   if (::close(fd) != 0 && written) {
     written = false;
@@ -86,7 +113,11 @@ bool WriteNow(const fs::path& path, std::string_view text) {
     Log::Error("Could not write '{}': {}", path.string(), ErrnoText(failure));
     return false;
   }
-  SyncFolder(path.parent_path());
+  if (synced) {
+    SyncFolder(path.parent_path());
+  } else {
+    SyncLater(path);
+  }
   return true;
 }
 
@@ -125,9 +156,9 @@ ReadResult Files::ReadAllText(const Path& path) {
   return r;
 }
 
-bool Files::WriteAllText(const Path& path, std::string_view text) {
+bool Files::WriteAllText(const Path& path, std::string_view text, Durability durability) {
   bool ok = false;
-  PathQueue::RunNow(path, [&] { ok = WriteNow(path, text); });
+  PathQueue::RunNow(path, [&] { ok = WriteNow(path, text, durability); });
   return ok;
 }
 
@@ -143,7 +174,7 @@ Task<ReadResult> Files::ReadAllTextAsync(const Path& path) {
 Task<bool> Files::WriteAllTextAsync(const Path& path, std::string text) {
   TaskSource<bool> source;
   PathQueue::Enqueue(path, [path, text = std::move(text), source]() mutable {
-    bool ok = WriteNow(path, text);
+    bool ok = WriteNow(path, text, Durability::Synced);
     MainThread::Post([source, ok]() mutable { source.SetResult(ok); });
   });
   return source.task();

@@ -13,6 +13,11 @@ namespace engine {
 
 enum class ReadStatus { Ok, Missing, Error };
 
+// Synced: the content is on disk before the call returns. Deferred: the replacement is just as
+// atomic (a killed process leaves the old or the new content), but the flush to disk runs on a
+// worker afterwards, so a frequent save costs no disk round trip on the caller's thread.
+enum class Durability { Synced, Deferred };
+
 struct ReadResult {
   ReadStatus status = ReadStatus::Missing;
   std::string text;   // the content when Ok
@@ -32,7 +37,7 @@ class Files {
 
   static ReadResult ReadAllText(const Path& path);
   // Writes atomically; false (and an error logged) when it could not.
-  static bool WriteAllText(const Path& path, std::string_view text);
+  static bool WriteAllText(const Path& path, std::string_view text, Durability durability = Durability::Synced);
 
   // Run on the thread pool, complete on the main thread; in call order per path.
   static Task<ReadResult> ReadAllTextAsync(const Path& path);

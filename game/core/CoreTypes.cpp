@@ -8,6 +8,7 @@
 #include "game/core/ComponentExtension.h"
 #include "game/core/ObjectHelper.h"
 #include "game/core/QoBehaviour.h"
+#include "game/core/TextArraySO.h"
 #include "game/core/TextMaterialSO.h"
 #include "game/core/CharacterSoundSO.h"
 #include "game/core/FieldsAsset.h"
@@ -24,6 +25,7 @@
 void RegisterCoreSubsystem() {
   engine::Resources::RegisterDataType<ArrayIntSO>();
   engine::Resources::RegisterDataType<StateSO>();
+  engine::Resources::RegisterDataType<TextArraySO>();
   engine::Resources::RegisterDataType<HolidayEventCalendarSO>();
 
   RegisterFieldsAsset<GameSoundSO>();

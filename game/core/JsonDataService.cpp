@@ -14,7 +14,8 @@ bool JsonDataService::SaveJson(const std::string& relativePath, const nlohmann::
   try {
     if (!engine::Files::Exists(path) && !engine::Files::CreateDirectory(path.parent_path()))
       throw std::runtime_error("cannot create the folder " + path.parent_path().string());
-    if (!engine::Files::WriteAllText(path, data.dump()))
+    // Records saved on every change: atomic now, flushed to disk by a worker.
+    if (!engine::Files::WriteAllText(path, data.dump(), engine::Durability::Deferred))
       throw std::runtime_error("cannot write " + path.string());
     return true;
   } catch (const std::exception& e) {

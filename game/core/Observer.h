@@ -4,6 +4,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,12 +28,18 @@ class Observer : public Singleton<Observer> {
   std::size_t HandlerCount(const std::string& topicName) const;
 
  private:
-  std::vector<ObserverCallback>& CreateObserverTopic(const std::string& topicName);
-  void ApplyPendingRemovals(const std::string& topicName);
+  // A topic's handler set, its removals queued during delivery and its delivery depth. A
+  // delivery holds its topic, so forgetting the topic meanwhile is safe.
+  struct Topic {
+    std::vector<ObserverCallback> handlers;
+    std::vector<ObserverCallback> pendingRemovals;
+    int notifying = 0;
+    bool forgotten = false;
+  };
+  std::shared_ptr<Topic> CreateObserverTopic(const std::string& topicName);
+  static void ApplyPendingRemovals(Topic& topic);
 
-  std::unordered_map<std::string, std::vector<ObserverCallback>> observerTopics_;
-  std::unordered_map<std::string, std::vector<ObserverCallback>> pendingRemovals_;
-  std::unordered_map<std::string, int> notifyingTopics_;  // delivery depth per topic
+  std::unordered_map<std::string, std::shared_ptr<Topic>> observerTopics_;
 };
 
 }  // namespace Qo

@@ -28,13 +28,13 @@ class ObserverHandler {
       owner_ = target->handle();
       hasOwner_ = true;
     }
-    call_ = [target, method](Arg a) { (target->*method)(a); };
+    thunk_ = &CallMember<C, M>;
   }
 
   // A free function.
   explicit ObserverHandler(void (*fn)(Arg)) : methodType_(typeid(fn)) {
     std::memcpy(key_.data(), &fn, sizeof(fn));
-    if (fn) call_ = fn;
+    if (fn) thunk_ = &CallFree;
   }
 
   // A callable without identity (compares equal only to itself by token); for tests and tools.
@@ -46,20 +46,42 @@ class ObserverHandler {
   }
 
   // Nothing: never set, or its target component is gone.
-  bool IsNothing() const { return !call_ || (hasOwner_ && !engine::detail::IsHandleAlive(owner_)); }
-  void operator()(Arg a) const { call_(a); }
+  bool IsNothing() const {
+    return (!thunk_ && !call_) || (hasOwner_ && !engine::detail::IsHandleAlive(owner_));
+  }
+  void operator()(Arg a) const {
+    if (thunk_) {
+      thunk_(target_, key_.data(), a);
+    } else {
+      call_(a);
+    }
+  }
 
   bool operator==(const ObserverHandler& o) const {
     return target_ == o.target_ && methodType_ == o.methodType_ && key_ == o.key_;
   }
 
  private:
+  using Thunk = void (*)(const void*, const unsigned char*, Arg);
+  template <class C, class M>
+  static void CallMember(const void* target, const unsigned char* key, Arg a) {
+    M method;
+    std::memcpy(&method, key, sizeof(M));
+    (static_cast<C*>(const_cast<void*>(target))->*method)(a);
+  }
+  static void CallFree(const void*, const unsigned char* key, Arg a) {
+    void (*fn)(Arg);
+    std::memcpy(&fn, key, sizeof(fn));
+    fn(a);
+  }
+
   const void* target_ = nullptr;
+  Thunk thunk_ = nullptr;
   std::type_index methodType_ = typeid(void);
   std::array<unsigned char, 2 * sizeof(void*)> key_{};
   engine::Handle owner_{};
   bool hasOwner_ = false;
-  std::function<void(Arg)> call_;
+  std::function<void(Arg)> call_;  // only for FromCallable
 };
 
 }  // namespace Qo

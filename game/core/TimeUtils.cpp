@@ -3,6 +3,8 @@
 #include <cmath>
 #include <regex>
 
+#include "engine/text/DateTime.h"
+#include "engine/text/FormatError.h"
 #include "engine/text/NumberFormat.h"
 
 std::string TimeUtils::ReplaceToken(const std::string& format, const std::string& token, int64_t value) {
@@ -40,4 +42,12 @@ std::string TimeUtils::FormatTime(double time, const std::string& format) {
   text = ReplaceToken(text, "h", hours);
   text = ReplaceToken(text, "m", minutes);
   return ReplaceToken(text, "s", seconds);
+}
+
+engine::TimeSpan TimeUtils::GetElapsedTime(const std::string& savedTime, const std::string&) {
+  auto saved = engine::DateTime::TryParse(savedTime);
+  if (!saved) throw engine::FormatError("Invalid time format.");
+  engine::DateTime now = engine::DateTime::Now();
+  engine::DateTime local = saved->Kind() == engine::DateTimeKind::Utc ? saved->ToLocalTime() : *saved;
+  return engine::TimeSpan(now.Ticks() - local.Ticks());
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/text/TimeSpan.h"
+
 class TimeUtils {
  public:
   // Splits seconds with fixed lengths (year 365 days, month 30 days) and replaces the tokens
@@ -11,4 +13,7 @@ class TimeUtils {
   static std::string FormatTime(double time, const std::string& format);
   // Replaces "{token}" and "{token:numberFormat}" by the value.
   static std::string ReplaceToken(const std::string& format, const std::string& token, int64_t value);
+  // Local now minus the saved instant (invariant text); throws engine::FormatError
+  // "Invalid time format." when it cannot be read. The format is not used.
+  static engine::TimeSpan GetElapsedTime(const std::string& savedTime, const std::string& format = "");
 };

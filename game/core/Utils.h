@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/text/DateTime.h"
+
 namespace Qo {
 
 class Utils {
@@ -19,8 +21,8 @@ class Utils {
   static std::string GenerateRandomString(int length);
   static int CountWords(const std::string& input);
   static int CalculatePercent(int originValue, int percent);  // rounded, integer arithmetic
-  static double CalculateTimeElapsedInSeconds(double lastTimeSeconds, double currentTimeSeconds) {
-    return currentTimeSeconds - lastTimeSeconds;
+  static double CalculateTimeElapsedInSeconds(const engine::DateTime& lastTime, const engine::DateTime& currentTime) {
+    return (currentTime - lastTime).TotalSeconds();
   }
 };
 

@@ -3,7 +3,9 @@
 
 #include "engine/testing/Harness.h"
 #include "engine/text/Culture.h"
+#include "engine/text/FormatError.h"
 #include "game/core/NameFormatter.h"
+#include "game/core/TimeFormat.h"
 #include "game/core/TimeUtils.h"
 #include "game/core/Utils.h"
 
@@ -73,6 +75,59 @@ TEST(Formatting, Names) {
   EXPECT_EQ(NameFormatter::FormatName("my.item name", F::UpperSnakeCase), "MY_ITEM_NAME");
   EXPECT_EQ(NameFormatter::FormatName("my.item name", F::Original), "my item name");
   EXPECT_EQ(NameFormatter::FormatName("", F::CamelCase), "");
+}
+
+}  // namespace
+
+namespace {
+
+engine::testing::HarnessOptions AtLocal7() {
+  engine::testing::HarnessOptions o;
+  o.utcOffsetSeconds = 7 * 3600;  // the harness's fixed instant is 2026-01-15 10:00 UTC
+  return o;
+}
+
+TEST(Instants, IsoUnixAndFileSafeTexts) {
+  engine::testing::Harness h(AtLocal7());
+  engine::DateTime local(2026, 1, 15, 17, 0, 0, engine::DateTimeKind::Local);
+  engine::DateTime unspecified(2026, 1, 15, 17, 0, 0);
+  EXPECT_EQ(TimeFormat::ToIso8601(local), "2026-01-15T10:00:00.0000000Z");
+  EXPECT_EQ(TimeFormat::ToIso8601(unspecified), "2026-01-15T10:00:00.0000000Z");  // taken as local
+  EXPECT_EQ(TimeFormat::ToUnixTimestamp(local), 1768471200);
+  EXPECT_EQ(TimeFormat::ToFileSafe(local), "2026-01-15_10-00-00");
+
+  engine::DateTime parsed;
+  EXPECT_TRUE(TimeParser::TryParseSmart("2026-01-15T10:00:00.0000000Z", parsed));
+  EXPECT_EQ(parsed.Kind(), engine::DateTimeKind::Utc);
+  EXPECT_TRUE(TimeParser::TryParseSmart("1768471200", parsed));
+  EXPECT_EQ(TimeFormat::ToIso8601(parsed), "2026-01-15T10:00:00.0000000Z");
+  EXPECT_TRUE(TimeParser::TryParseSmart("2026-01-15_10-00-00", parsed));
+  EXPECT_EQ(parsed.Hour(), 17);  // read as UTC, given as local
+  EXPECT_FALSE(TimeParser::TryParseSmart("soon", parsed));
+  EXPECT_EQ(parsed, engine::DateTime::MinValue());
+}
+
+TEST(Instants, ElapsedTimeResetsAndRelativeTexts) {
+  engine::testing::Harness h(AtLocal7());
+  EXPECT_NEAR(TimeUtils::GetElapsedTime("2026-01-15T09:00:00.0000000Z").TotalSeconds(), 3600.0, 1e-6);
+  try {
+    TimeUtils::GetElapsedTime("yesterday");
+    FAIL() << "expected a format error";
+  } catch (const engine::FormatError& e) {
+    EXPECT_STREQ(e.what(), "Invalid time format.");
+  }
+  engine::DateTime t(2026, 1, 15, 3, 0, 0, engine::DateTimeKind::Utc);
+  EXPECT_EQ(TimeCalc::GetResetStartTime(t, 5), engine::DateTime(2026, 1, 14, 5, 0, 0, engine::DateTimeKind::Utc));
+  EXPECT_FALSE(TimeCalc::IsNewDayReached(t, t.AddHours(1), 5));
+  EXPECT_TRUE(TimeCalc::IsNewDayReached(t, t.AddHours(2), 5));
+  engine::DateTime from(2026, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc);
+  struct Case {
+    double seconds;
+    const char* text;
+  } cases[] = {{59, "59 seconds ago"}, {60, "1 minutes ago"}, {3600 * 5 + 1, "5 hours ago"},
+               {86400 * 6.5, "6 days ago"}, {86400 * 7, "2026-01-01"}};
+  for (const auto& c : cases) EXPECT_EQ(TimeCalc::GetRelativeTime(from, from.AddSeconds(c.seconds)), c.text);
+  EXPECT_DOUBLE_EQ(Utils::CalculateTimeElapsedInSeconds(from, from.AddSeconds(90)), 90.0);
 }
 
 }  // namespace
