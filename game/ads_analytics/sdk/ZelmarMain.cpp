@@ -25,10 +25,12 @@ engine::Routine StartSequence() {
       co_await step->Init();
     } catch (...) {
       failed = true;
-      S().initState = ExecState::Failed;
     }
   }
-  if (failed) co_return;
+  if (failed) {
+    S().initState = ExecState::Failed;
+    co_return;
+  }
   S().initState = ExecState::Succeed;
   S().onInitComplete.Raise();
 }

@@ -1,6 +1,6 @@
 // ZelmarMain: the SDK start. It runs the start steps in order as one frame-stepped routine on
-// the SDK object. A step that throws marks the start failed; the remaining steps still run, and
-// a failed start stays Failed (so a later Init may start again) and raises no completion.
+// the SDK object. A step that throws does not stop the others; once all have run, a start with a
+// failed step ends Failed (so a later Init may start again) and raises no completion.
 #pragma once
 
 #include "game/ads_analytics/sdk/ExecState.h"
