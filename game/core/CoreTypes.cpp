@@ -21,6 +21,14 @@
 #include "game/core/Pooler.h"
 #include "game/core/SmartPool.h"
 #include "game/core/StateSO.h"
+#include "game/core/DataByLevel.h"
+#include "game/core/DecorItemEmotionSO.h"
+#include "game/core/DecorItemSO.h"
+#include "game/core/EasterEggSO.h"
+#include "game/core/FishSO.h"
+#include "game/core/GameRewardDataSO.h"
+#include "game/core/MissionSO.h"
+#include "game/core/MukbangItemSO.h"
 
 void RegisterCoreSubsystem() {
   engine::Resources::RegisterDataType<ArrayIntSO>();
@@ -31,6 +39,18 @@ void RegisterCoreSubsystem() {
   RegisterFieldsAsset<GameSoundSO>();
   RegisterFieldsAsset<CharacterSoundSO>();
   RegisterFieldsAsset<TextMaterialSO>();
+
+  RegisterFieldsAsset<DecorItemSO>();
+  RegisterFieldsAsset<SortOrder>();
+  RegisterFieldsAsset<DecorItemEmotionSO>();
+  RegisterFieldsAsset<MukbangItemSO>();
+  RegisterFieldsAsset<SupermarketItemSO>();
+  RegisterFieldsAsset<SupermarketItemListSO>();
+  RegisterFieldsAsset<GameRewardDataSO>();
+  RegisterFieldsAsset<DataByLevel>();
+  RegisterFieldsAsset<FishSO>();
+  RegisterFieldsAsset<EasterEggSO>();
+  RegisterMissionAssets();
 
   engine::TypeRegistry::Register<AudioManager>();
   engine::TypeRegistry::Register<BaseStateMachine>();

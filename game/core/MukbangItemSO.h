@@ -1,0 +1,55 @@
+// MukbangItemSO: an eatable dish; SupermarketItemSO: a supermarket product, a dish with a shelf,
+// a price and a tool; SupermarketItemListSO: a named list of products.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/media/Sprite.h"
+#include "game/core/SoundType.h"
+
+class MukbangItemSO : public engine::Asset {
+ public:
+  EmotionType Emotion = EmotionType::None;
+  SoundType EatSound = SoundType::Non;
+  std::vector<engine::Sprite*> Steps;  // bite frames, most eaten first; filled by the catalogue
+
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("Emotion", Emotion);
+    v.Field("EatSound", EatSound);
+    v.Field("Steps", Steps);
+  }
+};
+
+class SupermarketItemSO : public MukbangItemSO {
+ public:
+  engine::Sprite* SpoonfulOfFood = nullptr;  // filled by the catalogue
+  std::string ShelfName;
+  engine::Sprite* Tool = nullptr;
+  int Price = 0;
+  int BonusPercent = 0;
+  float OffsetScaleOnTable = 1.0f;
+  engine::OrderedMap<std::string, std::string> m_Prams;  // run-time parameters, never saved
+
+  void Fields(engine::FieldVisitor& v) {
+    MukbangItemSO::Fields(v);
+    v.Field("SpoonfulOfFood", SpoonfulOfFood);
+    v.Field("ShelfName", ShelfName);
+    v.Field("Tool", Tool);
+    v.Field("Price", Price);
+    v.Field("BonusPercent", BonusPercent);
+    v.Field("OffsetScaleOnTable", OffsetScaleOnTable);
+  }
+};
+
+class SupermarketItemListSO : public engine::Asset {
+ public:
+  std::vector<SupermarketItemSO*> Items;
+
+  void Fields(engine::FieldVisitor& v) { v.Field("Items", Items); }
+  // Whether a product of that asset name is listed.
+  bool Contains(const std::string& itemName) const;
+};
