@@ -139,7 +139,9 @@ TEST_F(Catalogue, ProductFramesBoxAndLastFrame) {
     ASSERT_NE(item, nullptr) << c.name;
     EXPECT_EQ(FrameNames(*item), c.frames) << c.name;
     EXPECT_EQ(item->SpoonfulOfFood != nullptr, c.spoonful) << c.name;
-    if (item->SpoonfulOfFood) EXPECT_EQ(item->SpoonfulOfFood->path(), "Sprites/Items/Tools/" + c.name);
+    if (item->SpoonfulOfFood) {
+      EXPECT_EQ(item->SpoonfulOfFood->path(), "Sprites/Items/Tools/" + c.name);
+    }
     EXPECT_EQ(SupermarketItemData::GetItem(c.name), item);
   }
   SupermarketItemSO* juice = SupermarketItemData::GetItem("juice");

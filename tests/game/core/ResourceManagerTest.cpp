@@ -106,7 +106,9 @@ TEST_F(Resource, DataByLevelTakesTheLevelsEntryOrTheLast) {
     ASSERT_EQ(list->size(), 11u);
     for (std::size_t i = 0; i < list->size(); ++i) {
       EXPECT_LE((*list)[i].MinVal, (*list)[i].MaxVal);
-      if (i) EXPECT_GE((*list)[i].MaxVal, (*list)[i - 1].MaxVal);  // never less at a higher level
+      if (i > 0) {
+        EXPECT_GE((*list)[i].MaxVal, (*list)[i - 1].MaxVal);  // never less at a higher level
+      }
     }
   }
 }
