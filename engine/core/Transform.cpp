@@ -118,6 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   worldDirty_ = false;
   MarkWorldDirty();
+  ParentChanged();
 
   bool parentActive = !target || target->activeInHierarchy_;
   bool shouldBeActive = parentActive && self.activeSelf_;

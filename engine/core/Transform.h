@@ -56,6 +56,8 @@ class Transform : public Component {
  protected:
   // Local position derived by subclasses (rect transforms) must invalidate the world cache.
   void MarkWorldDirty() const;
+  // Called after the transform moved to another parent, before parent-changed hooks run.
+  virtual void ParentChanged() {}
 
  private:
   struct World {

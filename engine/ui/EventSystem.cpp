@@ -54,6 +54,25 @@ struct Candidate {
   std::vector<int> path;
 };
 
+// The screen point on the rectangle's plane and in its local space. Unrotated rectangles of an
+// overlay canvas (nearly all of them) skip the ray-plane intersection.
+bool HitPoint(const RectTransform& rt, Vector2 screenPoint, const Camera* cam, Vector3& world, Vector2& local) {
+  if (!cam) {
+    const Quaternion q = rt.rotation();
+    if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) {
+      const Vector3 p = rt.position();
+      const Vector3 s = rt.lossyScale();
+      if (s.x == 0.0f || s.y == 0.0f) return false;
+      world = {screenPoint.x, screenPoint.y, p.z};
+      local = {(screenPoint.x - p.x) / s.x, (screenPoint.y - p.y) / s.y};
+      return true;
+    }
+  }
+  if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screenPoint, cam, world)) return false;
+  local = rt.InverseTransformPoint(world).xy();
+  return true;
+}
+
 GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
   for (GameObject* x = a; x; x = x->parent())
     for (GameObject* y = b; y; y = y->parent())
@@ -94,8 +113,8 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
     const Rect r = rt->rect();
     for (Camera* cam : cameras) {
       Vector3 world;
-      if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, screenPoint, cam, world)) continue;
-      if (!r.Contains(rt->InverseTransformPoint(world).xy())) continue;
+      Vector2 local;
+      if (!HitPoint(*rt, screenPoint, cam, world, local) || !r.Contains(local)) continue;
       hits.push_back({g, cam, world, 0, {}});
       break;
     }

@@ -1,22 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
 Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
-
-bool ReadVec2(const nlohmann::json& j, const char* key, Vector2& out) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() < 2) return false;
-  out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-  return true;
-}
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
@@ -35,6 +25,16 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
+  const GameObject* parentObject = gameObject().parent();
+  if (cachedVersion_ != geometryVersion_ || cachedParent_ != parentObject) {
+    cachedRect_ = ComputeRect();
+    cachedVersion_ = geometryVersion_;
+    cachedParent_ = parentObject;
+  }
+  return cachedRect_;
+}
+
+Rect RectTransform::ComputeRect() const {
   Vector2 parentSize = ParentSize();
   Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
@@ -119,31 +119,6 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   auto corners = GetLocalCorners();
   for (auto& c : corners) c = TransformPoint(c);
   return corners;
-}
-
-void RectTransform::ApplyJson(const nlohmann::json& j) {
-  if (!j.is_object()) {
-    Log::Warning("The rect of '{}' is not an object.", gameObject().path());
-    return;
-  }
-  Vector2 v;
-  anchorMin_ = ReadVec2(j, "anchorMin", v) ? v : Vector2{0.5f, 0.5f};
-  anchorMax_ = ReadVec2(j, "anchorMax", v) ? v : Vector2{0.5f, 0.5f};
-  pivot_ = ReadVec2(j, "pivot", v) ? v : Vector2{0.5f, 0.5f};
-  if (!ReadVec2(j, "size", sizeDelta_)) {
-    sizeDelta_ = {anchorMin_.x != anchorMax_.x ? 0.0f : 100.0f, anchorMin_.y != anchorMax_.y ? 0.0f : 100.0f};
-  }
-  anchoredPosition_ = ReadVec2(j, "pos", v) ? v : Vector2{};
-  if (auto it = j.find("pos"); it != j.end() && it->is_array() && it->size() > 2) z_ = (*it)[2].get<float>();
-  if (ReadVec2(j, "offsetMin", v)) SetOffsetMin(v);
-  if (ReadVec2(j, "offsetMax", v)) SetOffsetMax(v);
-  if (ReadVec2(j, "scale", v)) SetLocalScale({v.x, v.y, 1.0f});
-  if (auto it = j.find("rotation"); it != j.end()) {
-    if (it->is_number()) SetLocalEulerAngles({0, 0, it->get<float>()});
-    else if (it->is_array() && it->size() == 3)
-      SetLocalEulerAngles({(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()});
-  }
-  Changed();
 }
 
 void RectTransform::Fields(FieldVisitor& v) {

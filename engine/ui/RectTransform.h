@@ -4,7 +4,7 @@
 #pragma once
 
 #include <array>
-#include <nlohmann/json_fwd.hpp>
+#include <cstdint>
 
 #include "engine/core/Rect.h"
 #include "engine/core/Transform.h"
@@ -14,6 +14,8 @@ namespace engine {
 
 class RectTransform : public Transform {
  public:
+  RectTransform() { ++geometryVersion_; }
+  ~RectTransform() override { ++geometryVersion_; }
   void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
@@ -49,18 +51,28 @@ class RectTransform : public Transform {
   // The parent's rect transform (null when the parent is missing or a plain transform).
   RectTransform* parentRect() const;
 
-  // Applies a scene "rect" block: anchorMin, anchorMax, pivot, pos, size (and optional offsetMin,
-  // offsetMax, scale, rotation). Missing anchors and pivot are centred; a missing size is 0 on a
-  // stretched axis and 100 otherwise.
-  void ApplyJson(const nlohmann::json& rect);
 
   RectTransform* AsRectTransform() override { return this; }
   const RectTransform* AsRectTransform() const override { return this; }
 
+ protected:
+  void ParentChanged() override { ++geometryVersion_; }
+
  private:
   Vector2 ParentSize() const;
   Vector2 AnchorReference() const;  // the pivot's anchor point in the parent's local space
-  void Changed() { MarkWorldDirty(); }
+  void Changed() {
+    ++geometryVersion_;
+    MarkWorldDirty();
+  }
+  Rect ComputeRect() const;
+
+  // rect() is cached until any rect transform changes, is made or destroyed, or this one moves
+  // to another parent (hit tests read thousands of rects per event).
+  static inline uint64_t geometryVersion_ = 1;
+  mutable Rect cachedRect_{};
+  mutable uint64_t cachedVersion_ = 0;
+  mutable const GameObject* cachedParent_ = nullptr;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -90,6 +90,24 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPosition) {
   ExpectNear(item->anchoredPosition(), {-490, -280}, "anchored position in the new parent");
 }
 
+TEST_F(RectTransformTest, StretchedRectsFollowAnAncestorMovedToAnotherParent) {
+  auto* narrow = uitest::AddRect(canvasObject, "Narrow", {400, 100});
+  auto* wide = uitest::AddRect(canvasObject, "Wide", {800, 100});
+  auto stretch = [](RectTransform* rt) {
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    return rt;
+  };
+  auto* middle = stretch(uitest::AddRect(&narrow->gameObject(), "Middle", {0, 0}));
+  auto* leaf = stretch(uitest::AddRect(&middle->gameObject(), "Leaf", {-20, 0}));
+  EXPECT_FLOAT_EQ(leaf->rect().width, 380.0f);
+  middle->gameObject().SetActive(false);  // inactive objects follow too
+  middle->SetParent(wide, false);
+  EXPECT_FLOAT_EQ(leaf->rect().width, 780.0f);
+  wide->SetSizeDelta({600, 100});
+  EXPECT_FLOAT_EQ(leaf->rect().width, 580.0f);
+}
+
 TEST(CanvasFitting, TheCanvasCoversTheScreenAtTheScalersFactor) {
   struct Case {
     const char* name;
