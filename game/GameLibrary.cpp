@@ -7,6 +7,7 @@
 #include "engine/media/MediaTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/UiWidgetTypes.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   engine::RegisterAnimTypes();
   RegisterCoreSubsystem();
   RegisterUiFoundations();
+  RegisterUiWidgets();
 }
 
 }  // namespace game

@@ -1,0 +1,58 @@
+#include "game/ui/UiWidgetTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/AlphaCheckImage.h"
+#include "game/ui/AlphaTweenAnim.h"
+#include "game/ui/AnimText.h"
+#include "game/ui/CanvasSkeletonFade.h"
+#include "game/ui/CountdownTimer.h"
+#include "game/ui/GameManager.h"
+#include "game/ui/GrayscaleImage.h"
+#include "game/ui/ImageState.h"
+#include "game/ui/ImageUnlockable.h"
+#include "game/ui/MarkObjectAnim.h"
+#include "game/ui/NotifyCtrl.h"
+#include "game/ui/OutlineTarget.h"
+#include "game/ui/OutlineText.h"
+#include "game/ui/Rotate.h"
+#include "game/ui/SpringCtrl.h"
+#include "game/ui/TMPOutlineColor.h"
+#include "game/ui/TransformTweenAnim.h"
+#include "game/ui/TutorialCtrl.h"
+#include "game/ui/TweenScale.h"
+#include "game/ui/UIImageOutline.h"
+#include "game/ui/Unlockable.h"
+#include "game/ui/WarningOverlay.h"
+
+void RegisterUiWidgets() {
+  using engine::TypeRegistry;
+  TypeRegistry::Register<GameManager>();
+  // Tween components.
+  TypeRegistry::Register<TweenScale>();
+  TypeRegistry::Register<TransformTweenAnim>().Bind("PlayAnim", &TransformTweenAnim::PlayAnim).Bind(
+      "Revert", &TransformTweenAnim::Revert);
+  TypeRegistry::Register<AlphaTweenAnim>().Bind("PlayAnim", &AlphaTweenAnim::PlayAnim).Bind(
+      "Revert", &AlphaTweenAnim::Revert);
+  TypeRegistry::Register<CanvasSkeletonFade>();
+  // Tutorial gating.
+  TypeRegistry::Register<TutorialCtrl>().Bind("SetDoneTutorial", &TutorialCtrl::SetDoneTutorial);
+  // Image states and outlines.
+  TypeRegistry::Register<GrayscaleImage>();
+  TypeRegistry::Register<ImageState>();
+  TypeRegistry::Register<Unlockable>();
+  TypeRegistry::Register<ImageUnlockable>();
+  TypeRegistry::Register<AlphaCheckImage>();
+  TypeRegistry::Register<UIImageOutline>().Bind("SetOutline", &UIImageOutline::SetOutline);
+  TypeRegistry::Register<OutlineTarget>();
+  TypeRegistry::Register<OutlineText>();
+  TypeRegistry::Register<TMPOutlineColor>();
+  // Toast and small effects.
+  TypeRegistry::Register<NotifyCtrl>();
+  TypeRegistry::Register<MarkObject>();
+  TypeRegistry::Register<MarkObjectAnim>();
+  TypeRegistry::Register<AnimText>().Bind("AnimTextNow", &AnimText::AnimTextNow);
+  TypeRegistry::Register<Rotate>();
+  TypeRegistry::Register<SpringCtrl>().Bind("PlaySpring", &SpringCtrl::PlaySpring);
+  TypeRegistry::Register<CountdownTimer>();
+  TypeRegistry::Register<WarningOverlay>();
+}
