@@ -1,6 +1,15 @@
 #include "game/ui/UiWidgetTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ui/CanvasScale.h"
+#include "game/ui/CanvasScalerController.h"
+#include "game/ui/DayNightBackground.h"
+#include "game/ui/DetectDeviceIpad.h"
+#include "game/ui/FitToScreen.h"
+#include "game/ui/FitToTarget.h"
+#include "game/ui/FollowScrollRect.h"
+#include "game/ui/ObjectScaler.h"
+#include "game/ui/ScaleByParent.h"
 #include "game/ui/AlphaCheckImage.h"
 #include "game/ui/AlphaTweenAnim.h"
 #include "game/ui/AnimText.h"
@@ -36,6 +45,16 @@ void RegisterUiWidgets() {
   TypeRegistry::Register<CanvasSkeletonFade>();
   // Tutorial gating.
   TypeRegistry::Register<TutorialCtrl>().Bind("SetDoneTutorial", &TutorialCtrl::SetDoneTutorial);
+  // Screen fitting and layout.
+  TypeRegistry::Register<CanvasScale>();
+  TypeRegistry::Register<CanvasScalerController>();
+  TypeRegistry::Register<DayNightBackground>();
+  TypeRegistry::Register<DetectDeviceIpad>();
+  TypeRegistry::Register<FitToScreen>();
+  TypeRegistry::Register<FitToTarget>();
+  TypeRegistry::Register<FollowScrollRect>();
+  TypeRegistry::Register<ObjectScaler>();
+  TypeRegistry::Register<ScaleByParent>();
   // Image states and outlines.
   TypeRegistry::Register<GrayscaleImage>();
   TypeRegistry::Register<ImageState>();
