@@ -1,0 +1,92 @@
+// SdlImageCodec: surfaces converted to and from RGBA rows, PNG written into memory.
+#include "engine/render/SdlImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// An SDL_RWops that appends every write to a byte vector.
+Sint64 VectorSize(SDL_RWops* rw) {
+  return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+size_t VectorWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  out->insert(out->end(), bytes, bytes + size * count);
+  return count;
+}
+Sint64 VectorSeek(SDL_RWops* rw, Sint64, int whence) { return whence == RW_SEEK_CUR ? VectorSize(rw) : -1; }
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int FreeRw(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+SDL_RWops* VectorWriter(std::vector<uint8_t>& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->size = VectorSize;
+  rw->seek = VectorSeek;
+  rw->read = NoRead;
+  rw->write = VectorWrite;
+  rw->close = FreeRw;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  return rw;
+}
+
+}  // namespace
+
+std::optional<DecodedImage> DecodePngWithSdl(const std::filesystem::path& file) {
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) {
+    Log::Warning("Cannot read image '{}': {}", file.string(), IMG_GetError());
+    return std::nullopt;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return std::nullopt;
+  DecodedImage image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rgba->w], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+std::vector<uint8_t> EncodePngWithSdl(int width, int height, const std::vector<Color32>& topDown) {
+  static_assert(sizeof(Color32) == 4);
+  std::vector<uint8_t> out;
+  if (width <= 0 || height <= 0 || topDown.size() != static_cast<std::size_t>(width) * height)
+    return ImageCodec::EncodeStoredPng(width, height, topDown);
+  std::vector<Color32> pixels = topDown;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_RWops* rw = surface ? VectorWriter(out) : nullptr;
+  bool ok = rw && IMG_SavePNG_RW(surface, rw, 1) == 0;
+  if (surface) SDL_FreeSurface(surface);
+  if (!ok) {
+    Log::Warning("SDL_image cannot write PNG ({}); writing it uncompressed", IMG_GetError());
+    return ImageCodec::EncodeStoredPng(width, height, topDown);
+  }
+  return out;
+}
+
+void InstallSdlImageCodec() {
+  ImageCodec::SetPngDecoder(DecodePngWithSdl);
+  ImageCodec::SetPngEncoder(EncodePngWithSdl);
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// TextPainter: layout through TextLayout, glyph textures cached by text and style.
+#include "engine/render/TextPainter.h"
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/FontCache.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+int PixelSize(float size, float scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
+}  // namespace
+
+void TextPainter::Draw(const Text& text, const Rect& targetRect, float scale, float alpha, const Outline* effect) {
+  if (text.text().empty() || scale <= 0) return;
+  if (effect) {
+    Color c = effect->effectColor();
+    if (effect->useGraphicAlpha()) c.a *= text.color().a;
+    c.a *= alpha;
+    const Vector2 d = effect->effectDistance();
+    const float offsets[4][2] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+    for (const auto& o : offsets) DrawLayout(text, targetRect, scale, 1.0f, c, true, o[0] * scale, -o[1] * scale);
+  }
+  DrawLayout(text, targetRect, scale, alpha, Color::white(), false, 0, 0);
+}
+
+void TextPainter::DrawLayout(const Text& text, const Rect& targetRect, float scale, float alpha, Color tintOverride,
+                             bool overrideColour, float dx, float dy) {
+  TextMeasure measure = [&](const std::string& s, float size, bool bold) -> TextExtent {
+    TTF_Font* font = fonts_.Get(PixelSize(size, scale), bold);
+    if (!font) return {s.size() * size * 0.5f, size};
+    int w = 0, h = 0;
+    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    return {static_cast<float>(w) / scale, static_cast<float>(TTF_FontHeight(font)) / scale};
+  };
+  TextLayoutOptions options{targetRect.width / scale, targetRect.height / scale, text.alignment(),
+                            text.wordWrapping(), text.lineSpacing()};
+  const int outline = overrideColour || text.outlineWidth() <= 0
+                          ? 0
+                          : std::max(1, static_cast<int>(std::lround(text.outlineWidth() * text.fontSize() * scale * 0.3f)));
+  for (const PlacedRun& p : LayoutText(text.runs(), options, measure)) {
+    float x = targetRect.x + p.box.x * scale + dx, y = targetRect.y + p.box.y * scale + dy;
+    Color c = overrideColour ? tintOverride : p.run.color;
+    c.a *= alpha;
+    if (p.run.kind == TextRun::Kind::Sprite) {
+      float s = p.box.width * scale;
+      painter_.FillRect({x + s * 0.1f, y + s * 0.1f, s * 0.8f, s * 0.8f}, c);
+      continue;
+    }
+    const int px = PixelSize(p.run.size, scale);
+    if (outline > 0) {
+      Color oc = text.outlineColor();
+      oc.a *= alpha * text.color().a;
+      DrawGlyphs(p.run.text, x - static_cast<float>(outline), y - static_cast<float>(outline), px, p.run.bold, oc,
+                 outline);
+    }
+    DrawGlyphs(p.run.text, x, y, px, p.run.bold, c, 0);
+  }
+}
+
+void TextPainter::DrawGlyphs(const std::string& text, float x, float y, int pixelSize, bool bold, Color color,
+                             int outline) {
+  if (text.find_first_not_of(' ') == std::string::npos) return;
+  TTF_Font* font = fonts_.Get(pixelSize, bold, outline);
+  if (!font) return;
+  std::string key = fmt::format("text|{}|{}|{}|{}", pixelSize, bold, outline, text);
+  SDL_Texture* t = textures_.GetNamed(key, [&] { return TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}); });
+  if (!t) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  painter_.Blit(t, {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)}, color);
+}
+
+void TextPainter::Label(const std::string& text, const Rect& targetRect, float pixelSize, Color color) {
+  TTF_Font* font = fonts_.Get(PixelSize(pixelSize, 1.0f), false);
+  if (!font || text.empty()) return;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font, text.c_str(), &w, &h);
+  painter_.PushClip(targetRect);
+  DrawGlyphs(text, targetRect.x + (targetRect.width - static_cast<float>(w)) * 0.5f,
+             targetRect.y + (targetRect.height - static_cast<float>(h)) * 0.5f, PixelSize(pixelSize, 1.0f), false, color, 0);
+  painter_.PopClip();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// TextPainter: rich text drawn with SDL_ttf — laid out in the text's rectangle, each run in its
+// colour, size and weight, with the glyph outline and the Outline effect when present.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+
+namespace engine {
+
+class FontCache;
+class Outline;
+class Painter;
+class Text;
+class TextureCache;
+
+class TextPainter {
+ public:
+  TextPainter(Painter& painter, TextureCache& textures, FontCache& fonts)
+      : painter_(painter), textures_(textures), fonts_(fonts) {}
+
+  // Draws the text into its rectangle on the target; scale is target pixels per local unit.
+  void Draw(const Text& text, const Rect& targetRect, float scale, float alpha, const Outline* effect);
+  // A one-line label centred in a target rectangle, clipped to it.
+  void Label(const std::string& text, const Rect& targetRect, float pixelSize, Color color);
+
+ private:
+  void DrawLayout(const Text& text, const Rect& targetRect, float scale, float alpha, Color tintOverride,
+                  bool overrideColour, float dx, float dy);
+  void DrawGlyphs(const std::string& text, float x, float y, int pixelSize, bool bold, Color color,
+                  int outline);
+
+  Painter& painter_;
+  TextureCache& textures_;
+  FontCache& fonts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+// UiRenderer: layers of canvases, the hierarchy walk, and the drawing of each graphic kind.
+#include "engine/render/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/Skin.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Sprite.h"
+#include "engine/media/Texture2D.h"
+#include "engine/render/ImageMesh.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextPainter.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kLabelSize = 20.0f;
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+template <class T>
+T* Enabled(const GameObject& g) {
+  for (const auto& c : g.components())
+    if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) return t;
+  return nullptr;
+}
+
+bool ClipsChildren(const GameObject& g) { return Enabled<RectMask2D>(g) || Enabled<Mask>(g); }
+
+// A nested canvas that sorts on its own is drawn as its own layer.
+bool StartsLayer(const GameObject& g) {
+  auto* c = Enabled<Canvas>(g);
+  return c && c->overrideSorting();
+}
+
+// A descriptor sprite without a PNG is drawn as a placeholder; run-time sprites have no path.
+bool HasPixels(const Sprite& s) { return !s.pngPath.empty() || s.path().empty(); }
+
+// Black or white, whichever reads on the colour.
+Color LabelColour(Color c) {
+  float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return luma > 0.55f ? Color{0, 0, 0, 0.75f} : Color{1, 1, 1, 0.85f};
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(Painter& painter, TextureCache& textures, TextPainter& text, int targetWidth, int targetHeight)
+    : painter_(painter),
+      textures_(textures),
+      text_(text),
+      scaleX_(static_cast<float>(targetWidth) / static_cast<float>(std::max(1, Screen::width()))),
+      scaleY_(static_cast<float>(targetHeight) / static_cast<float>(std::max(1, Screen::height()))) {}
+
+Vector2 UiRenderer::ToTarget(Vector3 world) const {
+  Vector3 p = camera_ ? camera_->WorldToScreenPoint(world) : world;
+  return {p.x * scaleX_, (static_cast<float>(Screen::height()) - p.y) * scaleY_};
+}
+
+Rect UiRenderer::TargetBounds(const RectTransform& rt) const {
+  auto corners = rt.GetWorldCorners();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vector3& c : corners) {
+    Vector2 p = ToTarget(c);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  return Rect::MinMax(x0, y0, x1, y1);
+}
+
+void UiRenderer::DrawScene() {
+  std::vector<Layer> layers;
+  CollectLayers(layers);
+  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+  });
+  for (const Layer& layer : layers) {
+    Canvas* c = layer.canvas;
+    const Canvas* root = c->rootCanvas();
+    camera_ = root && root->renderMode() != Canvas::RenderMode::ScreenSpaceOverlay
+                  ? (root->worldCamera() ? root->worldCamera() : Camera::main())
+                  : nullptr;
+    for (const Rect& r : layer.clips) painter_.PushClip(r);
+    DrawObject(c->gameObject(), true);
+    for (std::size_t i = 0; i < layer.clips.size(); ++i) painter_.PopClip();
+  }
+  camera_ = nullptr;
+}
+
+void UiRenderer::CollectLayers(std::vector<Layer>& layers) const {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : Canvas::Active())
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+  for (Canvas* c : roots) {
+    layers.push_back({c, c->sortingOrder(), layers.size(), {}});
+    std::vector<Rect> clips;
+    auto* self = const_cast<UiRenderer*>(this);
+    self->camera_ = c->renderMode() != Canvas::RenderMode::ScreenSpaceOverlay
+                        ? (c->worldCamera() ? c->worldCamera() : Camera::main())
+                        : nullptr;
+    CollectNested(c->gameObject(), layers, clips);
+    self->camera_ = nullptr;
+  }
+}
+
+void UiRenderer::CollectNested(GameObject& object, std::vector<Layer>& layers, std::vector<Rect>& clips) const {
+  const bool clip = ClipsChildren(object) && object.transform().AsRectTransform();
+  if (clip) clips.push_back(TargetBounds(*object.transform().AsRectTransform()));
+  for (GameObject* child : object.Children()) {
+    if (!child->activeInHierarchy()) continue;
+    if (StartsLayer(*child)) {
+      auto* canvas = Enabled<Canvas>(*child);
+      layers.push_back({canvas, canvas->sortingOrder(), layers.size(), clips});
+    }
+    CollectNested(*child, layers, clips);
+  }
+  if (clip) clips.pop_back();
+}
+
+void UiRenderer::DrawObject(GameObject& object, bool isLayerRoot) {
+  if (!object.activeInHierarchy() || (!isLayerRoot && StartsLayer(object))) return;
+  const float alpha = CanvasGroup::CombinedAlpha(object);
+  const Mask* mask = Enabled<Mask>(object);
+  for (const auto& c : object.components()) {
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    if (!b || !b->enabled() || alpha <= 0.0f) continue;
+    if (auto* image = dynamic_cast<Image*>(b)) {
+      if (!mask || mask->showMaskGraphic()) DrawImage(*image, alpha);
+    } else if (auto* text = dynamic_cast<Text*>(b)) {
+      if (!mask || mask->showMaskGraphic()) DrawText(*text, alpha);
+    } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(b)) {
+      DrawSkeleton(*skeleton, alpha);
+    }
+  }
+  const RectTransform* rt = object.transform().AsRectTransform();
+  const bool clip = ClipsChildren(object) && rt;
+  if (clip) painter_.PushClip(TargetBounds(*rt));
+  if (!clip || !painter_.clippedAway())
+    for (GameObject* child : object.Children()) DrawObject(*child, false);
+  if (clip) painter_.PopClip();
+}
+
+void UiRenderer::DrawImage(const Image& image, float alpha) {
+  const RectTransform* rt = image.rectTransform();
+  if (!rt) return;
+  Sprite* sprite = image.sprite();
+  ImageShape shape;
+  shape.type = image.type();
+  shape.fillMethod = image.fillMethod();
+  shape.fillOrigin = image.fillOrigin();
+  shape.fillAmount = image.fillAmount();
+  shape.fillClockwise = image.fillClockwise();
+  shape.fillCenter = image.fillCenter();
+  shape.preserveAspect = image.preserveAspect();
+  if (sprite) {
+    shape.spriteSize = sprite->size;
+    const SpriteBorder& b = sprite->border;
+    shape.border[0] = b.left, shape.border[1] = b.bottom, shape.border[2] = b.right, shape.border[3] = b.top;
+  }
+  std::vector<MeshVertex> mesh = BuildImageMesh(rt->rect(), shape);
+  if (mesh.empty()) return;
+
+  std::shared_ptr<Texture2D> texture = sprite && HasPixels(*sprite) ? sprite->texture() : nullptr;
+  SDL_Texture* sdl = texture ? textures_.Get(texture) : nullptr;
+  Rect region = sprite ? sprite->textureRect() : Rect{};
+  std::vector<PaintVertex> vertices;
+  vertices.reserve(mesh.size());
+  for (const MeshVertex& m : mesh) {
+    PaintVertex v{ToTarget(rt->TransformPoint({m.position.x, m.position.y, 0})), {}};
+    if (sdl) {
+      const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+      v.uv = {(region.x + m.uv.x * region.width) / w, 1.0f - (region.y + m.uv.y * region.height) / h};
+    }
+    vertices.push_back(v);
+  }
+  Color colour = image.color();
+  colour.a *= alpha;
+  if (sdl) {
+    painter_.Triangles(vertices, sdl, colour);
+    return;
+  }
+  if (sprite) colour = Times(colour, sprite->color);
+  painter_.Triangles(vertices, nullptr, colour);
+  if (sprite) DrawPlaceholderName(image, colour);
+}
+
+void UiRenderer::DrawPlaceholderName(const Image& image, Color color) {
+  const Rect bounds = TargetBounds(*image.rectTransform());
+  const float size = kLabelSize * scaleY_ * 2.0f;
+  if (bounds.height < size * 1.2f || bounds.width < size * 2.0f || color.a < 0.2f) return;
+  text_.Label(image.sprite()->name(), bounds, size, LabelColour(color).WithAlpha(LabelColour(color).a * color.a));
+}
+
+void UiRenderer::DrawText(const Text& text, float alpha) {
+  const RectTransform* rt = text.rectTransform();
+  if (!rt) return;
+  const Rect local = rt->rect();
+  const Rect bounds = TargetBounds(*rt);
+  float scale = local.width > 0 ? bounds.width / local.width : (local.height > 0 ? bounds.height / local.height : 0);
+  if (scale <= 0) return;
+  text_.Draw(text, bounds, scale, alpha, Enabled<Outline>(text.gameObject()));
+}
+
+void UiRenderer::DrawSkeleton(const SkeletonGraphic& graphic, float alpha) {
+  const Transform& t = graphic.transform();
+  const Vector3 scale = t.lossyScale();
+  for (const SkeletonGraphic::DrawItem& item : graphic.drawList()) {
+    if (!item.attachment) continue;
+    Vector2 centre = ToTarget(t.TransformPoint({item.position.x, item.position.y, 0}));
+    float w = item.attachment->size.x * std::fabs(scale.x) * scaleX_;
+    float h = item.attachment->size.y * std::fabs(scale.y) * scaleY_;
+    if (w <= 0 || h <= 0) w = h = 24.0f * scaleY_;  // an attachment without a size still shows
+    Color c = Times(item.color, item.attachment->color);
+    c.a *= alpha;
+    Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    painter_.FillRect(box, c);
+    const float size = kLabelSize * scaleY_ * 1.5f;
+    if (box.height >= size * 1.2f && box.width >= size * 2.0f && c.a >= 0.2f)
+      text_.Label(item.attachment->name, box, size, LabelColour(c));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// UiRenderer: draws the scene's UI on a painter. Root canvases (and nested canvases that sort
+// on their own) are drawn by sorting order, then in the order they were enabled; inside a
+// canvas, objects are drawn in hierarchy order. Canvas-group alpha multiplies every colour;
+// Mask and RectMask2D clip the children to the object's rectangle.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class FontCache;
+class GameObject;
+class Image;
+class Painter;
+class RectTransform;
+class SkeletonGraphic;
+class Text;
+class TextPainter;
+class TextureCache;
+
+class UiRenderer {
+ public:
+  UiRenderer(Painter& painter, TextureCache& textures, TextPainter& text, int targetWidth, int targetHeight);
+
+  void DrawScene();
+
+ private:
+  struct Layer {
+    Canvas* canvas;
+    int order;
+    std::size_t sequence;
+    std::vector<Rect> clips;  // inherited from the parents of a nested canvas
+  };
+
+  void CollectLayers(std::vector<Layer>& layers) const;
+  void CollectNested(GameObject& object, std::vector<Layer>& layers, std::vector<Rect>& clips) const;
+  void DrawObject(GameObject& object, bool isLayerRoot);
+  void DrawImage(const Image& image, float alpha);
+  void DrawPlaceholderName(const Image& image, Color color);  // the sprite's name on its colour
+  void DrawText(const Text& text, float alpha);
+  void DrawSkeleton(const SkeletonGraphic& graphic, float alpha);
+
+  // World space to target pixels (y down) through the current canvas's camera, if any.
+  Vector2 ToTarget(Vector3 world) const;
+  Rect TargetBounds(const RectTransform& rt) const;
+
+  Painter& painter_;
+  TextureCache& textures_;
+  TextPainter& text_;
+  float scaleX_, scaleY_;
+  const Camera* camera_ = nullptr;
+};
+
+}  // namespace engine
