@@ -1,0 +1,25 @@
+// AppOptions: CLI11 definitions.
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
+  CLI::App cli{"Quimbel: cook a dish, eat it on a live stream."};
+  cli.add_flag("--headless", options.headless, "No window, no drawing: fixed 1/60 s steps as fast as possible");
+  cli.add_option("--seconds", options.seconds, "Game seconds to run, then quit (0: until closed)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--screenshot", options.screenshot,
+                 "Draw offscreen once after --seconds and write a PNG (no display needed)");
+  cli.add_option("--data-dir", options.dataDir, "Persistent data folder");
+  cli.add_flag("--dump-scene", options.dumpScene, "Print the loaded scene as JSON and quit");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+// AppOptions: the desktop program's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;   // no window, no drawing, fixed 1/60 s steps as fast as possible
+  double seconds = 0;      // game seconds to run, then quit (0: until closed)
+  std::string screenshot;  // draw offscreen once after `seconds` and write this PNG
+  std::string dataDir;     // the persistent data folder
+  bool dumpScene = false;  // print the loaded scene as JSON and quit
+};
+
+// Parses the command line; an exit code when the program should stop at once (--help, errors).
+std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,64 @@
+// DesktopApp: the run modes.
+#include "app/DesktopApp.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "app/QuitSignals.h"
+#include "app/WindowLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneDump.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/render/Renderer.h"
+#include "game/GameLibrary.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kMainScene = "Scenes/Main";
+constexpr float kFixedStep = 1.0f / 60.0f;
+
+// Fixed steps for that many game seconds (until a signal when 0); at least one frame.
+void RunFixedSteps(engine::Runtime& runtime, double seconds) {
+  const long frames = seconds > 0 ? std::max(1L, std::lround(seconds / kFixedStep)) : -1;
+  for (long i = 0; (frames < 0 || i < frames) && !QuitSignals::Requested() && !runtime.quitting(); ++i)
+    runtime.Tick(kFixedStep);
+}
+
+int Screenshot(engine::Runtime& runtime, const AppOptions& options) {
+  RunFixedSteps(runtime, options.seconds > 0 ? options.seconds : kFixedStep);
+  auto renderer = engine::Renderer::Offscreen();
+  if (!renderer || !renderer->SavePng(options.screenshot)) return 1;
+  engine::Log::Info("Screenshot written to '{}'", options.screenshot);
+  return 0;
+}
+
+}  // namespace
+
+int RunDesktopApp(const AppOptions& options) {
+  QuitSignals::Install();
+  game::RegisterGameTypes();
+  engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.dataDir = options.dataDir;
+  engine::Runtime runtime(runtimeOptions);
+  engine::LoadScene(kMainScene);
+
+  int code = 0;
+  if (options.dumpScene) {
+    std::cout << engine::DumpScene().dump(2) << std::endl;
+  } else if (!options.screenshot.empty()) {
+    code = Screenshot(runtime, options);
+  } else if (options.headless) {
+    RunFixedSteps(runtime, options.seconds);
+  } else if (!RunWindowLoop(runtime, options.seconds)) {
+    engine::Log::Error("No window could be opened; use --headless or --screenshot without a display");
+    code = 1;
+  }
+  if (QuitSignals::Requested()) engine::Log::Info("{} received: quitting", QuitSignals::Name());
+  runtime.Quit();
+  return code;
+}
+
+}  // namespace app
