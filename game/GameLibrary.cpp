@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Resources.h"
 #include "engine/media/MediaTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/UiWidgetTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
   engine::RegisterIoTypes();
   engine::RegisterMediaTypes();
   engine::RegisterAnimTypes();
+  engine::RegisterUiTypes();
   RegisterCoreSubsystem();
   RegisterUiFoundations();
   RegisterUiWidgets();

@@ -1,0 +1,136 @@
+// The built desktop program run as a child process without a display: a screenshot run writes
+// a PNG, a headless run ends by itself with 0, and SIGTERM during a run quits cleanly with the
+// preferences on disk.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/SdlImageCodec.h"
+#include "engine/render/SdlLibrary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Program() {
+  const char* build = std::getenv("QUIMBEL_BUILD_DIR");
+  return build ? fs::path(build) / "app" / "quimbel" : fs::path();
+}
+
+class DesktopProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = Program();
+    ASSERT_TRUE(fs::exists(program)) << "build the quimbel target first (looked for '" << program << "')";
+    work = fs::temp_directory_path() / ("quimbel-app-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(work);
+    fs::create_directories(work);
+  }
+  void TearDown() override {
+    if (pid > 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    fs::remove_all(work);
+  }
+
+  // Starts the program without a display; its output goes to <work>/out.txt.
+  void Start(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+    pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::unsetenv("DISPLAY");
+      ::unsetenv("WAYLAND_DISPLAY");
+      for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
+      int out = ::open((work / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(out, 1);
+      ::dup2(out, 2);
+      std::vector<std::string> all{program.string()};
+      all.insert(all.end(), args.begin(), args.end());
+      std::vector<char*> argv;
+      for (auto& a : all) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+  }
+
+  // The exit code, or nullopt when it has not ended (or not normally) within the time.
+  std::optional<int> Wait(std::chrono::milliseconds timeout) {
+    auto until = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < until) {
+      pid_t r = ::waitpid(pid, &status, WNOHANG);
+      if (r == pid) {
+        pid = -1;
+        if (WIFEXITED(status)) return WEXITSTATUS(status);
+        return std::nullopt;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+  }
+
+  std::string Output() const {
+    std::ifstream in(work / "out.txt");
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path program;
+  fs::path work;
+  pid_t pid = -1;
+};
+
+TEST_F(DesktopProgramTest, ScreenshotRunWritesAPngOfTheLogicalScreenWithoutADisplay) {
+  fs::path shot = work / "out.png";
+  Start({"--screenshot", shot.string(), "--seconds", "1", "--data-dir", (work / "data").string()});
+  EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();
+  ASSERT_TRUE(fs::exists(shot)) << Output();
+  ASSERT_TRUE(engine::SdlLibrary::Start());
+  auto png = engine::DecodePngWithSdl(shot);
+  ASSERT_TRUE(png.has_value());
+  EXPECT_EQ(png->width, 1080);
+  EXPECT_EQ(png->height, 1920);
+  // The main scene draws something: the frame is not one flat colour.
+  bool varied = false;
+  for (const auto& p : png->pixels) varied = varied || !(p == png->pixels.front());
+  EXPECT_TRUE(varied);
+}
+
+TEST_F(DesktopProgramTest, HeadlessRunEndsAfterItsGameSecondsWithZero) {
+  Start({"--headless", "--seconds", "2", "--data-dir", (work / "data").string()});
+  EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();
+}
+
+TEST_F(DesktopProgramTest, SigtermDuringARunQuitsCleanlyWithThePreferencesSaved) {
+  fs::path data = work / "data";
+  Start({"--headless", "--data-dir", data.string()},
+        {{"QUIMBEL_ASSETS_DIR", std::string(QUIMBEL_TEST_FIXTURES) + "/render/assets"}});
+  // Still running after a while: it runs until told to stop.
+  EXPECT_EQ(Wait(std::chrono::milliseconds(1500)), std::nullopt) << Output();
+  ASSERT_GT(pid, 0);
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(Wait(std::chrono::seconds(30)), 0) << Output();
+  EXPECT_NE(Output().find("SIGTERM received: quitting"), std::string::npos) << Output();
+  std::ifstream prefs(data / "prefs.json");
+  ASSERT_TRUE(prefs.good()) << Output();
+  std::string text{std::istreambuf_iterator<char>(prefs), {}};
+  EXPECT_NE(text.find("MUSIC"), std::string::npos) << text;
+}
+
+}  // namespace
