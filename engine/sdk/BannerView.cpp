@@ -24,10 +24,6 @@ std::shared_ptr<BannerView> BannerView::Create(const std::string& adUnitId, AdSi
   return std::shared_ptr<BannerView>(new BannerView(adUnitId, size, PlaceOnScreen(size, x, y)));
 }
 
-BannerView::~BannerView() {
-  if (!destroyed_ && loaded_ && visible_) AdViewPresenter::Current().Hide(viewId_);
-}
-
 void BannerView::Record(const char* call, nlohmann::ordered_json args) const {
   nlohmann::ordered_json all{{"adUnitId", adUnitId_}};
   for (auto& [key, value] : args.items()) all[key] = value;

@@ -2,7 +2,8 @@
 // from its creation until Hide; each LoadAd replaces its ad. An ad that is loaded while the view
 // is visible makes one impression: impression recorded, paid (as scripted), and, when the script
 // clicks, clicked, full-screen opened and closed. A request with the extra "collapsible" loads a
-// collapsible ad. Callbacks are posted to the main thread; none arrive after Destroy.
+// collapsible ad. Callbacks are posted to the main thread; none arrive after Destroy, which also
+// takes the view off the screen (releasing the view without it leaves it shown).
 #pragma once
 
 #include <memory>
@@ -20,7 +21,6 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   static std::shared_ptr<BannerView> Create(const std::string& adUnitId, AdSize size, AdPosition position);
   // Top-left corner at x, y units from the screen's top-left corner.
   static std::shared_ptr<BannerView> Create(const std::string& adUnitId, AdSize size, int x, int y);
-  ~BannerView();
 
   void LoadAd(const AdRequest& request);
   void Show();
