@@ -4,6 +4,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,11 +20,13 @@ std::vector<Graphic*>& Graphics() { return RunLocal<GraphicList>().items; }
 const std::vector<Graphic*>& Graphic::All() { return Graphics(); }
 
 Graphic::Graphic() {
+  if (!Runtime::TryCurrent()) return;  // made outside a run: never drawn or hit
   registryIndex_ = Graphics().size();
   Graphics().push_back(this);
 }
 
 Graphic::~Graphic() {
+  if (!Runtime::TryCurrent()) return;
   auto& list = Graphics();
   if (registryIndex_ >= list.size() || list[registryIndex_] != this) return;
   list[registryIndex_] = list.back();

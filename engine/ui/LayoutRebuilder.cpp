@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
@@ -81,7 +82,11 @@ void LayoutRebuilder::RebuildAll() {
       ForceRebuildLayoutImmediate(root->transform().AsRectTransform());
 }
 
-void LayoutRebuilder::Register(Component* controller) { Registered().push_back(controller); }
-void LayoutRebuilder::Unregister(Component* controller) { std::erase(Registered(), controller); }
+void LayoutRebuilder::Register(Component* controller) {
+  if (Runtime::TryCurrent()) Registered().push_back(controller);
+}
+void LayoutRebuilder::Unregister(Component* controller) {
+  if (Runtime::TryCurrent()) std::erase(Registered(), controller);
+}
 
 }  // namespace engine
