@@ -11,6 +11,9 @@
 #include "game/ui/ObjectScaler.h"
 #include "game/ui/ScaleByParent.h"
 #include "game/ui/AlphaCheckImage.h"
+#include "game/ui/ImageByLanguage.h"
+#include "game/ui/ImageLocalization.h"
+#include "game/ui/TMProLocalized.h"
 #include "game/ui/AlphaTweenAnim.h"
 #include "game/ui/AnimText.h"
 #include "game/ui/CanvasSkeletonFade.h"
@@ -55,6 +58,12 @@ void RegisterUiWidgets() {
   TypeRegistry::Register<FollowScrollRect>();
   TypeRegistry::Register<ObjectScaler>();
   TypeRegistry::Register<ScaleByParent>();
+  // Localized images and texts.
+  TypeRegistry::Register<TMProLocalized>();
+  TypeRegistry::Register<ImageLocalization>();
+  TypeRegistry::Register<ABTestImageLocalization>().Bind("SetAB_Value", &ABTestImageLocalization::SetAB_Value);
+  TypeRegistry::Register<ImageByLanguage>();
+  TypeRegistry::Register<ABTestImageByLanguage>().Bind("SetAB_Value", &ABTestImageByLanguage::SetAB_Value);
   // Image states and outlines.
   TypeRegistry::Register<GrayscaleImage>();
   TypeRegistry::Register<ImageState>();
