@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneDump.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/device/LoadHooks.h"
 #include "engine/render/Renderer.h"
 #include "game/GameLibrary.h"
 
@@ -43,6 +44,7 @@ int RunDesktopApp(const AppOptions& options) {
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.dataDir = options.dataDir;
   engine::Runtime runtime(runtimeOptions);
+  engine::LoadHooks::Begin(runtime);
   engine::LoadScene(kMainScene);
 
   int code = 0;
