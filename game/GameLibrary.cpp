@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Resources.h"
 #include "engine/media/MediaTypes.h"
+#include "engine/sdk/IconAnchor.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/ui/UiTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
   engine::RegisterMediaTypes();
   engine::RegisterAnimTypes();
   engine::RegisterUiTypes();
+  engine::sdk::RegisterSdkTypes();
   RegisterCoreSubsystem();
   RegisterUiFoundations();
   RegisterUiWidgets();

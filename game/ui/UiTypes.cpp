@@ -1,3 +1,7 @@
+#include "game/ui/ProcessCtrl.h"
+#include "game/ui/ProcessRewardCtrl.h"
+#include "game/ui/ProcessTxtMarkCtrl.h"
+#include "game/ui/TimeProcessCtrl.h"
 #include "game/ui/UiTypes.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -50,4 +54,9 @@ void RegisterUiFoundations() {
   TypeRegistry::Register<RotateByAccelerometer>();
   TypeRegistry::Register<SprinkleCtrl>();
   TypeRegistry::Register<AnimEventReceiver>().Bind("OnTriggerEvent", &AnimEventReceiver::OnTriggerEvent);
+  TypeRegistry::Register<ProcessCtrl>();
+  TypeRegistry::Register<ProcessTxtMarkCtrl>();
+  TypeRegistry::Register<TimeProcessCtrl>();
+  TypeRegistry::Register<RewardStepIconCtrl>();
+  TypeRegistry::Register<ProcessRewardCtrl>();
 }

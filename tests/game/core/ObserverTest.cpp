@@ -17,6 +17,7 @@ using Qo::Observer;
 using Qo::ObserverCallback;
 
 struct Listener {
+  Listener(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
   std::vector<std::string>* log;
   std::string name;
   ObserverCallback other;
