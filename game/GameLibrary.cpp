@@ -8,6 +8,7 @@
 #include "engine/sdk/IconAnchor.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/ui/DialogTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/UiWidgetTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
   RegisterCoreSubsystem();
   RegisterUiFoundations();
   RegisterUiWidgets();
+  RegisterDialogs();
 }
 
 }  // namespace game

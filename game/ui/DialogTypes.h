@@ -1,0 +1,5 @@
+// Registration of the dialogs: internet requirement, home popup queue, confirmations, rewards,
+// settings, profile and rate-us.
+#pragma once
+
+void RegisterDialogs();
