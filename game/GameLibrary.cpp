@@ -7,6 +7,7 @@
 #include "engine/media/MediaTypes.h"
 #include "engine/sdk/IconAnchor.h"
 #include "engine/ui/UiTypes.h"
+#include "game/ads_analytics/sdk/ZEngineBridge.h"
 #include "game/core/CoreTypes.h"
 #include "game/ui/DialogTypes.h"
 #include "game/ui/UiTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   engine::RegisterUiTypes();
   engine::sdk::RegisterSdkTypes();
   RegisterCoreSubsystem();
+  Zelmar::ZelmarCore::RegisterEngineBridge();
   RegisterUiFoundations();
   RegisterUiWidgets();
   RegisterDialogs();
