@@ -10,6 +10,7 @@
 #include "game/ads_analytics/sdk/ZEngineBridge.h"
 #include "game/core/CoreTypes.h"
 #include "game/ui/DialogTypes.h"
+#include "game/ui/UiShellTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/UiWidgetTypes.h"
 
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
   RegisterUiFoundations();
   RegisterUiWidgets();
   RegisterDialogs();
+  RegisterUiShell();
 }
 
 }  // namespace game

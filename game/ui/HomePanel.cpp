@@ -1,0 +1,62 @@
+#include "game/ui/HomePanel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/core/AudioManager.h"
+#include "game/core/DataCache.h"
+#include "game/core/Observer.h"
+#include "game/core/ObserverTopic.h"
+#include "game/ui/GameManager.h"
+#include "game/ui/UIAnim.h"
+#include "game/ui/UIManager.h"
+
+void HomePanel::Fields(engine::FieldVisitor& v) {
+  v.Field("_coinBarCtrl", _coinBarCtrl);
+  v.Field("_mainDecor", _mainDecor);
+  v.Field("_dailyBtn", _dailyBtn);
+  v.Field("_decorBtn", _decorBtn);
+  v.Field("_dailyMissionBtn", _dailyMissionBtn);
+}
+
+UIAnimCtrl& HomePanel::AnimCtrl() {
+  if (!_uiAnimCtrl) _uiAnimCtrl = std::make_unique<UIAnimCtrl>(GetComponentsInChildren<UIAnim>(false));
+  return *_uiAnimCtrl;
+}
+
+void HomePanel::Awake() {
+  AnimCtrl();
+  Qo::Observer::Instance().AddObserver(ObserverTopic::OnLvUp, Qo::ObserverCallback(this, &HomePanel::OnLevelUp));
+}
+
+void HomePanel::OnEnable() {
+  GameManager* game = GameManager::Instance();
+  if (game && game->GameSound()) AudioManager::Instance()->PlayBMG(game->GameSound()->GetHomeSound());
+}
+
+void HomePanel::OnLevelUp(const std::any&) { DataCache::IsLevelUp() = true; }
+
+void HomePanel::ShowIntro(std::function<void()> onCompleted) {
+  gameObject().SetActive(true);
+  AnimCtrl().PlayIntro([onCompleted = std::move(onCompleted)] {
+    if (onCompleted) onCompleted();
+  });
+}
+
+void HomePanel::ShowOuttro(std::function<void()> onCompleted) {
+  engine::Ref<HomePanel> self(this);
+  AnimCtrl().PlayOutro([self, onCompleted = std::move(onCompleted)] {
+    if (onCompleted) onCompleted();
+    if (self) self->gameObject().SetActive(false);
+  });
+}
+
+void HomePanel::HideElements(std::function<void()> onCompleted) {
+  AnimCtrl().PlayOutro([onCompleted = std::move(onCompleted)] {
+    if (onCompleted) onCompleted();
+  });
+}
+
+void HomePanel::DestroyDailyMission() {
+  if (_dailyBtn) engine::Destroy(&_dailyBtn->gameObject());
+}

@@ -1,0 +1,22 @@
+#include "game/ui/UiShellTypes.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/CharStateMachine.h"
+#include "game/ui/GameManager.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/LevelGatedNotice.h"
+#include "game/ui/MainDecorPanel.h"
+#include "game/ui/UIManager.h"
+
+void RegisterUiShell() {
+  using engine::TypeRegistry;
+  TypeRegistry::Register<GameManager>().Bind("OnFetchComplete", &GameManager::OnFetchComplete);
+  // The services read the player's level and the language when they wake: GameManager first.
+  engine::Runtime::SetExecutionOrder<GameManager>(-1000);
+  TypeRegistry::Register<UIManager>();
+  TypeRegistry::Register<HomePanel>();
+  TypeRegistry::Register<MainDecorPanel>();
+  TypeRegistry::Register<LevelGatedNotice>();
+  TypeRegistry::Register<CharStateMachine>();
+}
