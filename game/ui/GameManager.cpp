@@ -21,6 +21,7 @@
 #include "game/core/RemoteValue.h"
 #include "game/core/UserData.h"
 #include "game/ui/FitToScreen.h"
+#include "game/ui/RequireInternetPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -75,6 +76,7 @@ void GameManager::OnFetchComplete() {
   _gameReward = engine::Resources::Load<GameRewardDataSO>(rewardPath);
   RemoteValue::SetREMOTE_NOEL(flag("REMOTE_NOEL"));
   RemoteValue::SetACTIVE_PARTIME_JOB_POPUP(flag("ACTIVE_PARTIME_JOB_KEY"));
+  RequireInternetPanel::SetREQUIRE_INTERNET(flag("REQUIRE_INTERNET"));
   RemoteValue::SetENABLE_BLIND_BOX(flag("ENABLE_BLIND_BOX"));
   RemoteValue::SetENABLE_DAILY_MISSION(flag("ENABLE_DAILY_MISSION"));
   RemoteValue::SetACTIVE_VALENTINE_EVENT(flag("ACTIVE_VALENTINE_EVENT"));
