@@ -1,6 +1,11 @@
 // The animation asset kinds.
 #include "engine/anim/AnimTypes.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/TypeRegistry.h"
+
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/io/Resources.h"
@@ -8,6 +13,9 @@
 namespace engine {
 
 void RegisterAnimTypes() {
+  TypeRegistry::Register<SkeletonGraphic>("SkeletonGraphic", std::type_index(typeid(MonoBehaviour)));
+  TypeRegistry::Register<Animator>("Animator", std::type_index(typeid(MonoBehaviour)));
+  TypeRegistry::Register<ParticleSystem>("ParticleSystem", std::type_index(typeid(MonoBehaviour)));
   Resources::RegisterDataType<SkeletonData>();
   Resources::RegisterDataType<AnimatorController>();
 }

@@ -27,6 +27,7 @@ struct AnimatorStateInfo {
 
 class Animator : public MonoBehaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // the editor fields, for scenes and prefabs
   const AnimatorController* runtimeAnimatorController = nullptr;
   float speed = 1;
 

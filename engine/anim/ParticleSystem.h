@@ -13,6 +13,7 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
 class ParticleSystem : public MonoBehaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // the editor fields, for scenes and prefabs
   struct EmissionModule {
     bool enabled = true;
     float rateOverTime = 10;  // particles per second

@@ -19,6 +19,7 @@ namespace engine {
 
 class SkeletonGraphic : public MonoBehaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // the editor fields, for scenes and prefabs
   // Editor fields.
   const SkeletonData* skeletonDataAsset = nullptr;
   std::string initialSkinName;    // empty or "default": the default skin only

@@ -16,6 +16,8 @@ class AudioMixerGroup;
 
 class AudioSource : public MonoBehaviour {
  public:
+  void Fields(FieldVisitor& v) override;  // the editor fields, for scenes and prefabs
+  std::string outputGroupPath;  // "<mixer asset>:<group>" as written in scenes
   const AudioClip* clip = nullptr;
   float volume = 1;
   float pitch = 1;

@@ -1,6 +1,9 @@
 // The media asset kinds.
 #include "engine/media/MediaTypes.h"
 
+#include "engine/core/TypeRegistry.h"
+#include "engine/media/AudioSource.h"
+
 #include "engine/io/Resources.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioMixer.h"
@@ -9,6 +12,7 @@
 namespace engine {
 
 void RegisterMediaTypes() {
+  TypeRegistry::Register<AudioSource>("AudioSource", std::type_index(typeid(MonoBehaviour)));
   Resources::RegisterDataType<Sprite>([](Sprite& sprite, const AssetSource& source) {
     if (const auto* png = source.File(".png")) sprite.pngPath = png->string();
   });
