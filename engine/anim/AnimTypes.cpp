@@ -2,6 +2,7 @@
 #include "engine/anim/AnimTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/FloatingText.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,6 +17,7 @@ void RegisterAnimTypes() {
   TypeRegistry::Register<SkeletonGraphic>("SkeletonGraphic", std::type_index(typeid(MonoBehaviour)));
   TypeRegistry::Register<Animator>("Animator", std::type_index(typeid(MonoBehaviour)));
   TypeRegistry::Register<ParticleSystem>("ParticleSystem", std::type_index(typeid(MonoBehaviour)));
+  TypeRegistry::Register<FloatingText>("FloatingText", std::type_index(typeid(MonoBehaviour)));
   Resources::RegisterDataType<SkeletonData>();
   Resources::RegisterDataType<AnimatorController>();
 }
