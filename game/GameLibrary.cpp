@@ -8,7 +8,11 @@
 #include "engine/sdk/IconAnchor.h"
 #include "engine/ui/UiTypes.h"
 #include "game/ads_analytics/sdk/ZEngineBridge.h"
+#include "game/cooking_live/CookingLiveTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/events/EventsTypes.h"
+#include "game/progression/ProgressionTypes.h"
+#include "game/supermarket_seafood/SupermarketSeafoodTypes.h"
 #include "game/ui/DialogTypes.h"
 #include "game/ui/UiShellTypes.h"
 #include "game/ui/UiTypes.h"
@@ -29,6 +33,10 @@ void RegisterGameTypes() {
   RegisterUiWidgets();
   RegisterDialogs();
   RegisterUiShell();
+  RegisterCookingLive();
+  RegisterSupermarketSeafood();
+  RegisterProgression();
+  RegisterEvents();
 }
 
 }  // namespace game

@@ -43,6 +43,15 @@ class SupermarketItemSO : public MukbangItemSO {
     v.Field("BonusPercent", BonusPercent);
     v.Field("OffsetScaleOnTable", OffsetScaleOnTable);
   }
+
+  // The whole, uneaten product: the last frame; null without frames.
+  engine::Sprite* GetIcon() const { return Steps.empty() ? nullptr : Steps.back(); }
+  // The product is shown in its box first: the last frame's name holds "_0".
+  bool HasBox() const { return !Steps.empty() && Steps.back() && Steps.back()->name().find("_0") != std::string::npos; }
+  // The product has a frame after its last bite: the first frame's name holds "_99".
+  bool HasLastFrame() const {
+    return !Steps.empty() && Steps.front() && Steps.front()->name().find("_99") != std::string::npos;
+  }
 };
 
 class SupermarketItemListSO : public engine::Asset {

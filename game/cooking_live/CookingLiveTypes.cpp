@@ -1,0 +1,43 @@
+#include "game/cooking_live/CookingLiveTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/cooking_live/AchieLine.h"
+#include "game/cooking_live/AchievementPanel.h"
+#include "game/cooking_live/CharacterCtrl.h"
+#include "game/cooking_live/CompletedPanel.h"
+#include "game/cooking_live/DecorCtrl.h"
+#include "game/cooking_live/FinishedPanel.h"
+#include "game/cooking_live/GamePlayLivePanel.h"
+#include "game/cooking_live/JellyDecorPanel.h"
+#include "game/cooking_live/LevelUpPanel.h"
+#include "game/cooking_live/MakeGelatoPanel.h"
+#include "game/cooking_live/MakeHamburgerPanel.h"
+#include "game/cooking_live/MakeJellyPanel.h"
+#include "game/cooking_live/ModelSelector.h"
+#include "game/cooking_live/PhoneCtrl.h"
+#include "game/cooking_live/PreCookingPanel.h"
+#include "game/cooking_live/ScreenshotLive.h"
+#include "game/ui/AnimatedPanel.h"
+#include "game/ui/FadedPanel.h"
+
+void RegisterCookingLive() {
+  using engine::TypeRegistry;
+  TypeRegistry::Register<AnimatedPanel>();
+  TypeRegistry::Register<FadedPanel>();
+  TypeRegistry::Register<PreCookingPanel>();
+  TypeRegistry::Register<MakeJellyPanel>();
+  TypeRegistry::Register<MakeGelatoPanel>();
+  TypeRegistry::Register<MakeHamburgerPanel>();
+  TypeRegistry::Register<JellyDecorPanel>();
+  TypeRegistry::Register<CompletedPanel>();
+  TypeRegistry::Register<GamePlayLivePanel>();
+  TypeRegistry::Register<FinishedPanel>();
+  TypeRegistry::Register<LevelUpPanel>();
+  TypeRegistry::Register<AchievementPanel>();
+  TypeRegistry::Register<AchieLine>();
+  TypeRegistry::Register<ScreenshotLive>();
+  TypeRegistry::Register<PhoneCtrl>();
+  TypeRegistry::Register<DecorCtrl>();
+  TypeRegistry::Register<ModelSelector>();
+  TypeRegistry::Register<CharacterCtrl>();
+}

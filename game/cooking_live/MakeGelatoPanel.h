@@ -1,0 +1,16 @@
+// MakeGelatoPanel: the gelato-making screen. Its entry only activates it (its enabling starts the first step)
+// and never calls back; its exit deactivates it.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/IPanel.h"
+
+class MakeGelatoPanel : public engine::MonoBehaviour, public IPanel {
+  QUIMBEL_COMPONENT(MakeGelatoPanel, engine::MonoBehaviour)
+ public:
+  void ShowIntro(std::function<void()> onCompleted) override;
+  void ShowOuttro(std::function<void()> onCompleted) override;
+};

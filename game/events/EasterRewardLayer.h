@@ -1,0 +1,9 @@
+// EasterRewardLayer: the Easter reward overlay, reached by type; registered for the navigator, its behaviour comes with its own screen.
+#pragma once
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/MonoBehaviour.h"
+
+class EasterRewardLayer : public engine::MonoBehaviour {
+  QUIMBEL_COMPONENT(EasterRewardLayer, engine::MonoBehaviour)
+};

@@ -1,0 +1,49 @@
+#include "game/events/EventsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/events/NoelModeCtrl.h"
+#include "game/events/NoelLoginPopup.h"
+#include "game/events/XMasSupermarketPanel.h"
+#include "game/events/XMasGachaPanel.h"
+#include "game/events/XMasPayPanel.h"
+#include "game/events/XMasLive.h"
+#include "game/events/XMasEndLivePanel.h"
+#include "game/events/EasterEventCtrl.h"
+#include "game/events/EasterEventPopup.h"
+#include "game/events/EasterEventPanel.h"
+#include "game/events/HatchingPanel.h"
+#include "game/events/EasterRewardLayer.h"
+#include "game/events/ScreenStartGame.h"
+#include "game/events/ScreenMiniGame.h"
+#include "game/events/EasterInfoPopup.h"
+#include "game/events/EasterLoginPopup.h"
+#include "game/events/EasterOutOfSlotPopup.h"
+#include "game/events/EasterTimeoutPopup.h"
+#include "game/events/EasterEggOptionAdPopup.h"
+#include "game/events/EasterBuyBuffPopup.h"
+#include "game/events/RefillHeartPopup.h"
+
+void RegisterEvents() {
+  using engine::TypeRegistry;
+  TypeRegistry::Register<NoelModeCtrl>();
+  TypeRegistry::Register<NoelLoginPopup>();
+  TypeRegistry::Register<XMasSupermarketPanel>();
+  TypeRegistry::Register<XMasGachaPanel>();
+  TypeRegistry::Register<XMasPayPanel>();
+  TypeRegistry::Register<XMasLive>();
+  TypeRegistry::Register<XMasEndLivePanel>();
+  TypeRegistry::Register<EasterEventCtrl>();
+  TypeRegistry::Register<EasterEventPopup>();
+  TypeRegistry::Register<EasterEventPanel>();
+  TypeRegistry::Register<HatchingPanel>();
+  TypeRegistry::Register<EasterRewardLayer>();
+  TypeRegistry::Register<ScreenStartGame>();
+  TypeRegistry::Register<ScreenMiniGame>();
+  TypeRegistry::Register<EasterInfoPopup>();
+  TypeRegistry::Register<EasterLoginPopup>();
+  TypeRegistry::Register<EasterOutOfSlotPopup>();
+  TypeRegistry::Register<EasterTimeoutPopup>();
+  TypeRegistry::Register<EasterEggOptionAdPopup>();
+  TypeRegistry::Register<EasterBuyBuffPopup>();
+  TypeRegistry::Register<RefillHeartPopup>();
+}

@@ -1,0 +1,4 @@
+// Registers the seasonal event types for scenes.
+#pragma once
+
+void RegisterEvents();

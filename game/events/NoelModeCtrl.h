@@ -1,0 +1,27 @@
+// NoelModeCtrl: the home screen's two Christmas buttons (login calendar, Christmas supermarket).
+// Init, run once remote configuration has been applied, hides them when the event is off or on
+// 1 January, and otherwise opens the calendar when today's gift is still to claim.
+#pragma once
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/events/NoelLoginPopup.h"
+
+class NoelModeCtrl : public engine::MonoBehaviour {
+  QUIMBEL_COMPONENT(NoelModeCtrl, engine::MonoBehaviour)
+ public:
+  engine::Ref<engine::GameObject> _noelLoginBtn;
+  engine::Ref<engine::GameObject> _xmasSpmkBtn;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  bool Init();  // true
+  void OnPressNoelLoginBtn();
+
+ private:
+  NoelLoginPopup* Calendar();  // the scene's calendar, inactive included, found once
+  engine::Ref<NoelLoginPopup> calendar_;
+};

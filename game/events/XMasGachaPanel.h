@@ -1,0 +1,9 @@
+// XMasGachaPanel: the Christmas pine-tree gacha screen, switched on and off by the navigator; registered for the navigator, its behaviour comes with its own screen.
+#pragma once
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/AnimatedPanel.h"
+
+class XMasGachaPanel : public AnimatedPanel {
+  QUIMBEL_COMPONENT(XMasGachaPanel, AnimatedPanel)
+};

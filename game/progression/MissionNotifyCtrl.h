@@ -1,0 +1,12 @@
+// MissionNotifyCtrl: the completion notices of daily missions. Registered for the home screen;
+// until the mission handles report completions its list stays empty and a call shows nothing.
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/TypeRegistry.h"
+
+class MissionNotifyCtrl : public engine::MonoBehaviour {
+  QUIMBEL_COMPONENT(MissionNotifyCtrl, engine::MonoBehaviour)
+ public:
+  void ShowMissionComplete() {}
+};

@@ -1,0 +1,30 @@
+#include "game/progression/ProgressionTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/core/FieldsAsset.h"
+#include "game/progression/DailyLoginPopup.h"
+#include "game/progression/ItemDecorData.h"
+#include "game/progression/GachaPopup.h"
+#include "game/progression/DailyMissionPopup.h"
+#include "game/progression/MissionNotifyCtrl.h"
+#include "game/progression/PartTimeJobPanel.h"
+#include "game/progression/DecorPanel.h"
+#include "game/progression/DecorRoomModePanel.h"
+#include "game/progression/DecorRoomProcessPopup.h"
+#include "game/progression/SelectDecorItemPopup.h"
+#include "game/progression/ItemDecorManager.h"
+
+void RegisterProgression() {
+  using engine::TypeRegistry;
+  RegisterFieldsAsset<DataItemDecor>();
+  TypeRegistry::Register<DailyLoginPopup>();
+  TypeRegistry::Register<GachaPopup>();
+  TypeRegistry::Register<DailyMissionPopup>();
+  TypeRegistry::Register<MissionNotifyCtrl>();
+  TypeRegistry::Register<PartTimeJobPanel>();
+  TypeRegistry::Register<DecorPanel>();
+  TypeRegistry::Register<DecorRoomModePanel>();
+  TypeRegistry::Register<DecorRoomProcessPopup>();
+  TypeRegistry::Register<SelectDecorItemPopup>();
+  TypeRegistry::Register<ItemDecorManager>();
+}

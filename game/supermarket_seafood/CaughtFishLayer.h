@@ -1,0 +1,9 @@
+// CaughtFishLayer: the catch popup of the fishing half, reached by type; registered for the navigator, its behaviour comes with its own screen.
+#pragma once
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/MonoBehaviour.h"
+
+class CaughtFishLayer : public engine::MonoBehaviour {
+  QUIMBEL_COMPONENT(CaughtFishLayer, engine::MonoBehaviour)
+};

@@ -1,0 +1,4 @@
+// Registers the supermarket and seafood types for scenes.
+#pragma once
+
+void RegisterSupermarketSeafood();

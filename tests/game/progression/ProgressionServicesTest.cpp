@@ -1,0 +1,99 @@
+// Decor catalogue lookups, the login calendar's due and claimed tests, gacha counters.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/testing/Harness.h"
+#include "engine/text/DateTime.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameLibrary.h"
+#include "game/progression/DailyLoginPopup.h"
+#include "game/progression/GachaPopup.h"
+#include "game/progression/ItemDecorManager.h"
+
+namespace {
+
+class ProgressionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { game::RegisterGameTypes(); }
+  engine::testing::Harness harness;
+};
+
+DataItemDecor MakeCategory(TypeItemDecor type, std::vector<std::pair<int, std::string>> entries) {
+  DataItemDecor data;
+  data.typeItem = type;
+  for (auto& [id, name] : entries) data.dataSkin.push_back({id, name});
+  return data;
+}
+
+TEST_F(ProgressionTest, DecorLookupsByItemIdText) {
+  DataItemDecor skins = MakeCategory(TypeItemDecor::skin, {{0, "s0"}, {5, "s5"}});
+  DataItemDecor pets = MakeCategory(TypeItemDecor::pet, {{3, "cat"}});
+  DataItemDecor tables = MakeCategory(TypeItemDecor::table, {{3, "oak"}});
+  auto* manager = engine::GameObject::Create("Decor")->AddComponent<ItemDecorManager>();
+  manager->dataSkin = &skins;
+  manager->dataPet = &pets;
+  manager->dataTable = &tables;
+
+  struct Case {
+    const char* text;
+    const char* name;  // null: none
+    TypeItemDecor type;
+  } cases[] = {{"table3", "oak", TypeItemDecor::table}, {"skin5", "s5", TypeItemDecor::skin},
+               {"pet3", "cat", TypeItemDecor::pet},     {"skin12", nullptr, TypeItemDecor::skin},
+               {"bg", nullptr, TypeItemDecor::bg},      {"skinX", nullptr, TypeItemDecor::skin},
+               {"coin", nullptr, TypeItemDecor::skin},  {"decor1", nullptr, TypeItemDecor::decor}};
+  for (const auto& c : cases) {
+    const ItemDecorData* item = manager->GetItemByName(c.text);
+    if (c.name) {
+      ASSERT_NE(item, nullptr) << c.text;
+      EXPECT_EQ(item->name, c.name) << c.text;
+    } else {
+      EXPECT_EQ(item, nullptr) << c.text;
+    }
+    EXPECT_EQ(ItemDecorManager::GetItemDecorType(c.text), c.type) << c.text;
+  }
+
+  EXPECT_EQ(manager->GetDataNamePet(), "");
+  engine::PlayerPrefs::SetInt("pet_equip", 3);
+  EXPECT_EQ(manager->GetDataNamePet(), "cat");
+  engine::PlayerPrefs::SetInt("pet_equip", 4);
+  EXPECT_EQ(manager->GetDataNamePet(), "");
+}
+
+TEST_F(ProgressionTest, LoginCalendarClaimedTodayAndAutoShowOnce) {
+  auto* go = engine::GameObject::Create<engine::RectTransform>("DailyLogin");
+  go->SetActive(false);
+  auto* popup = go->AddComponent<DailyLoginPopup>();
+  popup->_levelRequire = 1;
+
+  EXPECT_FALSE(popup->IsClaimed());  // nothing stored: the minimum date
+  engine::PlayerPrefs::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, engine::DateTime::Today().AddDays(-1).ToString());
+  EXPECT_FALSE(popup->IsClaimed());
+  engine::PlayerPrefs::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, engine::DateTime::Today().ToString());
+  EXPECT_TRUE(popup->IsClaimed());
+  engine::PlayerPrefs::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, "not a date");
+  EXPECT_FALSE(popup->IsClaimed());
+
+  EXPECT_TRUE(popup->NeedAutoShow());
+  popup->_levelRequire = 99;
+  EXPECT_FALSE(popup->NeedAutoShow());
+  popup->_levelRequire = 1;
+  popup->ShowPopup(nullptr);
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN));
+  EXPECT_FALSE(popup->NeedAutoShow());
+
+  for (auto [claimed, complete] : {std::pair{0, false}, {6, false}, {7, true}}) {
+    engine::PlayerPrefs::SetInt(DailyLoginPopup::CURRENT_CLAIMED, claimed);
+    EXPECT_EQ(DailyLoginPopup::IsComplete(), complete) << claimed;
+  }
+}
+
+TEST_F(ProgressionTest, GachaSpinsTodayComeFromTheStore) {
+  EXPECT_EQ(GachaPopup::NUMBER_SPIN_TODAY(), 0);
+  engine::PlayerPrefs::SetInt("NUMBER_SPIN_TODAY", 3);
+  EXPECT_EQ(GachaPopup::NUMBER_SPIN_TODAY(), 3);
+  EXPECT_EQ(GachaPopup::NUMBER_SPIN_MAX_PER_DAY, 4);
+}
+
+}  // namespace
