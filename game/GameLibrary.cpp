@@ -8,6 +8,7 @@
 #include "engine/media/MediaTypes.h"
 #include "engine/sdk/IconAnchor.h"
 #include "engine/ui/UiTypes.h"
+#include "game/ads_analytics/AdsAnalyticsTypes.h"
 #include "game/ads_analytics/sdk/ZEngineBridge.h"
 #include "game/cooking_live/CookingLiveTypes.h"
 #include "game/core/CoreTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
   engine::sdk::RegisterSdkTypes();
   RegisterCoreSubsystem();
   Zelmar::ZelmarCore::RegisterEngineBridge();
+  RegisterAdsAnalytics();
   RegisterUiFoundations();
   RegisterUiWidgets();
   RegisterDialogs();

@@ -1,0 +1,30 @@
+#include "game/ads_analytics/AdsAnalyticsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ads_analytics/AdsManager.h"
+#include "game/ads_analytics/AppsflyerInitCustom.h"
+#include "game/ads_analytics/FirebaseAnalyticHandle.h"
+#include "game/ads_analytics/FirebaseCrashlyticHandle.h"
+#include "game/ads_analytics/FirebaseManager.h"
+#include "game/ads_analytics/FirebaseMesssagesHandle.h"
+#include "game/ads_analytics/FirebaseRemoteConfigHandle.h"
+#include "game/ads_analytics/GameTimer.h"
+#include "game/ads_analytics/MaxMediationUtils.h"
+#include "game/ads_analytics/NotiPermission.h"
+#include "game/ads_analytics/UMPManager.h"
+
+void RegisterAdsAnalytics() {
+  using engine::TypeRegistry;
+  TypeRegistry::Register<AdsManager>();
+  TypeRegistry::Register<MaxMediationUtils>();
+  TypeRegistry::Register<AppsflyerInitCustom>();
+  TypeRegistry::Register<UMPManager>();
+  TypeRegistry::Register<NotiPermission>();
+  TypeRegistry::Register<GameTimer>();
+  TypeRegistry::Register<FirebaseManager>();
+  TypeRegistry::Register<FirebaseAnalyticHandle>();
+  TypeRegistry::Register<FirebaseCrashlyticHandle>();
+  TypeRegistry::Register<FirebaseMesssagesHandle>();
+  TypeRegistry::Register<FirebaseRemoteConfigHandle>().Bind("OnFetchRemoteConfigDone",
+                                                            &FirebaseRemoteConfigHandle::OnFetchRemoteConfigDone);
+}
