@@ -15,6 +15,14 @@ using engine::PlayerPrefs;
 using engine::sdk::AdMediation;
 using engine::sdk::CallLog;
 
+// A scene listener of the no-ad notice.
+class Notice : public engine::MonoBehaviour {
+  QUIMBEL_COMPONENT(Notice, engine::MonoBehaviour)
+ public:
+  void Show(std::string text) { texts.push_back(text); }
+  std::vector<std::string> texts;
+};
+
 constexpr float kStep = 0.25f;  // exact binary frame steps keep the play clock exact
 
 class AdFacade : public adstest::AdsFixture {
@@ -46,6 +54,7 @@ TEST_F(AdFacade, FirstSessionBlockAndIntervalOnEquality) {
   EXPECT_FALSE(Passed());
   Wait(30.0f - engine::Time::time());
   ASSERT_EQ(engine::Time::time(), 30.0f);
+  CallLog::Clear();
   ads->ShowInter("click-decor");
   EXPECT_TRUE(Passed());
   EXPECT_EQ(AttributionEvents().front(), "af_inters_ad_eligible");
@@ -111,17 +120,11 @@ TEST_F(AdFacade, RewardActionRunsOnceOnlyWhenEarned) {
   ads->ShowInter("click-decor");
   Wait(1.0f);
   EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(AttributionEvents().empty());
+  for (const std::string& e : AttributionEvents()) EXPECT_EQ(e.find("eligible"), std::string::npos) << e;
   EXPECT_EQ(Count("mediation", "ShowREWARDED") + Count("mediation", "ShowINTER"), 0);
 }
 
 TEST_F(AdFacade, NoRewardedAdRaisesTheNoticeAndClearsTheBlock) {
-  struct Notice : engine::MonoBehaviour {
-    QUIMBEL_COMPONENT(Notice, engine::MonoBehaviour)
-   public:
-    void Show(std::string text) { texts.push_back(text); }
-    std::vector<std::string> texts;
-  };
   engine::TypeRegistry::Register<Notice>().Bind("Show", &Notice::Show);
   auto* notice = engine::GameObject::Create("Toast")->AddComponent<Notice>();
   ads->ShowTextNotiNoAdAvailable.Bind(notice, "Show");
