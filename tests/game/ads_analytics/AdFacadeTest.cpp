@@ -282,7 +282,9 @@ TEST_F(AdFacade, StoredFormsOfTheRemoteKeys) {
     c.set(false);
     EXPECT_FALSE(c.get()) << c.key;
     EXPECT_EQ(PlayerPrefs::HasKey(c.key), c.storedOff != -1) << c.key;
-    if (c.storedOff != -1) EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.storedOff) << c.key;
+    if (c.storedOff != -1) {
+      EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.storedOff) << c.key;
+    }
   }
   PlayerPrefs::DeleteKey("RESUME_ADS");
   EXPECT_TRUE(AdsManager::RESUME_ADS());  // default on

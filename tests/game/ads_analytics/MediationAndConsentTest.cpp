@@ -170,7 +170,9 @@ TEST_F(ConsentFlow, FourOutcomes) {
     std::vector<std::string> order;
     for (const auto& call : CallLog::Calls())
       if (call.call == "StartSDK" || call.call == "Initialize") order.push_back(call.call);
-    if (c.attributionStarted && c.mediationStarted) EXPECT_EQ(order, (std::vector<std::string>{"StartSDK", "Initialize"}));
+    if (c.attributionStarted && c.mediationStarted) {
+      EXPECT_EQ(order, (std::vector<std::string>{"StartSDK", "Initialize"}));
+    }
   }
 }
 
