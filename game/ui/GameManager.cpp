@@ -20,6 +20,8 @@
 #include "game/core/RemoteMode.h"
 #include "game/core/RemoteValue.h"
 #include "game/core/UserData.h"
+#include "game/events/NoelModeCtrl.h"
+#include "game/progression/MissionData.h"
 #include "game/ui/FitToScreen.h"
 #include "game/ui/RequireInternetPanel.h"
 #include "game/ui/UIManager.h"
@@ -43,6 +45,7 @@ void GameManager::Awake() {
   engine::Vibration::Init();
   ChooseLanguage();
   UserData::Instance().LoadData();
+  MissionData::LoadData();
   engine::Canvas* canvas = UIManager::Instance()->GameCanvas();
   for (FitToScreen* fit : engine::FindObjectsOfType<FitToScreen>(true)) fit->Fit(canvas);
   engine::Time::SetTargetFrameRate(60);
@@ -82,6 +85,11 @@ void GameManager::OnFetchComplete() {
   RemoteValue::SetACTIVE_VALENTINE_EVENT(flag("ACTIVE_VALENTINE_EVENT"));
   RemoteValue::SetIsFetchValue(true);
   Qo::Observer::Instance().Notify(ObserverTopic::OnFetchRemote);
+  if (NoelModeCtrl* noel = engine::FindObjectOfType<NoelModeCtrl>(true)) {
+    noel->Init();
+  } else {
+    engine::Log::Error("GameManager: the scene holds no NoelModeCtrl");
+  }
   for (RemoteMode* mode : engine::FindObjectsOfType<RemoteMode>(true)) mode->SetActiveMode(values.At(mode->Key()).BooleanValue());
   engine::Log::Info("GameManager: OnFetchComplete");
 }

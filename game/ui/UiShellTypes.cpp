@@ -2,7 +2,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ui/CharInteractState.h"
 #include "game/ui/CharStateMachine.h"
+#include "game/ui/CharacterIdleState.h"
+#include "game/ui/DailyLoginNotice.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/LevelGatedNotice.h"
@@ -18,5 +21,9 @@ void RegisterUiShell() {
   TypeRegistry::Register<HomePanel>();
   TypeRegistry::Register<MainDecorPanel>();
   TypeRegistry::Register<LevelGatedNotice>();
+  TypeRegistry::Register<DailyLoginNotice>();
   TypeRegistry::Register<CharStateMachine>();
+  TypeRegistry::Register<CharacterBaseState>();
+  TypeRegistry::Register<CharacterIdleState>();
+  TypeRegistry::Register<CharInteractState>();
 }
