@@ -1,0 +1,50 @@
+KEYS = {
+    "SL.title": ("Special level!", "Màn chơi đặc biệt!"),
+    "SL.gelato": ("Make a gelato for your viewers today.", "Làm kem gelato cho khán giả hôm nay."),
+    "SL.hamburger": ("Make a hamburger for your viewers today.", "Làm bánh hamburger cho khán giả hôm nay."),
+    "SL.play": ("Play", "Chơi"),
+    "SL.skip": ("Skip", "Bỏ qua"),
+    "RI.title": ("No internet connection. Please connect to continue.", "Không có kết nối mạng. Vui lòng kết nối để tiếp tục."),
+    "RI.retry": ("Try again", "Thử lại"),
+}
+# The blocking internet dialog: no close button and no overlay button, so it cannot be dismissed.
+internet = dialog("InternetPopup", "Popup", {}, [
+    text("Title", [0, 120], [760, 300], "No internet connection. Please connect to continue.", 48),
+    button("ConnectBtn", [0, -200], [420, 130], "Try again"),
+], hide=False, overlay_btn=False)
+internet["children"][1]["children"][1]["components"][1]["onClick"] = [
+    {"target": ref(".", "RequireInternetPanel"), "method": "RecheckNow"}]
+add("Prefabs/UI/RequireInternetPanel", {
+    "name": "RequireInternetPanel", "rect": FULL,
+    "components": [{"$type": "RequireInternetPanel", "_Popup": ref("InternetPopup", "Popup"),
+                    "_connectBtn": ref("InternetPopup/Popup/ConnectBtn", "Button")}],
+    "children": [internet]})
+
+def ltext(name, pos, size, key, fs=48, color="#4A3426"):
+    n = text(name, pos, size, KEYS[key][0], fs, color)
+    n["components"].append({"$type": "TMProLocalized", "LocalizationKey": key})
+    return n
+def lbutton(name, pos, size, key, sprite="Sprites/UI/Dialogs/button-green"):
+    b = button(name, pos, size, None, sprite)
+    b["children"] = [ltext("Text", [0, 0], [size[0] - 20, size[1] - 10], key, 44, "#FFFFFF")]
+    return b
+
+modes = [("Gelato", "Sprites/UI/Dialogs/icon-frame", "SL.gelato"), ("Hamburger", "Sprites/UI/Dialogs/icon-frame", "SL.hamburger")]
+icons = [image("Icon" + m, [0, 120], [260, 260], s, active=False) for m, s, k in modes]
+descs = [dict(ltext("Desc" + m, [0, -60], [760, 120], k, 40), active=False) for m, s, k in modes]
+add("Prefabs/UI/SpecialLevelPopup", dialog("SpecialLevelPopup", "SpecialLevelPopup", {
+    "_icons": [{"key": m, "value": ref("Popup/Icon" + m)} for m, s, k in modes],
+    "_descriptions": [{"key": m, "value": ref("Popup/Desc" + m)} for m, s, k in modes],
+    "_acceptBtn": ref("Popup/AcceptBtn", "Button"), "_skipBtn": ref("Popup/SkipBtn", "Button")},
+    [ltext("Title", [0, 280], [760, 100], "SL.title", 56)] + icons + descs +
+    [lbutton("AcceptBtn", [-200, -240], [360, 120], "SL.play"),
+     lbutton("SkipBtn", [200, -240], [360, 120], "SL.skip", "Sprites/UI/Dialogs/button-grey")]))
+
+with open(os.path.join(sys.argv[1], "Localization", "dialogs.csv"), "w") as fh:
+    fh.write("Key,English,Vietnamese\n")
+    for k, (en, vi) in KEYS.items():
+        q = lambda s: '"' + s.replace('"', '""') + '"' if (',' in s or '"' in s) else s
+        fh.write(f"{k},{q(en)},{q(vi)}\n")
+_ip = internet["children"][1]["children"]
+_ip[0]["components"].append({"$type": "TMProLocalized", "LocalizationKey": "RI.title"})
+_ip[1]["children"][0]["components"].append({"$type": "TMProLocalized", "LocalizationKey": "RI.retry"})

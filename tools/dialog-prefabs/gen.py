@@ -1,0 +1,58 @@
+# Generates the dialog prefabs and their localization table: python3 tools/dialog-prefabs/gen.py assets
+import json, os, sys
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
+def ref(path, comp=None):
+    r = {"$ref": path}
+    if comp: r["$component"] = comp
+    return r
+def asset(p): return {"$asset": p}
+def text(name, pos, size, txt, fs=48, color="#4A3426", extra=None):
+    c = {"$type": "Text", "text": txt, "fontSize": fs, "alignment": "Center", "color": color}
+    if extra: c.update(extra)
+    return {"name": name, "rect": {"pos": pos, "size": size}, "components": [c]}
+def button(name, pos, size, label=None, sprite="Sprites/UI/Dialogs/button-green", extra_children=None, fs=44):
+    ch = []
+    if label is not None:
+        ch.append(text("Text", [0, 0], [size[0] - 20, size[1] - 10], label, fs, "#FFFFFF"))
+    if extra_children: ch += extra_children
+    n = {"name": name, "rect": {"pos": pos, "size": size},
+         "components": [{"$type": "Image", "sprite": asset(sprite)}, {"$type": "Button"}]}
+    if ch: n["children"] = ch
+    return n
+def image(name, pos, size, sprite, active=True, extra=None):
+    n = {"name": name, "rect": {"pos": pos, "size": size},
+         "components": [{"$type": "Image", "sprite": asset(sprite)}]}
+    if not active: n["active"] = False
+    if extra: n.update(extra)
+    return n
+def node(name, pos, size, children, active=True, comps=None):
+    n = {"name": name, "rect": {"pos": pos, "size": size}, "components": comps or []}
+    if children: n["children"] = children
+    if not active: n["active"] = False
+    return n
+def dialog(name, type_, fields, content, size=(860, 700), hide=True, overlay_btn=True, active=False):
+    comp = {"$type": type_, "_popup": ref("Popup", "UIAnim"), "_overlay": ref("Overlay", "CanvasGroup")}
+    if overlay_btn: comp["_overlayBtn"] = ref("Overlay", "Button")
+    if hide: comp["_hideBtn"] = ref("Popup/HideBtn", "Button")
+    comp.update(fields)
+    overlay = [{"$type": "Image", "color": "#00000099"}, {"$type": "CanvasGroup", "alpha": 0}]
+    if overlay_btn: overlay.append({"$type": "Button"})
+    children = list(content)
+    if hide: children.append(button("HideBtn", [size[0] / 2 - 50, size[1] / 2 - 50], [100, 100], None, "Sprites/UI/Dialogs/close-button"))
+    return {"name": name, "active": active, "rect": FULL, "components": [comp], "children": [
+        {"name": "Overlay", "rect": FULL, "components": overlay},
+        {"name": "Popup", "rect": {"size": list(size)}, "components": [
+            {"$type": "Image", "sprite": asset("Sprites/UI/Dialogs/dialog-frame")},
+            {"$type": "CanvasGroup"},
+            {"$type": "ScaleFade", "_scaleFadeIntro": asset("SO/UIAnim/DialogIn"), "_scaleFadeOuttro": asset("SO/UIAnim/DialogOut")},
+            {"$type": "UIAnim"}], "children": children}]}
+P = {}
+def add(path, prefab): P[path] = prefab
+exec(open(os.path.join(os.path.dirname(__file__), "dialogs.py")).read())
+out = sys.argv[1]
+for path, prefab in P.items():
+    f = os.path.join(out, path + ".json")
+    os.makedirs(os.path.dirname(f), exist_ok=True)
+    with open(f, "w") as fh:
+        fh.write(json.dumps(prefab, indent=1, ensure_ascii=False) + "\n")
+print(len(P), "prefabs")
