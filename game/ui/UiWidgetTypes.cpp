@@ -35,6 +35,19 @@
 #include "game/ui/UIImageOutline.h"
 #include "game/ui/Unlockable.h"
 #include "game/ui/WarningOverlay.h"
+#include "game/core/FieldsAsset.h"
+#include "game/ui/FloatInFrontCanvas.h"
+#include "game/ui/FrameBtn.h"
+#include "game/ui/ImageLocalizeSO.h"
+#include "game/ui/OptionBoardCtrl.h"
+#include "game/ui/PageCtrl.h"
+#include "game/ui/PageSlider.h"
+#include "game/ui/SelectionItemCtrl.h"
+#include "game/ui/SelectionLayoutCtrl.h"
+#include "game/ui/SelectionSlotCtrl.h"
+#include "game/ui/SlotCtrl.h"
+#include "game/ui/TMPSettings.h"
+#include "game/ui/TouchScreenCtrl.h"
 
 void RegisterUiWidgets() {
   using engine::TypeRegistry;
@@ -58,10 +71,16 @@ void RegisterUiWidgets() {
   TypeRegistry::Register<FollowScrollRect>();
   TypeRegistry::Register<ObjectScaler>();
   TypeRegistry::Register<ScaleByParent>();
+  TypeRegistry::Register<FloatInFrontCanvas>()
+      .Bind("ShowInFront", &FloatInFrontCanvas::ShowInFront)
+      .Bind("ReturnOrigin", &FloatInFrontCanvas::ReturnOrigin);
+  TypeRegistry::Register<TouchScreenCtrl>();
   // Localized images and texts.
   TypeRegistry::Register<TMProLocalized>();
   TypeRegistry::Register<ImageLocalization>();
   TypeRegistry::Register<ABTestImageLocalization>().Bind("SetAB_Value", &ABTestImageLocalization::SetAB_Value);
+  RegisterFieldsAsset<ImageLocalizeSO>();
+  RegisterFieldsAsset<TMPSettings>();
   TypeRegistry::Register<ImageByLanguage>();
   TypeRegistry::Register<ABTestImageByLanguage>().Bind("SetAB_Value", &ABTestImageByLanguage::SetAB_Value);
   // Image states and outlines.
@@ -74,6 +93,19 @@ void RegisterUiWidgets() {
   TypeRegistry::Register<OutlineTarget>();
   TypeRegistry::Register<OutlineText>();
   TypeRegistry::Register<TMPOutlineColor>();
+  // Selection, page and navigation widgets.
+  TypeRegistry::Register<SlotCtrl>();
+  TypeRegistry::Register<SelectionLayoutCtrl>();
+  TypeRegistry::Register<SelectionItemCtrl>();
+  TypeRegistry::Register<SelectionSlotCtrl>();
+  TypeRegistry::Register<PageCtrl>().Bind("ShowPage", &PageCtrl::ShowPage).Bind("HidePage", &PageCtrl::HidePage);
+  TypeRegistry::Register<PageSlider>()
+      .Bind("NextPage", &PageSlider::NextPage)
+      .Bind("PrevPage", &PageSlider::PrevPage)
+      .Bind("SetSkipPage", &PageSlider::SetSkipPage)
+      .Bind("SetShowPage", &PageSlider::SetShowPage);
+  TypeRegistry::Register<FrameBtn>();
+  TypeRegistry::Register<OptionBoardCtrl>();
   // Toast and small effects.
   TypeRegistry::Register<NotifyCtrl>();
   TypeRegistry::Register<MarkObject>();
