@@ -42,6 +42,8 @@
 #include "game/ui/OptionBoardCtrl.h"
 #include "game/ui/PageCtrl.h"
 #include "game/ui/PageSlider.h"
+#include "game/ui/PlayAnimClick.h"
+#include "game/ui/PlayAnimPet.h"
 #include "game/ui/SelectionItemCtrl.h"
 #include "game/ui/SelectionLayoutCtrl.h"
 #include "game/ui/SelectionSlotCtrl.h"
@@ -113,6 +115,8 @@ void RegisterUiWidgets() {
   TypeRegistry::Register<AnimText>().Bind("AnimTextNow", &AnimText::AnimTextNow);
   TypeRegistry::Register<Rotate>();
   TypeRegistry::Register<SpringCtrl>().Bind("PlaySpring", &SpringCtrl::PlaySpring);
+  TypeRegistry::Register<PlayAnimClick>().Bind("OnClick", &PlayAnimClick::OnClick);
+  TypeRegistry::Register<PlayAnimPet>();
   TypeRegistry::Register<CountdownTimer>();
   TypeRegistry::Register<WarningOverlay>();
 }
