@@ -3,10 +3,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/ads_analytics/AdsManager.h"
+#include "game/ads_analytics/FirebaseTrackingEvent.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataCache.h"
 #include "game/core/Observer.h"
 #include "game/core/ObserverTopic.h"
+#include "game/progression/DailyLoginPopup.h"
+#include "game/progression/MissionNotifyCtrl.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/UIAnim.h"
 #include "game/ui/UIManager.h"
@@ -27,9 +31,14 @@ UIAnimCtrl& HomePanel::AnimCtrl() {
 void HomePanel::Awake() {
   AnimCtrl();
   Qo::Observer::Instance().AddObserver(ObserverTopic::OnLvUp, Qo::ObserverCallback(this, &HomePanel::OnLevelUp));
+  engine::Ref<HomePanel> self(this);
+  if (_dailyBtn) _dailyBtn->onClick.Add([self] { if (self) self->OnClickDaily(); });
+  if (_decorBtn) _decorBtn->onClick.Add([self] { if (self) self->OnClickDecor(); });
+  if (DailyLoginPopup::IsComplete()) DestroyDailyMission();
 }
 
 void HomePanel::OnEnable() {
+  if (auto* notices = UIManager::Instance()->Get<MissionNotifyCtrl>()) notices->ShowMissionComplete();
   GameManager* game = GameManager::Instance();
   if (game && game->GameSound()) AudioManager::Instance()->PlayBMG(game->GameSound()->GetHomeSound());
 }
@@ -59,4 +68,15 @@ void HomePanel::HideElements(std::function<void()> onCompleted) {
 
 void HomePanel::DestroyDailyMission() {
   if (_dailyBtn) engine::Destroy(&_dailyBtn->gameObject());
+}
+
+void HomePanel::OnClickDaily() {
+  FirebaseTrackingEvent::LogEvent1Param("UI_click_dailylogin", "", "");
+  UIManager::Instance()->DailyLogin()->ShowPopup(nullptr);
+}
+
+void HomePanel::OnClickDecor() {
+  AdsManager::Instance()->ShowInter("click-decor");
+  FirebaseTrackingEvent::LogEvent1Param("UI_click_decor", "", "");
+  UIManager::Instance()->ShowDecorPanel("");
 }

@@ -50,6 +50,8 @@ class HomePanel : public engine::MonoBehaviour, public IPanel {
 
  private:
   void OnLevelUp(const std::any& level);
+  void OnClickDaily();
+  void OnClickDecor();
   UIAnimCtrl& AnimCtrl();
 
   std::unique_ptr<UIAnimCtrl> _uiAnimCtrl;

@@ -1,0 +1,21 @@
+#include "game/ui/GachaNotice.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ui/UIManager.h"
+
+void GachaNotice::Fields(engine::FieldVisitor& v) {
+  v.Field("_gachaPopup", _gachaPopup);
+  v.Field("_unlockModeCtrl", _unlockModeCtrl);
+}
+
+void GachaNotice::Awake() {
+  if (!_gachaPopup) _gachaPopup = UIManager::Instance()->GachaPopup();
+  if (!_unlockModeCtrl) _unlockModeCtrl = engine::FindObjectOfType<UnlockModeCtrl>(true);
+  ApplyLevelGate();
+}
+
+int GachaNotice::RequireLevel() { return _unlockModeCtrl ? _unlockModeCtrl->_gachaRequireLv : 0; }
+
+void GachaNotice::Update() {
+  if (::GachaPopup::NUMBER_SPIN_TODAY() >= ::GachaPopup::NUMBER_SPIN_MAX_PER_DAY) gameObject().SetActive(false);
+}

@@ -1,0 +1,14 @@
+#include "game/ui/PartimeJobNotice.h"
+
+#include "engine/core/GameObject.h"
+
+void PartimeJobNotice::Awake() {
+  if (!_unlockModeCtrl) _unlockModeCtrl = engine::FindObjectOfType<UnlockModeCtrl>(true);
+  ApplyLevelGate();
+}
+
+int PartimeJobNotice::RequireLevel() { return _unlockModeCtrl ? _unlockModeCtrl->_partimeJobRequireLv : 0; }
+
+void PartimeJobNotice::OnEnable() {
+  if (UnlockModeCtrl::HasFirstVisitPartimeJob()) gameObject().SetActive(false);
+}
