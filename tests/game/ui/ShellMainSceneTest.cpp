@@ -1,0 +1,87 @@
+// The main scene: loading hands over to home, base-type lookups find the ordinary screens, and
+// the home character idles, thinks with its bubble and reacts to taps.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneLoader.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/UiDriver.h"
+#include "game/GameLibrary.h"
+#include "game/ads_analytics/AdsManager.h"
+#include "game/core/UserData.h"
+#include "game/events/XMasPayPanel.h"
+#include "game/events/XMasSupermarketPanel.h"
+#include "game/supermarket_seafood/PayPanel.h"
+#include "game/supermarket_seafood/SupermarketPanel.h"
+#include "game/ui/CharInteractState.h"
+#include "game/ui/CharStateMachine.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/ThoughtBubbleCtrl.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+using engine::GameObject;
+
+class MainScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::RegisterGameTypes();
+    engine::LoadScene("Scenes/Main");
+  }
+  static GameObject* At(const char* path) { return GameObject::Find(path); }
+  static CharStateMachine* Character() {
+    return UIManager::Instance()->Home()->GetComponentInChildren<CharStateMachine>(true);
+  }
+  engine::testing::Harness harness;
+};
+
+TEST_F(MainScene, LoadingHandsOverToTheHomeScreenAndTheAdsAreTold) {
+  harness.Seconds(1.0f);
+  EXPECT_FALSE(UIManager::Instance()->Home()->gameObject().activeSelf());
+  harness.Seconds(2.5f);
+  EXPECT_TRUE(UIManager::Instance()->Home()->gameObject().activeSelf());
+  EXPECT_EQ(At("LoadingPanel"), nullptr);  // inactive now
+  EXPECT_TRUE(AdsManager::Instance()->LOADING_DONE());
+  EXPECT_EQ(Character()->CurrentState(), "idle");
+}
+
+TEST_F(MainScene, BaseTypeLookupsFindTheOrdinaryScreensBeforeTheirSeasonalSubclasses) {
+  UIManager* ui = UIManager::Instance();
+  ASSERT_NE(ui->Supermarket(), nullptr);
+  EXPECT_EQ(dynamic_cast<XMasSupermarketPanel*>(ui->Supermarket()), nullptr);
+  ASSERT_NE(ui->PayPanel(), nullptr);
+  EXPECT_EQ(dynamic_cast<XMasPayPanel*>(ui->PayPanel()), nullptr);
+  EXPECT_NE(ui->XMasSupermarketPanel(), nullptr);
+}
+
+TEST_F(MainScene, TheCharacterThinksFromLevelThreeAndATapCutsTheThoughtShort) {
+  UserData::Instance().AddExp(100000);  // well past level 3
+  harness.Seconds(3.5f);
+  CharStateMachine* machine = Character();
+  auto* bubble = machine->GetComponentInChildren<ThoughtBubbleCtrl>(true);
+  ASSERT_NE(bubble, nullptr);
+  harness.Seconds(8.5f);  // the thought pause
+  EXPECT_EQ(machine->CurrentState(), "thought");
+  EXPECT_TRUE(bubble->gameObject().activeSelf());
+
+  engine::testing::UiDriver driver;
+  ASSERT_TRUE(driver.Click(&machine->gameObject()));
+  harness.Frames(2);
+  EXPECT_EQ(machine->CurrentState(), "interact");
+  harness.Seconds(1.5f);  // the surprise plays through
+  EXPECT_EQ(machine->CurrentState(), "idle");
+}
+
+TEST_F(MainScene, ATapLeftPendingWhenTheHomeCharacterIsHiddenNeverReplaysOnItsReturn) {
+  harness.Seconds(3.5f);
+  CharStateMachine* machine = Character();
+  auto* tap = machine->GetComponent<CharInteractState>();
+  GameObject& home = UIManager::Instance()->Home()->gameObject();
+  tap->_canEnter = true;  // a tap in the same frame as the screen is left
+  home.SetActive(false);
+  home.SetActive(true);
+  harness.Frames(3);
+  EXPECT_EQ(machine->CurrentState(), "idle");
+}
+
+}  // namespace
