@@ -14,6 +14,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
                  "Draw offscreen once after --seconds and write a PNG (no display needed)");
   cli.add_option("--data-dir", options.dataDir, "Persistent data folder");
   cli.add_flag("--dump-scene", options.dumpScene, "Print the loaded scene as JSON and quit");
+  cli.add_option("--show-test-ad", options.showTestAd, "Show a test ad over the game from the start (also in screenshots)")
+      ->check(CLI::IsMember({"interstitial", "rewarded", "app-open", "banner", "mrec"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

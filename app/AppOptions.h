@@ -12,6 +12,7 @@ struct AppOptions {
   std::string screenshot;  // draw offscreen once after `seconds` and write this PNG
   std::string dataDir;     // the persistent data folder
   bool dumpScene = false;  // print the loaded scene as JSON and quit
+  std::string showTestAd;  // a test ad shown from the start: interstitial, rewarded, app-open, banner, mrec
 };
 
 // Parses the command line; an exit code when the program should stop at once (--help, errors).

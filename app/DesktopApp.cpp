@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/QuitSignals.h"
+#include "app/TestOverlays.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -45,7 +46,9 @@ int RunDesktopApp(const AppOptions& options) {
   runtimeOptions.dataDir = options.dataDir;
   engine::Runtime runtime(runtimeOptions);
   engine::LoadHooks::Begin(runtime);
+  InstallTestOverlays(options);
   engine::LoadScene(kMainScene);
+  ShowRequestedTestAd(options);
 
   int code = 0;
   if (options.dumpScene) {

@@ -39,6 +39,7 @@ bool RunWindowLoop(engine::Runtime& runtime, double seconds) {
   engine::Renderer renderer(std::move(target));
   renderer.Attach(runtime);
   engine::SdlAudioBackend::InstallForCurrentRun();
+  SDL_StartTextInput();  // typed text reaches the focused input field
 
   auto next = std::chrono::steady_clock::now();
   while (!events.quitRequested() && !QuitSignals::Requested() && !runtime.quitting()) {

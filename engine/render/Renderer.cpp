@@ -8,6 +8,8 @@
 #include "engine/media/Texture2D.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/OverlayLayer.h"
+#include "engine/render/OverlayPainter.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextPainter.h"
@@ -47,6 +49,10 @@ std::unique_ptr<Renderer> Renderer::Offscreen() {
 void Renderer::DrawFrame() {
   painter_->Clear(background);
   UiRenderer(*painter_, *textures_, *text_, target_->width(), target_->height()).DrawScene();
+  if (Runtime::TryCurrent()) {
+    OverlayPainter overlay(*painter_, *text_, target_->width(), target_->height());
+    OverlayLayer::Current().Draw(overlay);
+  }
   textures_->EndFrame();
 }
 

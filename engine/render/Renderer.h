@@ -28,7 +28,7 @@ class Renderer {
   static std::unique_ptr<Renderer> Offscreen();
 
   RenderTarget& target() const { return *target_; }
-  // Draws the scene now (cleared to the background colour first).
+  // Draws the scene, then the run's overlay layer, now (cleared to the background colour first).
   void DrawFrame();
   // The last frame drawn, as a texture (row 0 at the bottom).
   std::shared_ptr<Texture2D> LastFrame() const;

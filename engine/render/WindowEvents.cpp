@@ -4,7 +4,11 @@
 #include <SDL.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/OverlayLayer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -13,6 +17,15 @@ Vector2 WindowToScreenPoint(Vector2 window, Vector2 windowSize, Vector2 logicalS
   const float sy = windowSize.y > 0 ? logicalSize.y / windowSize.y : 1.0f;
   return {window.x * sx, logicalSize.y - window.y * sy};
 }
+
+namespace {
+// The input field that has the keyboard: the selected object's, while it is focused.
+InputField* FocusedInputField() {
+  GameObject* selected = EventSystem::current().currentSelectedGameObject();
+  InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+  return field && field->isFocused() ? field : nullptr;
+}
+}  // namespace
 
 Vector2 WindowEvents::Point(int x, int y) const {
   return WindowToScreenPoint({static_cast<float>(x), static_cast<float>(y)}, windowSize_, logicalSize_);
@@ -27,16 +40,20 @@ void WindowEvents::Handle(const SDL_Event& e) {
       OnWindow(e);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(Point(e.button.x, e.button.y));
+      if (e.button.button == SDL_BUTTON_LEFT) OnPointer(PointerInput::Kind::Down, Point(e.button.x, e.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(Point(e.button.x, e.button.y));
+      if (e.button.button == SDL_BUTTON_LEFT) OnPointer(PointerInput::Kind::Up, Point(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      Input::PointerMove(Point(e.motion.x, e.motion.y));
+      OnPointer(PointerInput::Kind::Move, Point(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEWHEEL:
-      Input::Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+      OnScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+      break;
+    case SDL_TEXTINPUT:
+      if (!OverlayLayer::Current().modalShown())
+        if (InputField* field = FocusedInputField()) field->TypeText(e.text.text);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -89,8 +106,36 @@ void WindowEvents::Restore() {
   runtime_.SetFocus(true);
 }
 
+void WindowEvents::OnPointer(PointerInput::Kind kind, Vector2 point) {
+  lastPointer_ = point;
+  if (OverlayLayer::Current().HandlePointer({kind, 0, point, {}})) return;
+  switch (kind) {
+    case PointerInput::Kind::Down: Input::PointerDown(point); break;
+    case PointerInput::Kind::Up: Input::PointerUp(point); break;
+    default: Input::PointerMove(point); break;
+  }
+}
+
+void WindowEvents::OnScroll(Vector2 delta) {
+  if (OverlayLayer::Current().HandlePointer({PointerInput::Kind::Scroll, 0, lastPointer_, delta})) return;
+  Input::Scroll(delta);
+}
+
+void WindowEvents::OnEditKey(int32_t key) {
+  if (OverlayLayer::Current().modalShown()) return;
+  InputField* field = FocusedInputField();
+  if (!field) return;
+  if (key == SDLK_BACKSPACE) field->Backspace();
+  else field->Submit();
+}
+
 void WindowEvents::OnKey(const SDL_Event& e, bool down) {
   switch (e.key.keysym.sym) {
+    case SDLK_BACKSPACE:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (down) OnEditKey(e.key.keysym.sym);
+      return;
     case SDLK_LEFT: left_ = down; break;
     case SDLK_RIGHT: right_ = down; break;
     case SDLK_UP: up_ = down; break;

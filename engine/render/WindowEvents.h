@@ -1,12 +1,15 @@
 // WindowEvents: SDL window and input events turned into the runtime's app lifecycle and the
 // engine's input. Minimising loses focus, then pauses (no frame runs until the window returns);
 // restoring resumes, then gains focus; focusing another window only loses focus. The mouse is
-// touch 0 in logical screen pixels; the arrow keys tilt the accelerometer; closing asks to quit.
+// touch 0 in logical screen pixels, offered to the overlay layer before the game's input; the
+// wheel scrolls; typed text, Backspace and Return go to the focused input field; the arrow keys
+// tilt the accelerometer; closing asks to quit.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/Vector2.h"
+#include "engine/ui/Input.h"
 
 union SDL_Event;
 
@@ -32,6 +35,9 @@ class WindowEvents {
  private:
   void OnWindow(const SDL_Event& event);
   void OnKey(const SDL_Event& event, bool down);
+  void OnPointer(PointerInput::Kind kind, Vector2 point);
+  void OnScroll(Vector2 delta);
+  void OnEditKey(int32_t key);  // Backspace, Return
   void Minimize();
   void Restore();
   Vector2 Point(int x, int y) const;
@@ -41,6 +47,7 @@ class WindowEvents {
   Vector2 logicalSize_;
   bool minimized_ = false;
   bool quitRequested_ = false;
+  Vector2 lastPointer_;
   bool left_ = false, right_ = false, up_ = false, down_ = false;
 };
 

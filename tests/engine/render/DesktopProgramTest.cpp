@@ -112,6 +112,25 @@ TEST_F(DesktopProgramTest, ScreenshotRunWritesAPngOfTheLogicalScreenWithoutADisp
   EXPECT_TRUE(varied);
 }
 
+TEST_F(DesktopProgramTest, ScreenshotWithATestAdShowsTheAdOverTheGame) {
+  fs::path shot = work / "ad.png";
+  Start({"--screenshot", shot.string(), "--seconds", "1", "--show-test-ad", "interstitial", "--data-dir",
+         (work / "data").string()});
+  EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();
+  ASSERT_TRUE(engine::SdlLibrary::Start());
+  auto png = engine::DecodePngWithSdl(shot);
+  ASSERT_TRUE(png.has_value()) << Output();
+  // The backdrop (#0F0F17) fills the corners; light text sits in the upper middle.
+  for (std::size_t i : {std::size_t{0}, png->pixels.size() - 1, std::size_t{1080 * 1900 + 20}}) {
+    const auto p = png->pixels.at(i);
+    EXPECT_TRUE(p.r < 24 && p.g < 24 && p.b < 32) << i << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+  }
+  int bright = 0;
+  for (int y = 600; y < 800; ++y)
+    for (int x = 0; x < 1080; ++x) bright += png->pixels.at(static_cast<std::size_t>(y) * 1080 + x).r > 200;
+  EXPECT_GT(bright, 500);
+}
+
 TEST_F(DesktopProgramTest, HeadlessRunEndsAfterItsGameSecondsWithZero) {
   Start({"--headless", "--seconds", "2", "--data-dir", (work / "data").string()});
   EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();

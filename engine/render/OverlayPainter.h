@@ -1,0 +1,35 @@
+// OverlayPainter: drawing for overlays in logical screen pixels (origin bottom-left, as input
+// and the ad views use): filled boxes, outlines and centred one-line labels.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+
+namespace engine {
+
+class Painter;
+class TextPainter;
+
+class OverlayPainter {
+ public:
+  OverlayPainter(Painter& painter, TextPainter& text, int screenWidth, int screenHeight)
+      : painter_(painter), text_(text), width_(screenWidth), height_(screenHeight) {}
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void Fill(const Rect& screenRect, Color color);
+  void Outline(const Rect& screenRect, float thickness, Color color);
+  void Label(const std::string& text, const Rect& screenRect, float pixelSize, Color color);
+
+  // A screen rectangle (y up) as target pixels (y down).
+  Rect ToTarget(const Rect& screenRect) const;
+
+ private:
+  Painter& painter_;
+  TextPainter& text_;
+  int width_, height_;
+};
+
+}  // namespace engine
