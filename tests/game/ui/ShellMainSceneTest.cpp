@@ -16,6 +16,8 @@
 #include "game/ui/CharStateMachine.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/ThoughtBubbleCtrl.h"
+#include "game/cooking_live/PreCookingPanel.h"
+#include "game/ui/DoorPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -64,12 +66,29 @@ TEST_F(MainScene, TheCharacterThinksFromLevelThreeAndATapCutsTheThoughtShort) {
   EXPECT_EQ(machine->CurrentState(), "thought");
   EXPECT_TRUE(bubble->gameObject().activeSelf());
 
+  const bool jelly = bubble->m_CurrentDirect == DirectMode::MakeJelly;
+  EXPECT_TRUE(jelly || bubble->m_CurrentDirect == DirectMode::Supermarket);
   engine::testing::UiDriver driver;
   ASSERT_TRUE(driver.Click(&machine->gameObject()));
   harness.Frames(2);
   EXPECT_EQ(machine->CurrentState(), "interact");
   harness.Seconds(1.5f);  // the surprise plays through
   EXPECT_EQ(machine->CurrentState(), "idle");
+}
+
+TEST_F(MainScene, TappingTheBubbleOpensTheSuggestedMode) {
+  UserData::Instance().AddExp(100000);
+  harness.Seconds(12.0f);
+  auto* bubble = Character()->GetComponentInChildren<ThoughtBubbleCtrl>(true);
+  ASSERT_TRUE(bubble->gameObject().activeInHierarchy());
+  const DirectMode suggested = bubble->m_CurrentDirect;
+  bubble->OnPressThoughtBtn();
+  harness.Seconds(1.0f);
+  if (suggested == DirectMode::MakeJelly) {
+    EXPECT_TRUE(UIManager::Instance()->PreCooking()->gameObject().activeSelf());
+  } else {
+    EXPECT_TRUE(UIManager::Instance()->DoorPanel()->gameObject().activeSelf());
+  }
 }
 
 TEST_F(MainScene, ATapLeftPendingWhenTheHomeCharacterIsHiddenNeverReplaysOnItsReturn) {
