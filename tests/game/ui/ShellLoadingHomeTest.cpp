@@ -164,6 +164,21 @@ TEST_F(LoadingHome, BadgesShowFromTheirUnlockLevelAndOnlyOnALevelUpLandingOnIt) 
   EXPECT_FALSE(gachaBadge->gameObject().activeSelf());
 }
 
+TEST_F(LoadingHome, TheDailyButtonIsGoneWhenTheCalendarIsCompleteAndDecorOpensOverHome) {
+  engine::PlayerPrefs::SetInt("CurrentClaimed", 7);
+  homePanel->_dailyBtn = uifound::AddButton(home, "Daily", {100, 100}, {-300, 0});
+  homePanel->_decorBtn = uifound::AddButton(home, "DecorBtn", {100, 100}, {300, 0});
+  engine::Ref<engine::Button> daily = homePanel->_dailyBtn.Get();
+  home->SetActive(true);
+  harness.Frame();
+  EXPECT_FALSE(daily);
+  engine::testing::UiDriver driver;
+  ASSERT_TRUE(driver.Click("Canvas/Home/DecorBtn"));
+  harness.Frames(2);
+  EXPECT_TRUE(home->activeSelf());
+  EXPECT_TRUE(canvasObject->FindChild("Decor")->activeSelf());
+}
+
 TEST_F(LoadingHome, DirectToModeOpensTheScreenOfEachMode) {
   struct Case {
     DirectMode mode;
