@@ -1,6 +1,7 @@
 #include "game/ads_analytics/AdsAnalyticsTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ads_analytics/AdMobBanner.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/ads_analytics/AppsflyerInitCustom.h"
 #include "game/ads_analytics/FirebaseAnalyticHandle.h"
@@ -17,6 +18,7 @@ void RegisterAdsAnalytics() {
   using engine::TypeRegistry;
   TypeRegistry::Register<AdsManager>();
   TypeRegistry::Register<MaxMediationUtils>();
+  TypeRegistry::Register<AdMobBanner>();
   TypeRegistry::Register<AppsflyerInitCustom>();
   TypeRegistry::Register<UMPManager>();
   TypeRegistry::Register<NotiPermission>();

@@ -6,6 +6,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/ads_analytics/AdMobBanner.h"
 #include "game/ads_analytics/AppflyerTrackingEvent.h"
 #include "game/ads_analytics/MaxMediationUtils.h"
 #include "game/ads_analytics/sdk/ZLogKinds.h"
@@ -72,7 +73,10 @@ float& AdsManager::lastTimeShowInter() { return statics().lastTimeShowInter; }
 IAds* AdsManager::adsMediation() { return statics().adsMediation.Get(); }
 void AdsManager::SetAdsMediation(IAds* ads) { statics().adsMediation = ads; }
 
-ICollapsibleBanner* AdsManager::collapsibleBanner() { return statics().collapsible; }
+// The collapsible banner service unless one was set in its place.
+ICollapsibleBanner* AdsManager::collapsibleBanner() {
+  return statics().collapsibleSet ? statics().collapsible : AdMobBanner::Instance();
+}
 void AdsManager::SetCollapsibleBanner(ICollapsibleBanner* banner) {
   statics().collapsible = banner;
   statics().collapsibleSet = true;

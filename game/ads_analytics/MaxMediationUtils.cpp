@@ -9,6 +9,7 @@
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Attribution.h"
+#include "engine/sdk/HeaderBidding.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/ads_analytics/AppflyerTrackingEvent.h"
 #include "game/ads_analytics/FirebaseTrackingEvent.h"
@@ -21,6 +22,9 @@ using engine::sdk::AdInfo;
 using engine::sdk::AdMediation;
 
 namespace {
+constexpr const char* kBidResponseKey = "header_bidding_response";
+constexpr const char* kBidErrorKey = "header_bidding_error";
+
 float BackOff(int k, int cap) { return static_cast<float>(1 << std::min(cap, k)); }
 
 void FromSettings(std::string& field, const char* pointer) {
@@ -62,13 +66,20 @@ void MaxMediationUtils::InitMediation(std::function<void()>) {
   engine::Log::Info("Start init max mediation !");
   AdMediation& sdk = AdMediation::Instance();
   sdk.onInitialized.Add(this, [this] { OnInitialized(); });
+  engine::sdk::HeaderBiddingOptions options;
+  options.testMode = isDebug;
+  options.useGeoLocation = true;
+  options.mraidPolicy = "custom";
+  options.adNetwork = "AdMediation";
+  options.mraidVersions = {"1.0", "2.0", "3.0"};
+  engine::sdk::HeaderBidding::Instance().Initialize(appIdAPSAndroid, options);
   sdk.SetCreativeDebuggerEnabled(isDebug);
   sdk.Initialize();
 }
 
 void MaxMediationUtils::OnInitialized() {
   engine::Log::Info("Init max mediation success !");
-  CreateBanner();
+  RequestBannerBid();
   SubscribeInterstitial();
   LoadInterstitial();
   SubscribeRewarded();
@@ -76,6 +87,24 @@ void MaxMediationUtils::OnInitialized() {
   SubscribeMrecAndAppOpen();
   AdMediation::Instance().appOpen.Load(aoaAdUnitIDAndroid);
   if (isDebug) Invoke([this] { DelayShowDebugger(); }, 10.0f);
+}
+
+// The header-bidding answer (bid or error) rides on the mediation banner, created either way.
+void MaxMediationUtils::RequestBannerBid() {
+  bannerAdRequest = engine::sdk::BannerBidRequest::Create(320, 50, amazonBannerSlotIdAndroid);
+  bannerAdRequest->onFailure.Add(this, [this](engine::sdk::BidError error) {
+    AdMediation::Instance().SetViewLocalExtraParameter(AdFormat::Banner, bannerAdUnitIDAndroid, kBidErrorKey,
+                                                       error.ToJson());
+    CreateBanner();
+    bannerAdRequest.reset();
+  });
+  bannerAdRequest->onSuccess.Add(this, [this](engine::sdk::BidResponse response) {
+    AdMediation::Instance().SetViewLocalExtraParameter(AdFormat::Banner, bannerAdUnitIDAndroid, kBidResponseKey,
+                                                       response.extras);
+    CreateBanner();
+    bannerAdRequest.reset();
+  });
+  bannerAdRequest->LoadAd();
 }
 
 void MaxMediationUtils::CreateBanner() {

@@ -3,9 +3,11 @@
 // and the return-ad call on coming back from the background.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/sdk/AdTypes.h"
+#include "engine/sdk/HeaderBidding.h"
 #include "game/ads_analytics/IAds.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/SingletonDontDestroy.h"
@@ -44,6 +46,7 @@ class MaxMediationUtils : public SingletonDontDestroy<MaxMediationUtils>, public
   // Empty ids are taken from the settings when the component wakes.
   std::string bannerAdUnitIDAndroid, interAdUnitIDAndroid, rewardAdUnitIDAndroid, aoaAdUnitIDAndroid,
       mrecAdUnitIDAndroid, appIdAPSAndroid, amazonBannerSlotIdAndroid;
+  std::shared_ptr<engine::sdk::BannerBidRequest> bannerAdRequest;  // held until its answer
 
  protected:
   void Awake() override;
@@ -51,6 +54,7 @@ class MaxMediationUtils : public SingletonDontDestroy<MaxMediationUtils>, public
 
  private:
   void OnInitialized();
+  void RequestBannerBid();
   void CreateBanner();
   void SubscribeInterstitial();
   void SubscribeRewarded();

@@ -5,6 +5,7 @@
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/sdk/Consent.h"
+#include "engine/sdk/HeaderBidding.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/ads_analytics/AppsflyerInitCustom.h"
 #include "game/ads_analytics/MaxMediationUtils.h"
@@ -84,6 +85,43 @@ TEST_F(Mediation, SuccessResetsTheBackOffAndShowsWithoutAdBackOffToo) {
   m->ShowInter("x", [&](bool ok) { answered = ok; });
   EXPECT_FALSE(answered);
   EXPECT_EQ(m->retryAttemptInter, 2);  // two pending loads: after 2 s and 4 s
+}
+
+TEST_F(Mediation, HeaderBiddingAnswerRidesOnTheBannerCreatedEitherWay) {
+  struct Case {
+    bool bid;
+    const char* key;
+  };
+  for (const Case c : {Case{true, "header_bidding_response"}, Case{false, "header_bidding_error"}}) {
+    h.Restart();
+    game::RegisterGameTypes();
+    engine::sdk::HeaderBidding::Instance().script.defaultBid = c.bid;
+    AdsManager::Instance();
+    h.Frame(0.125f);
+    AdsManager::Instance()->InitMediation();
+    const auto init = CallLog::Of("headerBidding").front();
+    EXPECT_EQ(init.args["appId"], "local-header-bidding-app");
+    EXPECT_EQ(init.args["testMode"], false);
+    EXPECT_EQ(init.args["useGeoLocation"], true);
+    EXPECT_EQ(init.args["mraidPolicy"], "custom");
+    EXPECT_EQ(init.args["mraidVersions"], Json::parse(R"(["1.0","2.0","3.0"])"));
+    h.Frames(3, 0.125f);
+    const auto bids = CallLog::Of("headerBidding");
+    ASSERT_EQ(bids.size(), 2u);
+    EXPECT_EQ(bids[1].args, Json::parse(R"({"width":320,"height":50,"slotId":"local-header-bidding-banner-slot"})"));
+    // The extra parameter is attached, then the banner is created; the request is released.
+    std::vector<std::string> order;
+    for (const auto& call : CallLog::Of("mediation")) {
+      if (call.call == "SetViewLocalExtraParameter") {
+        EXPECT_EQ(call.args["key"], c.key) << c.bid;
+        EXPECT_EQ(call.args["value"].contains(c.bid ? "pricePoint" : "message"), true) << call.args.dump();
+        order.push_back(call.call);
+      }
+      if (call.call == "CreateView" && call.args["format"] == "BANNER") order.push_back(call.call);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"SetViewLocalExtraParameter", "CreateView"})) << c.bid;
+    EXPECT_EQ(MaxMediationUtils::Instance()->bannerAdRequest, nullptr);
+  }
 }
 
 TEST_F(Mediation, RevenueRoutingAndRewardOrder) {
@@ -169,7 +207,8 @@ TEST_F(ConsentFlow, FourOutcomes) {
     // Attribution starts before the mediation.
     std::vector<std::string> order;
     for (const auto& call : CallLog::Calls())
-      if (call.call == "StartSDK" || call.call == "Initialize") order.push_back(call.call);
+      if ((call.sdk == "attribution" && call.call == "StartSDK") || (call.sdk == "mediation" && call.call == "Initialize"))
+        order.push_back(call.call);
     if (c.attributionStarted && c.mediationStarted) {
       EXPECT_EQ(order, (std::vector<std::string>{"StartSDK", "Initialize"}));
     }
