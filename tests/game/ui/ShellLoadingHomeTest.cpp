@@ -4,6 +4,8 @@
 
 #include "UiFoundationFixture.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
+#include "engine/media/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/ads_analytics/AdsManager.h"
@@ -24,6 +26,7 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/SupermarketNotice.h"
+#include "game/ui/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UnlockButton.h"
 
@@ -177,6 +180,22 @@ TEST_F(LoadingHome, TheDailyButtonIsGoneWhenTheCalendarIsCompleteAndDecorOpensOv
   harness.Frames(2);
   EXPECT_TRUE(home->activeSelf());
   EXPECT_TRUE(canvasObject->FindChild("Decor")->activeSelf());
+}
+
+TEST_F(LoadingHome, EveryShowingOfHomePlaysTheSeasonsHomeMusic) {
+  auto* music = engine::GameObject::Create("Music", &audio->gameObject())->AddComponent<engine::AudioSource>();
+  music->playOnAwake = false;
+  audio->audioMain = music;
+  auto* game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  game->_gameSound = engine::Resources::Load<GameSoundSO>("SO/GameSound/GameSound");
+  ASSERT_NE(game->_gameSound, nullptr);
+  home->SetActive(true);
+  EXPECT_EQ(music->clip, game->_gameSound->GetHomeSound());
+  EXPECT_TRUE(music->isPlaying());
+  music->Stop();
+  home->SetActive(false);
+  home->SetActive(true);
+  EXPECT_TRUE(music->isPlaying());
 }
 
 TEST_F(LoadingHome, DirectToModeOpensTheScreenOfEachMode) {
