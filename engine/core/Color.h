@@ -10,6 +10,8 @@ namespace engine {
 
 struct Color32 {
   uint8_t r = 0, g = 0, b = 0, a = 255;
+  constexpr Color32() = default;
+  constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
   bool operator==(const Color32&) const = default;
 };
 
@@ -18,6 +20,9 @@ struct Color {
   float g = 1.0f;
   float b = 1.0f;
   float a = 1.0f;
+
+  constexpr Color() = default;
+  constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
 
   static constexpr Color white() { return {1, 1, 1, 1}; }
   static constexpr Color black() { return {0, 0, 0, 1}; }

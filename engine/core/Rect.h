@@ -11,6 +11,9 @@ struct Rect {
   float width = 0.0f;
   float height = 0.0f;
 
+  constexpr Rect() = default;
+  constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
+
   float xMin() const { return x; }
   float yMin() const { return y; }
   float xMax() const { return x + width; }
