@@ -4,14 +4,21 @@
 #include "game/ads_analytics/AdMobBanner.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/ads_analytics/AppsflyerInitCustom.h"
+#include "game/ads_analytics/AudioAdsManager.h"
+#include "game/ads_analytics/AudioAdsPlacementCondition.h"
+#include "game/ads_analytics/ContentByMREC.h"
 #include "game/ads_analytics/FirebaseAnalyticHandle.h"
 #include "game/ads_analytics/FirebaseCrashlyticHandle.h"
 #include "game/ads_analytics/FirebaseManager.h"
 #include "game/ads_analytics/FirebaseMesssagesHandle.h"
 #include "game/ads_analytics/FirebaseRemoteConfigHandle.h"
 #include "game/ads_analytics/GameTimer.h"
+#include "game/ads_analytics/IconAdsPacement.h"
 #include "game/ads_analytics/MaxMediationUtils.h"
+#include "game/ads_analytics/MrecBanner.h"
+#include "game/ads_analytics/NativeAdsManager.h"
 #include "game/ads_analytics/NotiPermission.h"
+#include "game/ads_analytics/RemoteActiveAndMinLevel.h"
 #include "game/ads_analytics/UMPManager.h"
 
 void RegisterAdsAnalytics() {
@@ -19,6 +26,14 @@ void RegisterAdsAnalytics() {
   TypeRegistry::Register<AdsManager>();
   TypeRegistry::Register<MaxMediationUtils>();
   TypeRegistry::Register<AdMobBanner>();
+  TypeRegistry::Register<ContentByMREC>();
+  TypeRegistry::Register<RemoteActiveAndMinLevel>().Bind("OnFetchComplete", &RemoteActiveAndMinLevel::OnFetchComplete);
+  TypeRegistry::Register<MrecBanner>();
+  TypeRegistry::Register<NativeAdsManager>();
+  TypeRegistry::Register<AudioAdsManager>().Bind("OnFetchComplete", &AudioAdsManager::OnFetchComplete);
+  TypeRegistry::Register<AudioAdsPlacementCondition>().Bind("OnFetchComplete",
+                                                            &AudioAdsPlacementCondition::OnFetchComplete);
+  TypeRegistry::Register<IconAdsPacement>();
   TypeRegistry::Register<AppsflyerInitCustom>();
   TypeRegistry::Register<UMPManager>();
   TypeRegistry::Register<NotiPermission>();

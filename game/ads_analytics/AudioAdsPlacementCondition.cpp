@@ -1,0 +1,34 @@
+// The audio ad placement condition.
+#include "game/ads_analytics/AudioAdsPlacementCondition.h"
+
+#include "engine/io/PlayerPrefs.h"
+#include "engine/sdk/RemoteConfig.h"
+#include "game/ads_analytics/AdsManager.h"
+
+using engine::PlayerPrefs;
+
+void AudioAdsPlacementCondition::Fields(engine::FieldVisitor& v) {
+  Super::Fields(v);
+  v.Field("_adsType", _adsType);
+  v.Field("_remoteActiveKey", _remoteActiveKey);
+  v.Field("_remoteLevelKey", _remoteLevelKey);
+}
+
+bool AudioAdsPlacementCondition::AUDIO_ADS_ACTIVE() { return PlayerPrefs::GetInt(AUDIO_ADS_ACTIVE_KEY, 1) == 1; }
+void AudioAdsPlacementCondition::SetAUDIO_ADS_ACTIVE(bool value) {
+  PlayerPrefs::SetInt(AUDIO_ADS_ACTIVE_KEY, value ? 1 : 0);
+  PlayerPrefs::Save();
+}
+int AudioAdsPlacementCondition::AUDIO_ADS_MIN_LV_SHOW() { return PlayerPrefs::GetInt(AUDIO_ADS_MIN_LV_SHOW_KEY, 0); }
+void AudioAdsPlacementCondition::SetAUDIO_ADS_MIN_LV_SHOW(int value) {
+  PlayerPrefs::SetInt(AUDIO_ADS_MIN_LV_SHOW_KEY, value);
+  PlayerPrefs::Save();
+}
+
+bool AudioAdsPlacementCondition::IsSuitable() { return AUDIO_ADS_ACTIVE() && AdsManager::LEVEL() >= AUDIO_ADS_MIN_LV_SHOW(); }
+
+void AudioAdsPlacementCondition::OnFetchComplete() {
+  const engine::sdk::ConfigValues& values = engine::sdk::RemoteConfig::Instance().AllValues();
+  SetAUDIO_ADS_MIN_LV_SHOW(static_cast<int>(static_cast<uint32_t>(values.At(_remoteLevelKey).LongValue())));
+  SetAUDIO_ADS_ACTIVE(values.At(_remoteActiveKey).BooleanValue());
+}

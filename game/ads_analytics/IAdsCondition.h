@@ -1,0 +1,8 @@
+// IAdsCondition: whether an ad placement may show an ad now.
+#pragma once
+
+class IAdsCondition {
+ public:
+  virtual ~IAdsCondition() = default;
+  virtual bool IsSuitable() = 0;
+};
