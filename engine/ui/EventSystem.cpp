@@ -232,8 +232,14 @@ void EventSystem::ProcessDown(PointerEventData& p) {
   p.pointerPressRaycast = p.pointerCurrentRaycast;
   DeselectIfChanged(current);
 
+  Ref<GameObject> currentRef(current);
   GameObject* pressed = EE::ExecuteHierarchy<IPointerDownHandler>(current, "OnPointerDown",
                                                                  [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+  // A down handler may destroy its object (and with it the object under the pointer).
+  if (!currentRef) {
+    current = nullptr;
+    pressed = nullptr;
+  }
   if (!pressed) pressed = EE::GetEventHandler<IPointerClickHandler>(current);
   const float now = Time::unscaledTime();
   if (pressed && pressed == p.lastPress.Get() && now - p.clickTime < kDoubleClickTime) {
