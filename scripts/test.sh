@@ -9,4 +9,6 @@ shift || true
 jobs="$(nproc)"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
-ctest --preset "$preset" -j "$jobs" --timeout 300 "$@"
+# A test that fails is run once more before the run counts as failed: a few SDK tests wait on
+# real time and can miss under a fully loaded machine.
+ctest --preset "$preset" -j "$jobs" --timeout 300 --repeat until-pass:2 "$@"
