@@ -1,4 +1,4 @@
-KEYS = {
+KEYS.update({
     "SL.title": ("Special level!", "Màn chơi đặc biệt!"),
     "SL.gelato": ("Make a gelato for your viewers today.", "Làm kem gelato cho khán giả hôm nay."),
     "SL.hamburger": ("Make a hamburger for your viewers today.", "Làm bánh hamburger cho khán giả hôm nay."),
@@ -6,12 +6,15 @@ KEYS = {
     "SL.skip": ("Skip", "Bỏ qua"),
     "RI.title": ("No internet connection. Please connect to continue.", "Không có kết nối mạng. Vui lòng kết nối để tiếp tục."),
     "RI.retry": ("Try again", "Thử lại"),
-}
+})
 # The blocking internet dialog: no close button and no overlay button, so it cannot be dismissed.
 internet = dialog("InternetPopup", "Popup", {}, [
     text("Title", [0, 120], [760, 300], "No internet connection. Please connect to continue.", 48),
     button("ConnectBtn", [0, -200], [420, 130], "Try again"),
 ], hide=False, overlay_btn=False)
+# References resolve from the prefab's root, and this dialog sits one level below it.
+internet["components"][0]["_popup"] = ref("InternetPopup/Popup", "UIAnim")
+internet["components"][0]["_overlay"] = ref("InternetPopup/Overlay", "CanvasGroup")
 internet["children"][1]["children"][1]["components"][1]["onClick"] = [
     {"target": ref(".", "RequireInternetPanel"), "method": "RecheckNow"}]
 add("Prefabs/UI/RequireInternetPanel", {
@@ -40,11 +43,6 @@ add("Prefabs/UI/SpecialLevelPopup", dialog("SpecialLevelPopup", "SpecialLevelPop
     [lbutton("AcceptBtn", [-200, -240], [360, 120], "SL.play"),
      lbutton("SkipBtn", [200, -240], [360, 120], "SL.skip", "Sprites/UI/Dialogs/button-grey")]))
 
-with open(os.path.join(sys.argv[1], "Localization", "dialogs.csv"), "w") as fh:
-    fh.write("Key,English,Vietnamese\n")
-    for k, (en, vi) in KEYS.items():
-        q = lambda s: '"' + s.replace('"', '""') + '"' if (',' in s or '"' in s) else s
-        fh.write(f"{k},{q(en)},{q(vi)}\n")
 _ip = internet["children"][1]["children"]
 _ip[0]["components"].append({"$type": "TMProLocalized", "LocalizationKey": "RI.title"})
 _ip[1]["children"][0]["components"].append({"$type": "TMProLocalized", "LocalizationKey": "RI.retry"})

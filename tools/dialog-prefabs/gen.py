@@ -1,4 +1,6 @@
-# Generates the dialog prefabs and their localization table: python3 tools/dialog-prefabs/gen.py assets
+# Generates the dialog prefabs and their localization tables: python3 tools/dialog-prefabs/gen.py assets
+# Every other .py file here describes one family of dialogs; "<family>.py" fills KEYS, which is
+# written to assets/Localization/<family>.csv.
 import json, os, sys
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 def ref(path, comp=None):
@@ -47,9 +49,23 @@ def dialog(name, type_, fields, content, size=(860, 700), hide=True, overlay_btn
             {"$type": "ScaleFade", "_scaleFadeIntro": asset("SO/UIAnim/DialogIn"), "_scaleFadeOuttro": asset("SO/UIAnim/DialogOut")},
             {"$type": "UIAnim"}], "children": children}]}
 P = {}
-def add(path, prefab): P[path] = prefab
-exec(open(os.path.join(os.path.dirname(__file__), "dialogs.py")).read())
+def add(path, prefab):
+    if path in P: raise SystemExit("prefab described twice: " + path)
+    P[path] = prefab
+def write_keys(out, family, keys):
+    with open(os.path.join(out, "Localization", family + ".csv"), "w") as fh:
+        fh.write("Key,English,Vietnamese\n")
+        q = lambda s: '"' + s.replace('"', '""') + '"' if (',' in s or '"' in s) else s
+        for k, (en, vi) in keys.items():
+            fh.write(f"{k},{q(en)},{q(vi)}\n")
 out = sys.argv[1]
+here = os.path.dirname(os.path.abspath(__file__))
+for family_file in sorted(f for f in os.listdir(here) if f.endswith(".py") and f != "gen.py"):
+    family = family_file[:-3]
+    scope = dict(globals())
+    scope["KEYS"] = {}
+    exec(open(os.path.join(here, family_file)).read(), scope)
+    write_keys(out, family, scope["KEYS"])
 for path, prefab in P.items():
     f = os.path.join(out, path + ".json")
     os.makedirs(os.path.dirname(f), exist_ok=True)
