@@ -1,0 +1,30 @@
+# Dialogs of the cooking, progression and event modes that home reaches. Each shows its title and
+# says that its content comes with its mode; the achievement announcement shows its text.
+KEYS.update({
+    "MD.later": ("This part of the game is not built yet.", "Phần này của trò chơi chưa được làm."),
+    "MD.levelUp": ("Level up!", "Lên cấp!"),
+    "MD.dailyLogin": ("Daily rewards", "Quà mỗi ngày"),
+    "MD.dailyMission": ("Daily missions", "Nhiệm vụ hằng ngày"),
+    "MD.gacha": ("Lucky wheel", "Vòng quay may mắn"),
+    "MD.noelLogin": ("Christmas calendar", "Lịch Giáng sinh"),
+    "MD.easter": ("Easter event", "Sự kiện Phục sinh"),
+    "MD.achievement": ("New title!", "Danh hiệu mới!"),
+})
+def ltext(name, pos, size, key, fs=48, color="#4A3426"):
+    n = text(name, pos, size, KEYS[key][0], fs, color)
+    n["components"].append({"$type": "TMProLocalized", "LocalizationKey": key})
+    return n
+def mode_dialog(name, title_key, fields=None, body=None):
+    content = [ltext("Title", [0, 190], [760, 110], title_key, 60)]
+    content.append(body or ltext("Body", [0, -40], [740, 260], "MD.later", 42))
+    return dialog(name, name, dict(fields or {}), content, size=(860, 600))
+
+add("Prefabs/UI/AchievementPanel", mode_dialog("AchievementPanel", "MD.achievement",
+    {"_contentTxt": ref("Popup/Content", "Text")},
+    text("Content", [0, -40], [740, 260], "You are now a Newbie Streamer!", 46)))
+add("Prefabs/UI/LevelUpPanel", mode_dialog("LevelUpPanel", "MD.levelUp"))
+add("Prefabs/UI/DailyLoginPopup", mode_dialog("DailyLoginPopup", "MD.dailyLogin", {"_levelRequire": 2}))
+add("Prefabs/UI/DailyMissionPopup", mode_dialog("DailyMissionPopup", "MD.dailyMission"))
+add("Prefabs/UI/GachaPopup", mode_dialog("GachaPopup", "MD.gacha"))
+add("Prefabs/UI/NoelLoginPopup", mode_dialog("NoelLoginPopup", "MD.noelLogin"))
+add("Prefabs/UI/EasterEventPopup", mode_dialog("EasterEventPopup", "MD.easter"))
