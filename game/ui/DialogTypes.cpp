@@ -1,13 +1,27 @@
 #include "game/ui/DialogTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ui/AskPopup.h"
+#include "game/ui/AskRemoveItemPopup.h"
+#include "game/ui/HomePopupCtrl.h"
 #include "game/ui/LimitUserName.h"
+#include "game/ui/NotEnoughMoneyPopup.h"
+#include "game/ui/PopupPageCtrl.h"
 #include "game/ui/RequireInternetPanel.h"
 #include "game/ui/SpecialLevelPopup.h"
+#include "game/ui/SpecialPopup.h"
+#include "game/ui/TitleSwitcher.h"
 
 void RegisterDialogs() {
   using engine::TypeRegistry;
   TypeRegistry::Register<RequireInternetPanel>().Bind("RecheckNow", &RequireInternetPanel::RecheckNow);
   TypeRegistry::Register<LimitUserName>();
   TypeRegistry::Register<SpecialLevelPopup>();
+  TypeRegistry::Register<HomePopupCtrl>();
+  TypeRegistry::Register<SpecialPopup>();
+  TypeRegistry::Register<AskPopup>();
+  TypeRegistry::Register<AskRemoveItemPopup>();
+  TypeRegistry::Register<NotEnoughMoneyPopup>();
+  TypeRegistry::Register<PopupPageCtrl>();
+  TypeRegistry::Register<TitleSwitcher>();
 }

@@ -29,6 +29,7 @@
 #include "game/supermarket_seafood/PayPanel.h"
 #include "game/supermarket_seafood/SupermarketLivePanel.h"
 #include "game/supermarket_seafood/SupermarketPanel.h"
+#include "game/ui/AskRemoveItemPopup.h"
 #include "game/ui/ClaimCoinCtrl.h"
 #include "game/ui/CoinBarCtrl.h"
 #include "game/ui/DoorPanel.h"
@@ -307,3 +308,8 @@ void UIManager::ShowHatchingPanel() {
 }
 
 void UIManager::ShowDailyMissionPopup() { Get<DailyMissionPopup>()->ShowPopup(nullptr); }
+
+void UIManager::ShowAskRemovePopup(const std::vector<SupermarketItemSO*>& items, std::function<void(bool)> resultCallback) {
+  // A missing dialog has been logged by the lookup; the basket keeps its items.
+  if (AskRemoveItemPopup* ask = Get<AskRemoveItemPopup>()) ask->Show(items, std::move(resultCallback));
+}

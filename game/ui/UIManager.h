@@ -162,6 +162,7 @@ class UIManager : public SingletonDontDestroy<UIManager> {
   void ShowEasterEventPanel();
   void ShowHatchingPanel();
   void ShowDailyMissionPopup();
+  void ShowAskRemovePopup(const std::vector<SupermarketItemSO*>& items, std::function<void(bool)> resultCallback);
 
  private:
   template <class T>

@@ -23,15 +23,6 @@ add("Prefabs/UI/RequireInternetPanel", {
                     "_connectBtn": ref("InternetPopup/Popup/ConnectBtn", "Button")}],
     "children": [internet]})
 
-def ltext(name, pos, size, key, fs=48, color="#4A3426"):
-    n = text(name, pos, size, KEYS[key][0], fs, color)
-    n["components"].append({"$type": "TMProLocalized", "LocalizationKey": key})
-    return n
-def lbutton(name, pos, size, key, sprite="Sprites/UI/Dialogs/button-green"):
-    b = button(name, pos, size, None, sprite)
-    b["children"] = [ltext("Text", [0, 0], [size[0] - 20, size[1] - 10], key, 44, "#FFFFFF")]
-    return b
-
 modes = [("Gelato", "Sprites/UI/Dialogs/icon-frame", "SL.gelato"), ("Hamburger", "Sprites/UI/Dialogs/icon-frame", "SL.hamburger")]
 icons = [image("Icon" + m, [0, 120], [260, 260], s, active=False) for m, s, k in modes]
 descs = [dict(ltext("Desc" + m, [0, -60], [760, 120], k, 40), active=False) for m, s, k in modes]

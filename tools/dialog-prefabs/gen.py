@@ -48,6 +48,15 @@ def dialog(name, type_, fields, content, size=(860, 700), hide=True, overlay_btn
             {"$type": "CanvasGroup"},
             {"$type": "ScaleFade", "_scaleFadeIntro": asset("SO/UIAnim/DialogIn"), "_scaleFadeOuttro": asset("SO/UIAnim/DialogOut")},
             {"$type": "UIAnim"}], "children": children}]}
+# A text (or a button's label) shown in the player's language: KEYS is the family's table.
+def ltext(name, pos, size, key, fs=48, color="#4A3426"):
+    n = text(name, pos, size, KEYS[key][0], fs, color)
+    n["components"].append({"$type": "TMProLocalized", "LocalizationKey": key})
+    return n
+def lbutton(name, pos, size, key, sprite="Sprites/UI/Dialogs/button-green"):
+    b = button(name, pos, size, None, sprite)
+    b["children"] = [ltext("Text", [0, 0], [size[0] - 20, size[1] - 10], key, 44, "#FFFFFF")]
+    return b
 P = {}
 def add(path, prefab):
     if path in P: raise SystemExit("prefab described twice: " + path)
@@ -62,10 +71,10 @@ out = sys.argv[1]
 here = os.path.dirname(os.path.abspath(__file__))
 for family_file in sorted(f for f in os.listdir(here) if f.endswith(".py") and f != "gen.py"):
     family = family_file[:-3]
+    KEYS = {}
     scope = dict(globals())
-    scope["KEYS"] = {}
     exec(open(os.path.join(here, family_file)).read(), scope)
-    write_keys(out, family, scope["KEYS"])
+    write_keys(out, family, KEYS)
 for path, prefab in P.items():
     f = os.path.join(out, path + ".json")
     os.makedirs(os.path.dirname(f), exist_ok=True)
