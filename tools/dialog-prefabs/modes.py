@@ -10,10 +10,6 @@ KEYS.update({
     "MD.easter": ("Easter event", "Sự kiện Phục sinh"),
     "MD.achievement": ("New title!", "Danh hiệu mới!"),
 })
-def ltext(name, pos, size, key, fs=48, color="#4A3426"):
-    n = text(name, pos, size, KEYS[key][0], fs, color)
-    n["components"].append({"$type": "TMProLocalized", "LocalizationKey": key})
-    return n
 def mode_dialog(name, title_key, fields=None, body=None):
     content = [ltext("Title", [0, 190], [760, 110], title_key, 60)]
     content.append(body or ltext("Body", [0, -40], [740, 260], "MD.later", 42))

@@ -1,4 +1,5 @@
-// The confirmation and money dialogs: when each way out answers, the medium-rectangle ad asked
+// The mode announcement: one answer per opening whichever way it closes. The confirmation and
+// money dialogs: when each way out answers, the medium-rectangle ad asked
 // for on opening and hidden after the close, and the layout beside the ad; the paged dialog's
 // title switch.
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "game/ui/AskRemoveItemPopup.h"
 #include "game/ui/NotEnoughMoneyPopup.h"
 #include "game/ui/PopupPageCtrl.h"
+#include "game/ui/SpecialPopup.h"
 #include "game/ui/TitleSwitcher.h"
 
 namespace {
@@ -34,7 +36,11 @@ class ScriptedAds : public engine::MonoBehaviour, public IAds {
   void InitMediation(std::function<void()>) override {}
   void ShowBanner() override {}
   void HideBanner() override {}
-  void ShowVideo(const std::string&, const engine::BoundEvent*, std::function<void(bool)> cb) override { cb(false); }
+  void ShowVideo(const std::string& placement, const engine::BoundEvent*, std::function<void(bool)> cb) override {
+    events->push_back("video " + placement);
+    cb(grantReward);
+    if (grantReward) AdsManager::Instance()->OnRewarded();
+  }
   void ShowInter(const std::string&, std::function<void(bool)> cb) override { cb(false); }
   bool ShowMrec() override {
     events->push_back("show-mrec");
@@ -43,6 +49,7 @@ class ScriptedAds : public engine::MonoBehaviour, public IAds {
   void HideMrec() override { events->push_back("hide-mrec"); }
   Strings* events = nullptr;
   bool mrecShown = true;
+  bool grantReward = false;
 };
 
 class ConfirmTest : public dialogs::DialogTest {
@@ -209,6 +216,54 @@ TEST_F(ConfirmTest, NotEnoughMoneyReplaysTheRabbitAndAsksForTheAdOnlyOnARealOpen
   money->ShowPopup(nullptr);
   EXPECT_LT(track()->TrackTime(), 0.05f);
   EXPECT_EQ(events, (Strings{"show-mrec", "hide-mrec", "show-mrec"}));
+}
+
+TEST_F(ConfirmTest, SpecialPopupAnswersOnceWhicheverWayItClosesAndOnlyAcceptSaysYes) {
+  auto* special = LoadDialog<SpecialPopup>("SpecialPopup");
+  struct Case {
+    const char* tap;  // empty: closed by code
+    const char* answer;
+  } cases[] = {{"Popup/AcceptSpmk", "yes"}, {"Popup/SkipSpmk", "no"}, {"Popup/HideBtn", "no"},
+               {"Overlay", "no"},           {"", "no"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.tap ? c.tap : "code");
+    events.clear();
+    special->ShowSpecialPopup(SpecialPopupType::UnlockSpermarket, Record());
+    special->ShowPopup(nullptr);
+    harness.Seconds(0.5f);
+    if (*c.tap) {
+      TapOn(special, c.tap);
+      TapOn(special, c.tap);
+    } else {
+      special->HidePopup(nullptr);
+    }
+    EXPECT_TRUE(events.empty());  // the answer comes at the end of the exit
+    harness.Seconds(0.5f);
+    EXPECT_FALSE(special->gameObject().activeSelf());
+    EXPECT_EQ(events, Strings{c.answer});
+  }
+}
+
+TEST_F(ConfirmTest, SpecialPopupShowsOnlyThePreparedTypeAndASpecialLevelNeedsTheRewardedVideo) {
+  auto* special = LoadDialog<SpecialPopup>("SpecialPopup");
+  auto shown = [&](const char* child) { return special->gameObject().FindChild("Popup")->FindChild(child)->activeSelf(); };
+  special->ShowSpecialPopup(SpecialPopupType::UnlockPartimeJob, Record());
+  EXPECT_TRUE(shown("TitleJob") && shown("IconJob") && shown("AcceptJob") && shown("SkipJob"));
+  EXPECT_FALSE(shown("TitleSpmk") || shown("IconSpmk") || shown("AcceptSpmk") || shown("SkipSpmk"));
+
+  AdsManager::Instance()->SetHIEN_QC(true);
+  special->_typePopup = SpecialPopupType::SpecialLevel;  // its accept asks for a video first
+  special->ShowPopup(nullptr);
+  harness.Seconds(0.5f);
+  ASSERT_TRUE(ui.Click(special->path() + "/Popup/AcceptJob"));
+  harness.Seconds(0.5f);
+  EXPECT_TRUE(special->gameObject().activeSelf());  // refused: open and unanswered
+  EXPECT_EQ(events, (Strings{"video PlaySubGameplay"}));
+  ads->grantReward = true;
+  ASSERT_TRUE(ui.Click(special->path() + "/Popup/AcceptJob"));
+  harness.Seconds(0.5f);
+  EXPECT_FALSE(special->gameObject().activeSelf());
+  EXPECT_EQ(events, (Strings{"video PlaySubGameplay", "video PlaySubGameplay", "yes"}));
 }
 
 TEST(PopupPages, TheShownPageSwitchesTheTitleAndItsMainButton) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneLoader.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiDriver.h"
 #include "game/GameLibrary.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/core/UserData.h"
+#include "game/progression/DailyLoginPopup.h"
 #include "game/events/XMasPayPanel.h"
 #include "game/events/XMasSupermarketPanel.h"
 #include "game/supermarket_seafood/PayPanel.h"
@@ -15,6 +17,7 @@
 #include "game/ui/CharInteractState.h"
 #include "game/ui/CharStateMachine.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/HomePopupCtrl.h"
 #include "game/ui/ThoughtBubbleCtrl.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/ui/DoorPanel.h"
@@ -58,6 +61,9 @@ TEST_F(MainScene, BaseTypeLookupsFindTheOrdinaryScreensBeforeTheirSeasonalSubcla
 
 TEST_F(MainScene, TheCharacterThinksFromLevelThreeAndATapCutsTheThoughtShort) {
   UserData::Instance().AddExp(100000);  // well past level 3
+  // The announcements of that level seen before, so that no dialog covers the character.
+  engine::PlayerPrefs::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
+  engine::PlayerPrefs::SetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 1);
   harness.Seconds(3.5f);
   CharStateMachine* machine = Character();
   auto* bubble = machine->GetComponentInChildren<ThoughtBubbleCtrl>(true);
