@@ -1,5 +1,6 @@
 #include "game/ui/HomePopupCtrl.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/ads_analytics/FirebaseTrackingEvent.h"
@@ -20,6 +21,7 @@
 void HomePopupCtrl::Awake() {
   // Inactive objects count: the gate may sit on a screen that is hidden at this moment.
   _unlockModeCtrl = engine::FindObjectOfType<UnlockModeCtrl>(true);
+  if (!_unlockModeCtrl) engine::Log::Error("HomePopupCtrl: no UnlockModeCtrl in the scene; the supermarket is never announced");
 }
 
 void HomePopupCtrl::OnEnable() {
@@ -54,7 +56,10 @@ void HomePopupCtrl::AnnounceSupermarket(int level) {
   if (engine::PlayerPrefs::HasKey(FRIST_SHOW_SUPERMARKET)) return;
   UIManager* ui = UIManager::Instance();
   ::SpecialPopup* announcement = ui ? ui->SpecialPopup() : nullptr;
-  if (!announcement) return;
+  if (!announcement) {
+    engine::Log::Error("HomePopupCtrl: no SpecialPopup under the UI root; the supermarket announcement is skipped");
+    return;
+  }
   engine::Ref<HomePopupCtrl> self(this);
   announcement->ShowSpecialPopup(SpecialPopupType::UnlockSpermarket, [self](bool accepted) {
     if (self) self->OnSupermarketAnswer(accepted);

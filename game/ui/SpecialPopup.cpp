@@ -14,10 +14,11 @@ void SpecialPopup::Fields(engine::FieldVisitor& v) {
 
 void SpecialPopup::Awake() {
   Popup::Awake();
+  engine::Ref<SpecialPopup> self(this);
   for (auto& [type, button] : _acceptBtns)
     if (button) button->onClick.Add(this, [this] { Accept(); });
   for (auto& [type, button] : _skipBtns)
-    if (button) button->onClick.Add(this, [this] { HidePopup([this] { Answer(false); }); });
+    if (button) button->onClick.Add(this, [this, self] { HidePopup([self] { if (self) self->Answer(false); }); });
 }
 
 void SpecialPopup::ShowSpecialPopup(SpecialPopupType typePopup, std::function<void(bool)> result) {

@@ -1,6 +1,8 @@
-// The main scene: loading hands over to home, base-type lookups find the ordinary screens, and
-// the home character idles, thinks with its bubble and reacts to taps.
+// The main scene: loading hands over to home, base-type lookups find the ordinary screens, the
+// home character idles, thinks with its bubble and reacts to taps, and the basket question opens.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/core/SceneLoader.h"
 #include "engine/io/PlayerPrefs.h"
@@ -8,12 +10,14 @@
 #include "engine/ui/UiDriver.h"
 #include "game/GameLibrary.h"
 #include "game/ads_analytics/AdsManager.h"
+#include "game/core/MukbangItemSO.h"
 #include "game/core/UserData.h"
 #include "game/progression/DailyLoginPopup.h"
 #include "game/events/XMasPayPanel.h"
 #include "game/events/XMasSupermarketPanel.h"
 #include "game/supermarket_seafood/PayPanel.h"
 #include "game/supermarket_seafood/SupermarketPanel.h"
+#include "game/ui/AskRemoveItemPopup.h"
 #include "game/ui/CharInteractState.h"
 #include "game/ui/CharStateMachine.h"
 #include "game/ui/HomePanel.h"
@@ -107,6 +111,24 @@ TEST_F(MainScene, ATapLeftPendingWhenTheHomeCharacterIsHiddenNeverReplaysOnItsRe
   home.SetActive(true);
   harness.Frames(3);
   EXPECT_EQ(machine->CurrentState(), "idle");
+}
+
+TEST_F(MainScene, TheBasketQuestionOpensThroughTheNavigatorWithTheItemsAndConfirmsAtTheTap) {
+  harness.Seconds(3.5f);
+  std::vector<SupermarketItemSO> items(2);
+  std::vector<bool> answers;
+  UIManager::Instance()->ShowAskRemovePopup({&items[0], &items[1]}, [&](bool yes) { answers.push_back(yes); });
+  auto* ask = UIManager::Instance()->Get<AskRemoveItemPopup>();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_TRUE(ask->gameObject().activeSelf());
+  EXPECT_TRUE(ask->_icons[1]->IsActive());
+  EXPECT_FALSE(ask->_icons[2]->IsActive());
+  harness.Seconds(0.5f);
+  engine::testing::UiDriver driver;
+  ASSERT_TRUE(driver.Click(ask->path() + "/Popup/ConfirmBtn"));
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  harness.Seconds(0.5f);
+  EXPECT_FALSE(ask->gameObject().activeSelf());
 }
 
 }  // namespace
