@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void Toggle::Set(bool value, bool notify) {
   ToggleGroup* g = group_.Get();
   if (!value && g && g->isActiveAndEnabled() && !g->allowSwitchOff() && g->ActiveToggles().size() <= 1) return;
   isOn_ = value;
+  ShowGraphic();
   if (value && g && g->isActiveAndEnabled()) g->NotifyToggleOn(this, notify);
   if (notify) Notify();
 }
@@ -20,6 +22,15 @@ void Toggle::Set(bool value, bool notify) {
 void Toggle::Notify() {
   onValueChangedBound_.Invoke(std::any(isOn_));
   onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::ShowGraphic() {
+  if (Graphic* g = graphic_.Get()) g->SetEnabled(isOn_);
+}
+
+void Toggle::SetGraphic(Graphic* g) {
+  graphic_ = g;
+  ShowGraphic();
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
@@ -32,6 +43,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::OnEnable() {
+  ShowGraphic();
   if (ToggleGroup* g = group_.Get()) {
     g->RegisterToggle(this);
     if (isOn_) g->NotifyToggleOn(this);

@@ -23,7 +23,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   ToggleGroup* group() const { return group_.Get(); }
   void SetGroup(ToggleGroup* group);
   Graphic* graphic() const { return graphic_.Get(); }
-  void SetGraphic(Graphic* g) { graphic_ = g; }
+  void SetGraphic(Graphic* g);
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnSubmit(BaseEventData& eventData) override;
@@ -37,6 +37,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void Set(bool value, bool notify);
   void Notify();
   void Flip();
+  void ShowGraphic();  // the check mark is enabled exactly while on
 
   bool isOn_ = true;
   Ref<ToggleGroup> group_;

@@ -23,6 +23,7 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     Toggle* t = ref.Get();
     if (!t || t == toggle || !t->isOn()) continue;
     t->isOn_ = false;  // directly: the group rule must not keep it on
+    t->ShowGraphic();
     if (notify) t->Notify();
   }
 }
@@ -42,6 +43,7 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
     Toggle* t = ref.Get();
     if (!t || !t->isOn()) continue;
     t->isOn_ = false;
+    t->ShowGraphic();
     if (notify) t->Notify();
   }
 }

@@ -97,14 +97,21 @@ TEST_F(ControlsTest, TextReportsPlainTextLinesAndAnEstimatedSize) {
   EXPECT_EQ(text->preferredHeight(), 2.0f * oneLine) << "a line is as tall as its largest size";
 }
 
-TEST_F(ControlsTest, ToggleNotifiesOnlyWhenAskedAndGroupsKeepOneOn) {
+TEST_F(ControlsTest, ToggleNotifiesOnlyWhenAskedAndGroupsKeepOneOnWithTheCheckMarkShownWhileOn) {
   auto* a = uitest::AddImage(canvasObject, "A", {100, 100}, {-200, 0})->gameObject().AddComponent<engine::Toggle>();
   auto* b = uitest::AddImage(canvasObject, "B", {100, 100}, {200, 0})->gameObject().AddComponent<engine::Toggle>();
+  auto* checkA = uitest::AddImage(&a->gameObject(), "Check", {80, 80});
+  auto* checkB = uitest::AddImage(&b->gameObject(), "Check", {80, 80});
+  checkA->SetEnabled(false);  // the toggle decides
+  a->SetGraphic(checkA);
+  b->SetGraphic(checkB);
+  EXPECT_TRUE(checkA->enabled());
   Strings changes;
   a->onValueChanged.Add([&](bool on) { changes.push_back(std::string("A=") + (on ? "on" : "off")); });
   b->onValueChanged.Add([&](bool on) { changes.push_back(std::string("B=") + (on ? "on" : "off")); });
   a->SetIsOnWithoutNotify(false);
   EXPECT_FALSE(a->isOn());
+  EXPECT_FALSE(checkA->enabled());
   EXPECT_TRUE(changes.empty());
   ui.Tap({340, 960});  // tapping flips it
   EXPECT_EQ(changes, (Strings{"A=on"}));
@@ -115,6 +122,8 @@ TEST_F(ControlsTest, ToggleNotifiesOnlyWhenAskedAndGroupsKeepOneOn) {
   changes.clear();
   ui.Tap({340, 960});
   EXPECT_EQ(changes, (Strings{"B=off", "A=on"}));
+  EXPECT_TRUE(checkA->enabled());
+  EXPECT_FALSE(checkB->enabled());  // turned off by the group
   ui.Tap({340, 960});  // the only one on cannot be switched off
   EXPECT_TRUE(a->isOn());
   EXPECT_EQ(group->ActiveToggles(), (std::vector<engine::Toggle*>{a}));
