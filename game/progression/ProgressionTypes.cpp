@@ -5,6 +5,7 @@
 #include "game/progression/DailyLoginPopup.h"
 #include "game/progression/ItemDecorData.h"
 #include "game/progression/GachaPopup.h"
+#include "game/progression/DailyMissionManager.h"
 #include "game/progression/DailyMissionPopup.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/progression/PartTimeJobPanel.h"
@@ -20,6 +21,7 @@ void RegisterProgression() {
   TypeRegistry::Register<DailyLoginPopup>();
   TypeRegistry::Register<GachaPopup>();
   TypeRegistry::Register<DailyMissionPopup>();
+  TypeRegistry::Register<DailyMissionManager>();
   TypeRegistry::Register<MissionNotifyCtrl>();
   TypeRegistry::Register<PartTimeJobPanel>();
   TypeRegistry::Register<DecorPanel>();

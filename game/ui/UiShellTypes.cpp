@@ -14,6 +14,7 @@
 #include "game/ui/CharStateMachine.h"
 #include "game/ui/CharacterIdleState.h"
 #include "game/ui/DailyLoginNotice.h"
+#include "game/ui/DailyMissionNotice.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/LevelGatedNotice.h"
@@ -33,6 +34,7 @@ void RegisterUiShell() {
   TypeRegistry::Register<MainDecorPanel>();
   TypeRegistry::Register<LevelGatedNotice>();
   TypeRegistry::Register<DailyLoginNotice>();
+  TypeRegistry::Register<DailyMissionNotice>();
   TypeRegistry::Register<GachaNotice>();
   TypeRegistry::Register<PartimeJobNotice>();
   TypeRegistry::Register<SupermarketNotice>();

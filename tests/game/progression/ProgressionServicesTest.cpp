@@ -1,4 +1,5 @@
-// Decor catalogue lookups, the login calendar's due and claimed tests, gacha counters.
+// Decor catalogue lookups, the login calendar's due and claimed tests, gacha counters, the
+// daily-mission reward state.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -7,9 +8,12 @@
 #include "engine/text/DateTime.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameLibrary.h"
+#include "game/core/JsonDataService.h"
 #include "game/progression/DailyLoginPopup.h"
+#include "game/progression/DailyMissionManager.h"
 #include "game/progression/GachaPopup.h"
 #include "game/progression/ItemDecorManager.h"
+#include "game/ui/DailyMissionNotice.h"
 
 namespace {
 
@@ -94,6 +98,32 @@ TEST_F(ProgressionTest, GachaSpinsTodayComeFromTheStore) {
   engine::PlayerPrefs::SetInt("NUMBER_SPIN_TODAY", 3);
   EXPECT_EQ(GachaPopup::NUMBER_SPIN_TODAY(), 3);
   EXPECT_EQ(GachaPopup::NUMBER_SPIN_MAX_PER_DAY, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressionTest, TheMissionRewardCountsAsClaimedOnlyForASetOfTodayAndTheBadgeFollows) {
+  // The harness day is 2026-01-15.
+  const struct {
+    const char* saved;  // null: no file
+    bool claimed;
+  } cases[] = {{nullptr, false},
+               {R"({"Missions":[],"Reward":"100","AssignedDate":"2026-01-15","IsClaimed":true})", true},
+               {R"({"Missions":[],"Reward":"100","AssignedDate":"2026-01-15","IsClaimed":false})", false},
+               {R"({"Missions":[],"Reward":"100","AssignedDate":"2026-01-14","IsClaimed":true})", false},
+               {R"({"Missions":[],"Reward":"100","AssignedDate":"15/01/2026x","IsClaimed":true})", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved ? c.saved : "no file");
+    harness.Restart();
+    game::RegisterGameTypes();
+    if (c.saved) ASSERT_TRUE(JsonDataService().SaveJson(DailyMissionManager::GetSavePath(), nlohmann::json::parse(c.saved)));
+    EXPECT_EQ(DailyMissionManager::Instance()->IsClaimedReward(), c.claimed);
+    auto* badge = engine::GameObject::Create("Badge")->AddComponent<DailyMissionNotice>();
+    EXPECT_EQ(badge->gameObject().activeSelf(), !c.claimed);
+    EXPECT_EQ(DailyMissionManager::Instance()->IndexDay(), 0);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// DailyMission: the saved set of one day ("daily_mission.json"): the assigned missions with their
+// progress, the reward text, the local date the set was made for ("yyyy-MM-dd") and whether its
+// reward has been claimed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct AssignedMission {
+  int MissionID = 0;
+  int Progress = 0;
+  bool IsClaimed = false;
+  std::vector<std::string> Params;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AssignedMission, MissionID, Progress, IsClaimed, Params)
+
+struct DailyMission {
+  std::vector<AssignedMission> Missions;
+  std::string Reward;
+  std::string AssignedDate;
+  bool IsClaimed = false;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyMission, Missions, Reward, AssignedDate, IsClaimed)

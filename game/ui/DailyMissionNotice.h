@@ -1,0 +1,15 @@
+// DailyMissionNotice: the daily-mission button's badge, shown exactly while today's mission
+// reward has not been claimed.
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/TypeRegistry.h"
+
+class DailyMissionNotice : public engine::MonoBehaviour {
+  QUIMBEL_COMPONENT(DailyMissionNotice, engine::MonoBehaviour)
+ public:
+  void Check();  // re-evaluates the badge
+
+ protected:
+  void OnEnable() override { Check(); }
+};
