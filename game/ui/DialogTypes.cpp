@@ -7,10 +7,13 @@
 #include "game/ui/LimitUserName.h"
 #include "game/ui/NotEnoughMoneyPopup.h"
 #include "game/ui/PopupPageCtrl.h"
+#include "game/ui/RateUsPopup.h"
 #include "game/ui/RequireInternetPanel.h"
+#include "game/ui/SettingProfilePopup.h"
 #include "game/ui/SpecialLevelPopup.h"
 #include "game/ui/SpecialPopup.h"
 #include "game/ui/TitleSwitcher.h"
+#include "game/ui/UserProfile.h"
 
 void RegisterDialogs() {
   using engine::TypeRegistry;
@@ -24,4 +27,7 @@ void RegisterDialogs() {
   TypeRegistry::Register<NotEnoughMoneyPopup>();
   TypeRegistry::Register<PopupPageCtrl>();
   TypeRegistry::Register<TitleSwitcher>();
+  TypeRegistry::Register<SettingProfilePopup>();
+  TypeRegistry::Register<RateUsPopup>();
+  TypeRegistry::Register<UserProfile>();
 }

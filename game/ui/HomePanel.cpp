@@ -10,13 +10,16 @@
 #include "game/core/Observer.h"
 #include "game/core/ObserverTopic.h"
 #include "game/progression/DailyLoginPopup.h"
+#include "game/progression/DailyMissionManager.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/UIAnim.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UserProfile.h"
 
 void HomePanel::Fields(engine::FieldVisitor& v) {
   v.Field("_coinBarCtrl", _coinBarCtrl);
+  v.Field("_userProfile", _userProfile);
   v.Field("_mainDecor", _mainDecor);
   v.Field("_dailyBtn", _dailyBtn);
   v.Field("_decorBtn", _decorBtn);
@@ -34,6 +37,7 @@ void HomePanel::Awake() {
   engine::Ref<HomePanel> self(this);
   if (_dailyBtn) _dailyBtn->onClick.Add([self] { if (self) self->OnClickDaily(); });
   if (_decorBtn) _decorBtn->onClick.Add([self] { if (self) self->OnClickDecor(); });
+  if (_dailyMissionBtn) _dailyMissionBtn->onClick.Add([self] { if (self) self->OnClickDailyMission(); });
   if (DailyLoginPopup::IsComplete()) DestroyDailyMission();
 }
 
@@ -79,4 +83,11 @@ void HomePanel::OnClickDecor() {
   AdsManager::Instance()->ShowInter("click-decor");
   FirebaseTrackingEvent::LogEvent1Param("UI_click_decor", "", "");
   UIManager::Instance()->ShowDecorPanel("");
+}
+
+void HomePanel::OnClickDailyMission() {
+  DailyMissionManager* missions = DailyMissionManager::Instance();
+  FirebaseTrackingEvent::LogEvent1Param("UI_click_daily-mission", "mission_day",
+                                        std::to_string(missions ? missions->IndexDay() : 0));
+  UIManager::Instance()->ShowDailyMissionPopup();
 }

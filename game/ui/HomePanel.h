@@ -52,6 +52,7 @@ class HomePanel : public engine::MonoBehaviour, public IPanel {
   void OnLevelUp(const std::any& level);
   void OnClickDaily();
   void OnClickDecor();
+  void OnClickDailyMission();
   UIAnimCtrl& AnimCtrl();
 
   std::unique_ptr<UIAnimCtrl> _uiAnimCtrl;

@@ -307,7 +307,9 @@ void UIManager::ShowHatchingPanel() {
   });
 }
 
-void UIManager::ShowDailyMissionPopup() { Get<DailyMissionPopup>()->ShowPopup(nullptr); }
+void UIManager::ShowDailyMissionPopup() {
+  if (DailyMissionPopup* missions = Get<DailyMissionPopup>()) missions->ShowPopup(nullptr);  // Get warns when missing
+}
 
 void UIManager::ShowAskRemovePopup(const std::vector<SupermarketItemSO*>& items, std::function<void(bool)> resultCallback) {
   // A missing dialog has been logged by the lookup; the basket keeps its items.
