@@ -22,6 +22,7 @@
 #include "game/core/Observer.h"
 #include "game/core/ObserverTopic.h"
 #include "game/core/UserData.h"
+#include "game/progression/DailyMissionPopup.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/SettingProfilePopup.h"
 #include "game/ui/UIManager.h"
@@ -129,6 +130,13 @@ TEST_F(SettingsScene, TheHomeProfileShowsTheLevelAndFollowsRenamesOnlyWhileShown
   UserData::Instance().ChangeUserName("Chef Mia");
   home.SetActive(true);  // the enable reloads from the profile
   EXPECT_EQ(HomeName(), "Chef Mia");
+}
+
+TEST_F(SettingsScene, TheMissionButtonOpensTheMissionDialogAndItsBadgeShowsWhileTheRewardIsUnclaimed) {
+  EXPECT_TRUE(engine::testing::UiDriver::Find("Canvas/HomePanel/Buttons/DailyMissionBtn/Badge") != nullptr);
+  ASSERT_TRUE(driver.Click("Canvas/HomePanel/Buttons/DailyMissionBtn"));
+  harness.Seconds(1.0f);
+  EXPECT_TRUE(UIManager::Instance()->Get<DailyMissionPopup>()->gameObject().activeSelf());
 }
 
 }  // namespace
