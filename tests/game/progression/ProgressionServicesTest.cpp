@@ -118,7 +118,9 @@ TEST_F(ProgressionTest, TheMissionRewardCountsAsClaimedOnlyForASetOfTodayAndTheB
     SCOPED_TRACE(c.saved ? c.saved : "no file");
     harness.Restart();
     game::RegisterGameTypes();
-    if (c.saved) ASSERT_TRUE(JsonDataService().SaveJson(DailyMissionManager::GetSavePath(), nlohmann::json::parse(c.saved)));
+    if (c.saved) {
+      ASSERT_TRUE(JsonDataService().SaveJson(DailyMissionManager::GetSavePath(), nlohmann::json::parse(c.saved)));
+    }
     EXPECT_EQ(DailyMissionManager::Instance()->IsClaimedReward(), c.claimed);
     auto* badge = engine::GameObject::Create("Badge")->AddComponent<DailyMissionNotice>();
     EXPECT_EQ(badge->gameObject().activeSelf(), !c.claimed);

@@ -285,7 +285,9 @@ TEST_F(SettingsDialogTest, RatingAboveThreeOpensTheStoreAndStaysOpenOtherwiseItC
     engine::PlayerPrefs::DeleteKey("RATE_US_KEY");
     const size_t opened = engine::UrlOpener::Opened().size();
     Open(rateUs);
-    if (c.star) ASSERT_TRUE(ui.Click(Child(rateUs, "Stars/Star" + std::to_string(c.star))));
+    if (c.star) {
+      ASSERT_TRUE(ui.Click(Child(rateUs, "Stars/Star" + std::to_string(c.star))));
+    }
     ASSERT_TRUE(ui.Click(Child(rateUs, "RateBtn")));
     harness.Seconds(1.0f);
     EXPECT_EQ(rateUs->gameObject().activeSelf(), c.toStore);
