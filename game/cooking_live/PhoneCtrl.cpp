@@ -1,6 +1,7 @@
 #include "game/cooking_live/PhoneCtrl.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AudioManager.h"
 #include "game/ui/TransformTweenAnim.h"
@@ -15,7 +16,11 @@ void PhoneCtrl::Fields(engine::FieldVisitor& v) {
 }
 
 void PhoneCtrl::PlayNotice(std::function<void()> callOnDone) {
-  if (!_phoneIcon) return;
+  if (!_phoneIcon) {  // nothing to ring; the caller still goes on
+    engine::Log::Warning("PhoneCtrl on '{}' has no phone icon", path());
+    if (callOnDone) callOnDone();
+    return;
+  }
   engine::Transform& icon = _phoneIcon->transform();
   icon.SetLocalEulerAngles({0, 0, _amplitude});
   if (_vibrantIcon) _vibrantIcon->gameObject().SetActive(true);

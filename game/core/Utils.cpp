@@ -1,6 +1,7 @@
 #include "game/core/Utils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -71,6 +72,18 @@ int Utils::CountWords(const std::string& input) {
 int Utils::CalculatePercent(int originValue, int percent) {
   long long r = (static_cast<long long>(originValue) * percent + 50) / 100;
   return static_cast<int>(std::clamp<long long>(r, INT_MIN, INT_MAX));
+}
+
+bool Utils::TryParseInt(std::string_view text, int& value) {
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (text.empty() || text.front() == '-') return false;
+  }
+  int parsed = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  value = parsed;
+  return true;
 }
 
 }  // namespace Qo

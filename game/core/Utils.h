@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/text/DateTime.h"
 
@@ -21,6 +22,8 @@ class Utils {
   static std::string GenerateRandomString(int length);
   static int CountWords(const std::string& input);
   static int CalculatePercent(int originValue, int percent);  // rounded, integer arithmetic
+  // A whole 32-bit decimal with an optional sign and nothing around it; false leaves value as it was.
+  static bool TryParseInt(std::string_view text, int& value);
   static double CalculateTimeElapsedInSeconds(const engine::DateTime& lastTime, const engine::DateTime& currentTime) {
     return (currentTime - lastTime).TotalSeconds();
   }

@@ -1,19 +1,10 @@
 #include "game/progression/ItemDecorManager.h"
 
-#include <charconv>
-
 #include "engine/io/PlayerPrefs.h"
+#include "game/core/Utils.h"
 
 namespace {
 bool StartsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
-
-// A whole decimal 32-bit integer, optionally signed, as int.Parse reads one.
-bool ParseId(std::string_view text, int& out) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return false;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
-}
 }  // namespace
 
 void ItemDecorManager::Fields(engine::FieldVisitor& v) {
@@ -61,7 +52,7 @@ const ItemDecorData* ItemDecorManager::GetItemByName(const std::string& name) co
   for (TypeItemDecor type : kOrder) {
     std::string_view category = ToString(type);
     int id = 0;
-    if (!StartsWith(name, category) || !ParseId(std::string_view(name).substr(category.size()), id)) continue;
+    if (!StartsWith(name, category) || !Qo::Utils::TryParseInt(std::string_view(name).substr(category.size()), id)) continue;
     if (const ItemDecorData* item = GetItemDecorData(type, id)) return item;
   }
   return nullptr;

@@ -1,8 +1,12 @@
 #include "game/ui/DialogTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ui/AchievementPopup.h"
 #include "game/ui/AskPopup.h"
 #include "game/ui/AskRemoveItemPopup.h"
+#include "game/ui/BuyComboPopup.h"
+#include "game/ui/ClaimRewardPopup.h"
+#include "game/ui/GiftPopup.h"
 #include "game/ui/HomePopupCtrl.h"
 #include "game/ui/LimitUserName.h"
 #include "game/ui/NotEnoughMoneyPopup.h"
@@ -14,6 +18,7 @@
 #include "game/ui/SpecialPopup.h"
 #include "game/ui/TitleSwitcher.h"
 #include "game/ui/UserProfile.h"
+#include "game/ui/ViewerRequestPopup.h"
 
 void RegisterDialogs() {
   using engine::TypeRegistry;
@@ -30,4 +35,9 @@ void RegisterDialogs() {
   TypeRegistry::Register<SettingProfilePopup>();
   TypeRegistry::Register<RateUsPopup>();
   TypeRegistry::Register<UserProfile>();
+  TypeRegistry::Register<ClaimRewardPopup>();
+  TypeRegistry::Register<GiftPopup>();
+  TypeRegistry::Register<ViewerRequestPopup>();
+  TypeRegistry::Register<BuyComboPopup>();
+  TypeRegistry::Register<AchievementPopup>();
 }
