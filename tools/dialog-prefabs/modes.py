@@ -16,7 +16,8 @@ def mode_dialog(name, title_key, fields=None, body=None):
     return dialog(name, name, dict(fields or {}), content, size=(860, 600))
 
 add("Prefabs/UI/AchievementPanel", mode_dialog("AchievementPanel", "MD.achievement",
-    {"_contentTxt": ref("Popup/Content", "Text")},
+    {"_contentTxt": ref("Popup/Content", "Text"),  # follower threshold -> title, lowest first
+     "_achievements": [{"key": k, "value": v} for k, v in [(0, "A.t0"), (100, "A.t1"), (1000, "A.t2"), (10000, "A.t3")]]},
     text("Content", [0, -40], [740, 260], "You are now a Newbie Streamer!", 46)))
 add("Prefabs/UI/LevelUpPanel", mode_dialog("LevelUpPanel", "MD.levelUp"))
 add("Prefabs/UI/DailyLoginPopup", mode_dialog("DailyLoginPopup", "MD.dailyLogin", {"_levelRequire": 2}))

@@ -12,6 +12,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/io/Localization.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/media/Sprite.h"
 #include "engine/sdk/AdMediation.h"
@@ -491,11 +492,17 @@ TEST_F(Gift, TheDelayedGiftRingsThePhoneThenShowsADonation) {
   EXPECT_EQ(popup->_avt->sprite(), &avatar);
 }
 
-TEST(RewardOnMainScene, ClaimedCoinsFlyToTheHomeCoinBarWhichCountsUpToTheNewValue) {
+class RewardOnMainScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::RegisterGameTypes();
+    engine::LoadScene("Scenes/Main");
+    harness.Seconds(3.5f);  // loading hands over to home
+  }
   engine::testing::Harness harness;
-  game::RegisterGameTypes();
-  engine::LoadScene("Scenes/Main");
-  harness.Seconds(3.5f);  // loading hands over to home
+};
+
+TEST_F(RewardOnMainScene, ClaimedCoinsFlyToTheHomeCoinBarWhichCountsUpToTheNewValue) {
   UIManager* ui = UIManager::Instance();
   CoinBarCtrl* home = ui->Home()->CoinBar();
   ASSERT_TRUE(ui->Home()->gameObject().activeSelf());
@@ -514,6 +521,15 @@ TEST(RewardOnMainScene, ClaimedCoinsFlyToTheHomeCoinBarWhichCountsUpToTheNewValu
   harness.Seconds(0.8f);
   EXPECT_EQ(home->_coinTxt->text(), std::to_string(before + 250));
   EXPECT_FALSE(popup->gameObject().activeSelf());
+}
+
+TEST_F(RewardOnMainScene, TheTitleListShowsEveryTitleOfTheSceneHighestFirst) {
+  AchievementPopup* popup = UIManager::Instance()->AchiePopup();
+  popup->ShowPopup(nullptr);
+  ASSERT_EQ(popup->_achieLines.size(), UIManager::Instance()->Achievement()->Achievements().size());
+  ASSERT_GE(popup->_achieLines.size(), 2u);
+  EXPECT_GT(popup->_achieLines.front()->RequireFl(), popup->_achieLines.back()->RequireFl());
+  EXPECT_EQ(popup->_achieLines.front()->_content->text(), engine::Localization::Localize("A.t3"));
 }
 
 }  // namespace
