@@ -152,6 +152,16 @@ TEST_F(ClaimReward, TheCloseButtonClosesACoinRewardWithoutAFlight) {
   EXPECT_EQ(Shown(bar), "40");
 }
 
+TEST_F(ClaimReward, WithNoCoinBarOnScreenTheClaimClosesWithoutAFlight) {
+  bar->gameObject().SetActive(false);
+  popup->ShowPanel("250");
+  ASSERT_TRUE(Claim());
+  harness.Seconds(0.5f);
+  EXPECT_FALSE(popup->gameObject().activeSelf());
+  EXPECT_FALSE(UIManager::Instance()->CoinAnim()->gameObject().activeSelf());
+  EXPECT_TRUE(harness.log().ContainsSubstring(LogLevel::Warning, "250 coins not flown"));
+}
+
 // Records the skins asked for instead of dressing a skeleton.
 class SkinRecorder : public ModelSelector {
   QUIMBEL_COMPONENT(SkinRecorder, ModelSelector)
@@ -426,6 +436,16 @@ TEST_F(Gift, ShowsAtOnceWithoutTheBaseOpeningAndClosesOnceWhenTimeRunsOut) {
   harness.Seconds(0.6f);
   EXPECT_FALSE(popup->gameObject().activeSelf());
   harness.Seconds(3.0f);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Gift, TheCloseButtonAlsoRunsTheGiftsCloseCallbackOnce) {
+  int closed = 0;
+  popup->ShowGift(&avatar, 20, 1.0f, [&] { ++closed; });
+  harness.Seconds(0.5f);
+  ASSERT_TRUE(ui.Click("Canvas/GiftPopup(Clone)/Popup/HideBtn"));
+  harness.Seconds(2.0f);
+  EXPECT_FALSE(popup->gameObject().activeSelf());
   EXPECT_EQ(closed, 1);
 }
 
