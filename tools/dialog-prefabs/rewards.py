@@ -12,8 +12,8 @@ KEYS.update({
     "AP.title": ("Follower titles", "Danh hiệu người theo dõi"),
 })
 
-def amount(name, pos, size, txt="0", fs=64):
-    return text(name, pos, size, txt, fs, "#E08A00")
+def amount(name, pos, size, txt="0", fs=64, color="#E08A00"):
+    return text(name, pos, size, txt, fs, color)
 def coin_amount(name, pos):
     # A coin picture with its number beside it; the number is the display's only text.
     return node(name, pos, [360, 140], [image("Icon", [-110, 0], [120, 120], "Sprites/UI/Dialogs/coin"),
@@ -21,10 +21,11 @@ def coin_amount(name, pos):
 
 # One reward at a time: every display starts hidden and ShowPanel shows the one it needs.
 SHOW = [0, 60]
-character = node("Character", [0, 20], [420, 520], [], active=False, comps=[
+character = node("Character", [0, 40], [420, 620], [], active=False, comps=[
     {"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/streamer"), "initialSkinName": "skin_1",
      "startingAnimation": "idle", "startingLoop": True},
     {"$type": "ModelSelector", "_models": [{"Model": ref("Popup/Character", "SkeletonGraphic")}]}])
+character["rect"]["scale"] = [0.7, 0.7, 1]
 pet = node("Pet", SHOW, [320, 320], [], active=False, comps=[{"$type": "SkeletonGraphic"}])
 add("Prefabs/UI/ClaimRewardPopup", dialog("ClaimRewardPopup", "ClaimRewardPopup", {
     "_petSkel": ref("Popup/Pet", "SkeletonGraphic"), "_modelSelector": ref("Popup/Character", "ModelSelector"),
@@ -58,7 +59,7 @@ gift = dialog("GiftPopup", "GiftPopup", {
               extra={"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}})],
         comps=[{"$type": "Image", "sprite": asset("Sprites/UI/Dialogs/bar-frame")},
                {"$type": "TimeProcessCtrl", "_Fill": ref("Popup/Countdown/Fill", "Image")}]),
-    lbutton("ClaimBtn", [0, -220], [460, 120], "GP.claim", "Sprites/UI/Dialogs/button-orange"),
+    lbutton("ClaimBtn", [0, -220], [600, 120], "GP.claim", "Sprites/UI/Dialogs/button-orange"),
 ], size=(720, 560), overlay_btn=False)
 gift["children"][0]["components"] = [{"$type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}]
 gift["children"][1]["rect"]["pos"] = [0, -300]
@@ -94,9 +95,9 @@ add("Prefabs/UI/BuyComboPopup", dialog("BuyComboPopup", "BuyComboPopup", {
         for i in range(4)]),
     text("Ask", [0, -80], [760, 160], "", 44),
     button("LeftOptionBtn", [-200, -330], [340, 140], None, extra_children=[
-        image("Coin", [-100, 0], [80, 80], "Sprites/UI/Dialogs/coin"), amount("Price", [40, 0], [180, 100], "0", 56)]),
+        image("Coin", [-100, 0], [80, 80], "Sprites/UI/Dialogs/coin"), amount("Price", [40, 0], [180, 100], "0", 56, "#FFFFFF")]),
     button("RightOptionBtn", [200, -330], [340, 140], None, "Sprites/UI/Dialogs/button-orange", extra_children=[
-        image("Coin", [-100, 25], [60, 60], "Sprites/UI/Dialogs/coin"), amount("Price", [40, 25], [180, 70], "0", 48),
+        image("Coin", [-100, 25], [60, 60], "Sprites/UI/Dialogs/coin"), amount("Price", [40, 25], [180, 70], "0", 48, "#FFFFFF"),
         ltext("Ad", [0, -35], [320, 50], "CB.ad", 30, "#FFFFFF")]),
 ], size=(860, 980)))
 
@@ -110,13 +111,13 @@ line = node("LineTemplate", [0, 0], [720, 120], [
      "_content": ref("Popup/LineTemplate/Content", "Text"), "_requireTxt": ref("Popup/LineTemplate/Require", "Text"),
      "_onBg": asset("Sprites/UI/Dialogs/button-green"), "_offBg": asset("Sprites/UI/Dialogs/button-grey"),
      "_pickBg": asset("Sprites/UI/Dialogs/button-orange"), "_onIcon": asset("Sprites/UI/Dialogs/star"),
-     "_offIcon": asset("Sprites/UI/Dialogs/icon-frame"), "_pickIcon": asset("Sprites/UI/Dialogs/star")}])
+     "_offIcon": asset("Sprites/UI/Dialogs/star"), "_pickIcon": asset("Sprites/UI/Dialogs/star")}])
 add("Prefabs/UI/AchievementPopup", dialog("AchievementPopup", "AchievementPopup", {
     "_achieLinePrefab": ref("Popup/LineTemplate", "AchieLine"), "_holder": ref("Popup/Lines")}, [
     ltext("Title", [0, 560], [760, 100], "AP.title", 56),
     line,
     node("Lines", [0, -40], [760, 1080], [], comps=[
-        {"$type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter",
+        {"$type": "VerticalLayoutGroup", "spacing": 28, "childAlignment": "UpperCenter",
          "childControlWidth": False, "childControlHeight": False,
          "childForceExpandWidth": False, "childForceExpandHeight": False}]),
 ], size=(860, 1300)))
