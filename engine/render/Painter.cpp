@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -90,6 +91,35 @@ void Painter::FillRect(const Rect& rect, Color color) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Painter::FillRoundedRect(const Rect& rect, float radius, Color color) {
+  const float r = std::min({radius, rect.width * 0.5f, rect.height * 0.5f});
+  if (r < 1.0f) {
+    FillRect(rect, color);
+    return;
+  }
+  // A fan from the centre over the outline: four quarter circles joined by straight edges.
+  const int steps = std::clamp(static_cast<int>(r / 3.0f), 3, 16);
+  const Vector2 centres[4] = {{rect.xMax() - r, rect.y + r},
+                              {rect.xMax() - r, rect.yMax() - r},
+                              {rect.x + r, rect.yMax() - r},
+                              {rect.x + r, rect.y + r}};
+  std::vector<Vector2> outline;
+  outline.reserve(4 * (steps + 1));
+  for (int corner = 0; corner < 4; ++corner)
+    for (int i = 0; i <= steps; ++i) {
+      // Angles in y-down space: 270°→360° is the top-right corner; each corner turns 90° further.
+      const float a = std::numbers::pi_v<float> * (1.5f + 0.5f * static_cast<float>(corner) +
+                                                  0.5f * static_cast<float>(i) / static_cast<float>(steps));
+      outline.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
+    }
+  const Vector2 mid{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+  std::vector<PaintVertex> fan;
+  fan.reserve(outline.size() * 3);
+  for (std::size_t i = 0; i < outline.size(); ++i)
+    for (Vector2 p : {mid, outline[i], outline[(i + 1) % outline.size()]}) fan.push_back({p, {}});
+  Triangles(fan, nullptr, color);
 }
 
 void Painter::Blit(SDL_Texture* texture, const Rect& rect, Color tint) {

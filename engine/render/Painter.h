@@ -29,6 +29,8 @@ class Painter {
   void Triangles(const std::vector<PaintVertex>& vertices, SDL_Texture* texture, Color color);
   // An axis-aligned rectangle (target pixels, y down).
   void FillRect(const Rect& rect, Color color);
+  // A rectangle with corners rounded to the radius (clamped to half the shorter side).
+  void FillRoundedRect(const Rect& rect, float radius, Color color);
   // A texture stretched over a rectangle, tinted.
   void Blit(SDL_Texture* texture, const Rect& rect, Color tint);
 

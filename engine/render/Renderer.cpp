@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/Settings.h"
 #include "engine/io/Files.h"
 #include "engine/media/ImageCodec.h"
 #include "engine/media/ScreenCapture.h"
@@ -48,7 +49,9 @@ std::unique_ptr<Renderer> Renderer::Offscreen() {
 
 void Renderer::DrawFrame() {
   painter_->Clear(background);
-  UiRenderer(*painter_, *textures_, *text_, target_->width(), target_->height()).DrawScene();
+  UiRenderer(*painter_, *textures_, *text_, target_->width(), target_->height(),
+             Settings::Flag("/debug/placeholderNames"))
+      .DrawScene();
   if (Runtime::TryCurrent()) {
     OverlayPainter overlay(*painter_, *text_, target_->width(), target_->height());
     OverlayLayer::Current().Draw(overlay);

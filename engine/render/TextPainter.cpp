@@ -80,13 +80,14 @@ void TextPainter::DrawGlyphs(const std::string& text, float x, float y, int pixe
   painter_.Blit(t, {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)}, color);
 }
 
-void TextPainter::Label(const std::string& text, const Rect& targetRect, float pixelSize, Color color) {
+void TextPainter::Label(const std::string& text, const Rect& targetRect, float pixelSize, Color color, Align align) {
   TTF_Font* font = fonts_.Get(PixelSize(pixelSize, 1.0f), false);
   if (!font || text.empty()) return;
   int w = 0, h = 0;
   TTF_SizeUTF8(font, text.c_str(), &w, &h);
   painter_.PushClip(targetRect);
-  DrawGlyphs(text, targetRect.x + (targetRect.width - static_cast<float>(w)) * 0.5f,
+  const float x = align == Align::Left ? targetRect.x : targetRect.x + (targetRect.width - static_cast<float>(w)) * 0.5f;
+  DrawGlyphs(text, x,
              targetRect.y + (targetRect.height - static_cast<float>(h)) * 0.5f, PixelSize(pixelSize, 1.0f), false, color, 0);
   painter_.PopClip();
 }

@@ -22,8 +22,10 @@ class TextPainter {
 
   // Draws the text into its rectangle on the target; scale is target pixels per local unit.
   void Draw(const Text& text, const Rect& targetRect, float scale, float alpha, const Outline* effect);
-  // A one-line label centred in a target rectangle, clipped to it.
-  void Label(const std::string& text, const Rect& targetRect, float pixelSize, Color color);
+  enum class Align { Centre, Left };
+  // A one-line label in a target rectangle (centred vertically), clipped to it.
+  void Label(const std::string& text, const Rect& targetRect, float pixelSize, Color color,
+             Align align = Align::Centre);
 
  private:
   void DrawLayout(const Text& text, const Rect& targetRect, float scale, float alpha, Color tintOverride,

@@ -28,7 +28,10 @@ namespace engine {
 
 namespace {
 
-constexpr float kLabelSize = 20.0f;
+constexpr float kLabelSize = 18.0f;        // placeholder names, logical pixels
+constexpr float kMaxCornerRadius = 28.0f;  // logical pixels
+constexpr float kLipShade = 0.8f;          // the darker bottom edge of a placeholder box
+constexpr float kMaxLipHeight = 8.0f;      // logical pixels
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -56,14 +59,28 @@ Color LabelColour(Color c) {
   return luma > 0.55f ? Color{0, 0, 0, 0.75f} : Color{1, 1, 1, 0.85f};
 }
 
+Color Shaded(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+
+Rect Bounds(const std::vector<PaintVertex>& vertices) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const PaintVertex& v : vertices) {
+    x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+  }
+  return Rect::MinMax(x0, y0, x1, y1);
+}
+
 }  // namespace
 
-UiRenderer::UiRenderer(Painter& painter, TextureCache& textures, TextPainter& text, int targetWidth, int targetHeight)
+UiRenderer::UiRenderer(Painter& painter, TextureCache& textures, TextPainter& text, int targetWidth, int targetHeight,
+                       bool placeholderNames)
     : painter_(painter),
       textures_(textures),
       text_(text),
       scaleX_(static_cast<float>(targetWidth) / static_cast<float>(std::max(1, Screen::width()))),
-      scaleY_(static_cast<float>(targetHeight) / static_cast<float>(std::max(1, Screen::height()))) {}
+      scaleY_(static_cast<float>(targetHeight) / static_cast<float>(std::max(1, Screen::height()))),
+      targetWidth_(static_cast<float>(targetWidth)),
+      placeholderNames_(placeholderNames) {}
 
 Vector2 UiRenderer::ToTarget(Vector3 world) const {
   Vector3 p = camera_ ? camera_->WorldToScreenPoint(world) : world;
@@ -78,6 +95,12 @@ Rect UiRenderer::TargetBounds(const RectTransform& rt) const {
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   }
   return Rect::MinMax(x0, y0, x1, y1);
+}
+
+bool UiRenderer::AxisAligned(const RectTransform& rt) const {
+  auto corners = rt.GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+  const Vector2 a = ToTarget(corners[0]), b = ToTarget(corners[1]), c = ToTarget(corners[2]);
+  return std::fabs(a.x - b.x) < 0.5f && std::fabs(b.y - c.y) < 0.5f;
 }
 
 void UiRenderer::DrawScene() {
@@ -191,16 +214,48 @@ void UiRenderer::DrawImage(const Image& image, float alpha) {
     painter_.Triangles(vertices, sdl, colour);
     return;
   }
-  if (sprite) colour = Times(colour, sprite->color);
-  painter_.Triangles(vertices, nullptr, colour);
-  if (sprite) DrawPlaceholderName(image, colour);
+  if (!sprite) {
+    painter_.Triangles(vertices, nullptr, colour);
+    return;
+  }
+  DrawPlaceholder(image, vertices, Times(colour, sprite->color));
 }
 
-void UiRenderer::DrawPlaceholderName(const Image& image, Color color) {
-  const Rect bounds = TargetBounds(*image.rectTransform());
-  const float size = kLabelSize * scaleY_ * 2.0f;
-  if (bounds.height < size * 1.2f || bounds.width < size * 2.0f || color.a < 0.2f) return;
-  text_.Label(image.sprite()->name(), bounds, size, LabelColour(color).WithAlpha(LabelColour(color).a * color.a));
+void UiRenderer::DrawPlaceholder(const Image& image, const std::vector<PaintVertex>& mesh, Color color) {
+  const Rect box = Bounds(mesh);
+  // Fills and rotated images keep their exact shape; everything else becomes a rounded box.
+  if (image.type() == Image::Type::Filled || !AxisAligned(*image.rectTransform()))
+    painter_.Triangles(mesh, nullptr, color);
+  else
+    DrawBox(box, color, 0.2f);
+  if (placeholderNames_) DrawPlaceholderName(image.sprite()->name(), box, color);
+}
+
+void UiRenderer::DrawBox(const Rect& box, Color color, float roundness) {
+  // Backgrounds spanning the screen stay square, so no corner shows what is behind them.
+  if (box.width >= targetWidth_ * 0.95f) {
+    painter_.FillRect(box, color);
+    return;
+  }
+  const float radius = std::min(std::min(box.width, box.height) * roundness, kMaxCornerRadius * scaleY_);
+  const float lip = std::min(box.height * 0.06f, kMaxLipHeight * scaleY_);
+  if (lip < 2.0f || color.a < 0.99f) {
+    painter_.FillRoundedRect(box, radius, color);
+    return;
+  }
+  // An opaque box stands on a darker lip, which reads as a raised tile.
+  painter_.FillRoundedRect(box, radius, Shaded(color, kLipShade));
+  painter_.FillRoundedRect({box.x, box.y, box.width, box.height - lip}, radius, color);
+}
+
+void UiRenderer::DrawPlaceholderName(const std::string& name, const Rect& box, Color color) {
+  const float size = kLabelSize * scaleY_;
+  if (box.height < size * 1.5f || box.width < size * 3.0f || color.a < 0.2f) return;
+  // A small label in the top-left corner, out of the way of the captions centred on the box.
+  const float inset = size * 0.4f;
+  const Rect corner{box.x + inset, box.y + inset, box.width - 2 * inset, size * 1.3f};
+  const Color ink = LabelColour(color);
+  text_.Label(name, corner, size, ink.WithAlpha(ink.a * color.a * 0.7f), TextPainter::Align::Left);
 }
 
 void UiRenderer::DrawText(const Text& text, float alpha) {
@@ -225,10 +280,8 @@ void UiRenderer::DrawSkeleton(const SkeletonGraphic& graphic, float alpha) {
     Color c = Times(item.color, item.attachment->color);
     c.a *= alpha;
     Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    painter_.FillRect(box, c);
-    const float size = kLabelSize * scaleY_ * 1.5f;
-    if (box.height >= size * 1.2f && box.width >= size * 2.0f && c.a >= 0.2f)
-      text_.Label(item.attachment->name, box, size, LabelColour(c));
+    DrawBox(box, c, 0.35f);
+    if (placeholderNames_) DrawPlaceholderName(item.attachment->name, box, c);
   }
 }
 

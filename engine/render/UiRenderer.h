@@ -1,9 +1,12 @@
 // UiRenderer: draws the scene's UI on a painter. Root canvases (and nested canvases that sort
 // on their own) are drawn by sorting order, then in the order they were enabled; inside a
 // canvas, objects are drawn in hierarchy order. Canvas-group alpha multiplies every colour;
-// Mask and RectMask2D clip the children to the object's rectangle.
+// Mask and RectMask2D clip the children to the object's rectangle. Sprites without pixels are
+// drawn as placeholders: rounded boxes in the sprite's colour, with the sprite's name in a
+// corner only when placeholder names are asked for.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -19,6 +22,7 @@ class FontCache;
 class GameObject;
 class Image;
 class Painter;
+struct PaintVertex;
 class RectTransform;
 class SkeletonGraphic;
 class Text;
@@ -27,7 +31,8 @@ class TextureCache;
 
 class UiRenderer {
  public:
-  UiRenderer(Painter& painter, TextureCache& textures, TextPainter& text, int targetWidth, int targetHeight);
+  UiRenderer(Painter& painter, TextureCache& textures, TextPainter& text, int targetWidth, int targetHeight,
+             bool placeholderNames = false);
 
   void DrawScene();
 
@@ -43,18 +48,24 @@ class UiRenderer {
   void CollectNested(GameObject& object, std::vector<Layer>& layers, std::vector<Rect>& clips) const;
   void DrawObject(GameObject& object, bool isLayerRoot);
   void DrawImage(const Image& image, float alpha);
-  void DrawPlaceholderName(const Image& image, Color color);  // the sprite's name on its colour
+  void DrawPlaceholder(const Image& image, const std::vector<PaintVertex>& mesh, Color color);
+  // A placeholder box; roundness is the corner radius as a share of the shorter side.
+  void DrawBox(const Rect& box, Color color, float roundness);
+  void DrawPlaceholderName(const std::string& name, const Rect& box, Color color);
   void DrawText(const Text& text, float alpha);
   void DrawSkeleton(const SkeletonGraphic& graphic, float alpha);
 
   // World space to target pixels (y down) through the current canvas's camera, if any.
   Vector2 ToTarget(Vector3 world) const;
   Rect TargetBounds(const RectTransform& rt) const;
+  bool AxisAligned(const RectTransform& rt) const;  // unrotated on the target
 
   Painter& painter_;
   TextureCache& textures_;
   TextPainter& text_;
   float scaleX_, scaleY_;
+  float targetWidth_;
+  bool placeholderNames_;
   const Camera* camera_ = nullptr;
 };
 

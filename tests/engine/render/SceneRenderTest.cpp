@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "RenderFixture.h"
+#include "engine/device/Settings.h"
 #include "engine/media/ImageCodec.h"
 #include "engine/media/ScreenCapture.h"
 #include "engine/media/Sprite.h"
@@ -59,7 +60,7 @@ class SceneRenderTest : public rendertest::RenderTest {
 TEST_F(SceneRenderTest, FixtureSceneWritesAPngWithImagesAndTextAtTheirRectangles) {
   AddImage(canvasObject, "Plain", {200, 100}, {200, 1700}, Color::red());
 
-  Sprite leaf;  // a descriptor without a PNG: drawn in its colour with its name
+  Sprite leaf;  // a descriptor without a PNG: a rounded box in its colour on a darker lip
   leaf.SetIdentity("Sprites/Test/leaf", "leaf");
   leaf.size = {64, 64};
   leaf.color = Color::green();
@@ -94,7 +95,10 @@ TEST_F(SceneRenderTest, FixtureSceneWritesAPngWithImagesAndTextAtTheirRectangles
       {"plain image", {200, 1700}, kRed},
       {"plain image, near its corner", {105, 1655}, kRed},
       {"left of the plain image", {95, 1700}, kBlack},
-      {"placeholder colour, away from its name", {560, 1610}, kGreen},
+      {"placeholder colour", {700, 1700}, kGreen},
+      {"placeholder's darker lip", {700, 1603}, {0, 204, 0, 255}},
+      {"placeholder's rounded top-left corner", {552, 1798}, kBlack},
+      {"placeholder's rounded bottom-right corner", {848, 1602}, kBlack},
       {"above the placeholder", {700, 1805}, kBlack},
       {"PNG top-left", {250, 1250}, kBlue},
       {"PNG top-right", {350, 1250}, kYellow},
@@ -104,9 +108,15 @@ TEST_F(SceneRenderTest, FixtureSceneWritesAPngWithImagesAndTextAtTheirRectangles
   };
   for (const Probe& p : probes) EXPECT_TRUE(Near(at(p.world.x, p.world.y), p.expected)) << p.what;
 
-  // The placeholder's name is written over its colour, in black on light colours.
+  // No name on the placeholder unless asked for; then a small one in its top-left corner, in
+  // black on a light colour, leaving the middle (where captions go) clear.
+  auto ink = [](Color32 c) { return c.g < 200; };
   Redraw();
-  EXPECT_GT(Count({620, 1690, 160, 20}, [](Color32 c) { return c.g < 100; }), 20) << "placeholder name";
+  EXPECT_EQ(Count({580, 1620, 240, 160}, ink), 0) << "no placeholder name by default";
+  Settings::Patch({{"debug", {{"placeholderNames", true}}}});
+  Redraw();
+  EXPECT_GT(Count({555, 1755, 120, 40}, ink), 20) << "placeholder name in the corner";
+  EXPECT_EQ(Count({580, 1620, 240, 120}, ink), 0) << "the middle stays clear";
   // The text is inside its rectangle: white glyphs and green ones, nothing around it.
   const Rect textRect{140, 540, 800, 120};
   EXPECT_GT(Count(textRect, [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 200) << "white run";
