@@ -16,6 +16,18 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
   cli.add_flag("--dump-scene", options.dumpScene, "Print the loaded scene as JSON and quit");
   cli.add_option("--show-test-ad", options.showTestAd, "Show a test ad over the game from the start (also in screenshots)")
       ->check(CLI::IsMember({"interstitial", "rewarded", "app-open", "banner", "mrec"}));
+  cli.add_option_function<std::vector<std::string>>(
+         "--tap",
+         [&options](const std::vector<std::string>& values) {
+           for (const std::string& v : values) {
+             auto tap = ParseTap(v);
+             if (!tap) throw CLI::ValidationError("--tap", "'" + v + "' is not X,Y@SECONDS");
+             options.taps.push_back(*tap);
+           }
+         },
+         "A touch at X,Y (pixels of the logical screen as a screenshot shows them, from the top-left) "
+         "after SECONDS of game time, e.g. --tap 540,1700@9.5; repeatable")
+      ->type_name("X,Y@SECONDS");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -3,6 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/ScriptedTaps.h"
 
 namespace app {
 
@@ -13,6 +16,7 @@ struct AppOptions {
   std::string dataDir;     // the persistent data folder
   bool dumpScene = false;  // print the loaded scene as JSON and quit
   std::string showTestAd;  // a test ad shown from the start: interstitial, rewarded, app-open, banner, mrec
+  std::vector<ScriptedTap> taps;  // touches at given game times (--tap X,Y@SECONDS)
 };
 
 // Parses the command line; an exit code when the program should stop at once (--help, errors).

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/QuitSignals.h"
+#include "app/ScriptedTaps.h"
 #include "app/TestOverlays.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,10 @@ void RunFixedSteps(engine::Runtime& runtime, double seconds) {
 }
 
 int Screenshot(engine::Runtime& runtime, const AppOptions& options) {
+  for (const ScriptedTap& tap : options.taps)
+    if (tap.seconds >= options.seconds)
+      engine::Log::Warning("The tap at {},{} after {} s comes after the screenshot at {} s: it is not made", tap.x,
+                           tap.y, tap.seconds, options.seconds);
   RunFixedSteps(runtime, options.seconds > 0 ? options.seconds : kFixedStep);
   auto renderer = engine::Renderer::Offscreen();
   if (!renderer || !renderer->SavePng(options.screenshot)) return 1;
@@ -49,6 +54,7 @@ int RunDesktopApp(const AppOptions& options) {
   InstallTestOverlays(options);
   engine::LoadScene(kMainScene);
   ShowRequestedTestAd(options);
+  ScheduleTaps(runtime, options.taps);
 
   int code = 0;
   if (options.dumpScene) {

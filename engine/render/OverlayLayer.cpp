@@ -88,4 +88,15 @@ void OverlayLayer::DropClosed() {
   std::erase_if(overlays_, [](const auto& o) { return o->closed(); });
 }
 
+void RoutePointer(const PointerInput& e) {
+  if (OverlayLayer::Current().HandlePointer(e)) return;
+  switch (e.kind) {
+    case PointerInput::Kind::Down: Input::PointerDown(e.position, e.pointerId); break;
+    case PointerInput::Kind::Up: Input::PointerUp(e.position, e.pointerId); break;
+    case PointerInput::Kind::Move: Input::PointerMove(e.position, e.pointerId); break;
+    case PointerInput::Kind::Cancel: Input::PointerCancel(e.pointerId); break;
+    case PointerInput::Kind::Scroll: Input::Scroll(e.scroll); break;
+  }
+}
+
 }  // namespace engine

@@ -64,4 +64,8 @@ class OverlayLayer {
   std::map<int, Press> presses_;  // pointers pressed on an overlay
 };
 
+// A pointer event from the platform (the window's mouse, scripted taps): offered to this run's
+// overlays first, then to the game's input.
+void RoutePointer(const PointerInput& event);
+
 }  // namespace engine

@@ -108,18 +108,10 @@ void WindowEvents::Restore() {
 
 void WindowEvents::OnPointer(PointerInput::Kind kind, Vector2 point) {
   lastPointer_ = point;
-  if (OverlayLayer::Current().HandlePointer({kind, 0, point, {}})) return;
-  switch (kind) {
-    case PointerInput::Kind::Down: Input::PointerDown(point); break;
-    case PointerInput::Kind::Up: Input::PointerUp(point); break;
-    default: Input::PointerMove(point); break;
-  }
+  RoutePointer({kind, 0, point, {}});
 }
 
-void WindowEvents::OnScroll(Vector2 delta) {
-  if (OverlayLayer::Current().HandlePointer({PointerInput::Kind::Scroll, 0, lastPointer_, delta})) return;
-  Input::Scroll(delta);
-}
+void WindowEvents::OnScroll(Vector2 delta) { RoutePointer({PointerInput::Kind::Scroll, 0, lastPointer_, delta}); }
 
 void WindowEvents::OnEditKey(int32_t key) {
   if (OverlayLayer::Current().modalShown()) return;

@@ -1,6 +1,6 @@
 // The built desktop program run as a child process without a display: a screenshot run writes
-// a PNG, a headless run ends by itself with 0, and SIGTERM during a run quits cleanly with the
-// preferences on disk.
+// a PNG, scripted taps act before it, a headless run ends by itself with 0, and SIGTERM during a
+// run quits cleanly with the preferences on disk.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -129,6 +129,41 @@ TEST_F(DesktopProgramTest, ScreenshotWithATestAdShowsTheAdOverTheGame) {
   for (int y = 600; y < 800; ++y)
     for (int x = 0; x < 1080; ++x) bright += png->pixels.at(static_cast<std::size_t>(y) * 1080 + x).r > 200;
   EXPECT_GT(bright, 500);
+}
+
+TEST_F(DesktopProgramTest, ScriptedTapsActAtTheirGameTimeBeforeTheScreenshot) {
+  // The test ad's close button (top-right, offered after a 5 s countdown), in screenshot pixels.
+  struct Case {
+    const char* tap;
+    bool closes;
+  };
+  const Case cases[] = {{"920,100@6", true}, {"920,100@2", false}, {"540,960@6", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tap);
+    fs::path shot = work / "tap.png";
+    Start({"--screenshot", shot.string(), "--seconds", "7", "--show-test-ad", "interstitial", "--tap", c.tap,
+           "--data-dir", (work / "data").string()});
+    EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();
+    const std::string out = Output();
+    EXPECT_NE(out.find("Scripted tap at"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Test ad 'interstitial' closed (watched to the end)") != std::string::npos, c.closes) << out;
+    ASSERT_TRUE(engine::SdlLibrary::Start());
+    auto png = engine::DecodePngWithSdl(shot);
+    ASSERT_TRUE(png.has_value()) << out;
+    const auto corner = png->pixels.front();  // the ad's dark backdrop, or the game's light one
+    EXPECT_EQ(corner.r > 100, c.closes) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
+  }
+}
+
+TEST_F(DesktopProgramTest, AMalformedTapIsRefusedWithItsText) {
+  for (const char* tap : {"540,960", "540@2", "a,b@1", "540,960@-1", "540,960@"}) {
+    SCOPED_TRACE(tap);
+    Start({"--headless", "--seconds", "1", "--tap", tap, "--data-dir", (work / "data").string()});
+    auto code = Wait(std::chrono::seconds(30));
+    ASSERT_TRUE(code.has_value());
+    EXPECT_NE(*code, 0);
+    EXPECT_NE(Output().find(std::string("'") + tap + "' is not X,Y@SECONDS"), std::string::npos) << Output();
+  }
 }
 
 TEST_F(DesktopProgramTest, HeadlessRunEndsAfterItsGameSecondsWithZero) {
