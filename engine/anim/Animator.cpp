@@ -1,11 +1,14 @@
 // Animator: state time, transitions at clip end, and clip events.
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimationEventMethods.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -77,6 +80,11 @@ void Animator::Update() { StepBy(Time::deltaTime()); }
 
 void Animator::StepBy(float dt) {
   if (!runtimeAnimatorController) return;
+  Advance(dt);
+  if (current_) ApplyCurves(current_->clip, time_);
+}
+
+void Animator::Advance(float dt) {
   if (pending_) {
     Enter(*pending_, pendingTime_);
     pending_ = nullptr;
@@ -95,11 +103,29 @@ void Animator::StepBy(float dt) {
   if (current_ != state || pending_ || state->clip.loop || state->next.empty() || time_ < state->clip.length) return;
   const AnimatorStateData* next = runtimeAnimatorController->FindState(state->next);
   if (!next) return;
+  ApplyCurves(state->clip, state->clip.length);  // what the next state leaves alone ends at its final value
   double leftover = (time_ - state->clip.length) / std::max(double(state->speed), 1e-6);
   Enter(*next, 0);
   from = 0;
   time_ = leftover * next->speed * speed;
   FireEvents(from - 1e-9, time_);
+}
+
+void Animator::ApplyCurves(const AnimationClipInfo& clip, double time) {
+  if (clip.curves.empty()) return;
+  double t = time;
+  if (clip.loop && clip.length > 0) t = std::fmod(std::max(t, 0.0), double(clip.length));
+  else t = std::clamp(t, 0.0, double(std::max(clip.length, 0.0f)));
+  for (const ClipCurve& c : clip.curves) {
+    Transform* target = c.path.empty() ? &transform() : transform().Find(c.path);
+    if (!target) continue;
+    const float v = c.curve.Evaluate(static_cast<float>(t));
+    if (c.property == ClipCurve::Property::Scale) {
+      target->SetLocalScale({v, v, v});
+    } else if (auto* group = target->gameObject().GetComponent<CanvasGroup>()) {
+      group->SetAlpha(v);
+    }
+  }
 }
 
 void Animator::FireEvents(double from, double to) {

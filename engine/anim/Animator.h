@@ -1,7 +1,7 @@
 // Animator: plays the states of an AnimatorController on layer 0. Play takes effect at the
 // animator's next update (as on the original platform, the current state info changes a frame
 // later); clip events crossed during an update call the named methods of the object's
-// components (AnimationEventMethods).
+// components (AnimationEventMethods). The current clip's curves are applied after every step.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +47,10 @@ class Animator : public MonoBehaviour {
   void Update() override;
 
  private:
+  void Advance(float dt);  // state time, transitions and events
   void Enter(const AnimatorStateData& state, float normalizedTime);
   void FireEvents(double from, double to);
+  void ApplyCurves(const AnimationClipInfo& clip, double time);
 
   const AnimatorStateData* current_ = nullptr;
   double time_ = 0;  // seconds into the current state (clip time)

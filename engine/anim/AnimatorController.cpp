@@ -2,8 +2,11 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -27,6 +30,14 @@ std::vector<const AnimationClipInfo*> AnimatorController::animationClips() const
   return out;
 }
 
+namespace {
+std::optional<ClipCurve::Property> ParseProperty(const std::string& name) {
+  if (name == "scale") return ClipCurve::Property::Scale;
+  if (name == "alpha") return ClipCurve::Property::Alpha;
+  return std::nullopt;
+}
+}  // namespace
+
 void from_json(const nlohmann::json& j, AnimatorController& controller) {
   controller.states.clear();
   controller.defaultState = j.value("defaultState", std::string());
@@ -41,6 +52,16 @@ void from_json(const nlohmann::json& j, AnimatorController& controller) {
                                je.value("string", std::string()), je.value("int", 0), je.value("float", 0.0f)});
     std::stable_sort(s.clip.events.begin(), s.clip.events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    for (const auto& jc : js.value("curves", nlohmann::json::array())) {
+      const std::string property = jc.value("property", std::string());
+      auto parsed = ParseProperty(property);
+      if (!parsed) {
+        Log::Error("Animator state '{}': unknown curve property '{}' (scale or alpha); the curve is left out", s.name,
+                   property);
+        continue;
+      }
+      s.clip.curves.push_back({jc.value("path", std::string()), *parsed, jc.get<AnimationCurve>()});
+    }
     s.speed = js.value("speed", 1.0f);
     s.next = js.value("next", std::string());
     controller.states.push_back(std::move(s));

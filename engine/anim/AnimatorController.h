@@ -1,10 +1,13 @@
 // AnimatorController: the states an Animator can play, read from JSON. Each state plays one
 // clip (its name, length, loop flag and events); a non-looping state may name the state that
-// follows it when it ends.
+// follows it when it ends. A clip may drive properties with curves over its time: "scale" (the
+// uniform local scale) or "alpha" (the CanvasGroup's alpha) of the animator's object, or of a
+// descendant at "path".
 //   {"defaultState": "idle",
 //    "states": [{"name": "idle", "clip": "idle", "length": 1, "loop": true},
 //               {"name": "receive", "length": 0.5, "next": "idle", "speed": 1,
-//                "events": [{"time": 0.25, "function": "OnTriggerEvent", "string": "pop"}]}]}
+//                "events": [{"time": 0.25, "function": "OnTriggerEvent", "string": "pop"}],
+//                "curves": [{"property": "scale", "keys": [[0, 0, 0, 0], [0.5, 1, 0, 0]]}]}]}
 #pragma once
 
 #include <string>
@@ -13,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Asset.h"
 
 namespace engine {
@@ -25,11 +29,19 @@ struct AnimationEvent {
   float floatParameter = 0;
 };
 
+struct ClipCurve {
+  enum class Property { Scale, Alpha };
+  std::string path;  // relative to the animator's object; empty: the object itself
+  Property property = Property::Scale;
+  AnimationCurve curve;  // over the clip's time in seconds
+};
+
 struct AnimationClipInfo {
   std::string name;
   float length = 1;
   bool loop = false;
   std::vector<AnimationEvent> events;  // sorted by time
+  std::vector<ClipCurve> curves;
 };
 
 struct AnimatorStateData {

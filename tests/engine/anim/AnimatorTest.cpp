@@ -1,5 +1,5 @@
 // Animator: states from JSON, normalised time and looping, transitions at clip end, events
-// calling registered methods.
+// calling registered methods, curves driving properties.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace {
 
@@ -126,3 +127,49 @@ TEST(AnimatorWithoutController, PlayWarnsAndThereIsNoState) {
 }
 
 }  // namespace
+
+// Curves drive the scale of the animator's object and the alpha of a descendant's canvas group
+// over the clip's time: held on entry, sampled as time passes, across a transition and a loop.
+TEST(AnimatorCurves, DriveScaleAndAlphaOverTheClipTime) {
+  engine::testing::Harness harness;
+  AnimatorController controller;
+  nlohmann::json::parse(R"({
+    "defaultState": "hidden",
+    "states": [
+      {"name": "hidden", "length": 1, "loop": true, "curves": [{"property": "scale", "keys": [[0, 0, 0, 0]]}]},
+      {"name": "pop", "length": 0.4, "next": "shown",
+       "curves": [{"property": "scale", "keys": [[0, 0, 2.5, 2.5], [0.4, 1, 2.5, 2.5]]},
+                  {"path": "Icon", "property": "alpha", "keys": [[0, 0, 2.5, 2.5], [0.4, 1, 2.5, 2.5]]},
+                  {"property": "colour", "keys": [[0, 5, 0, 0]]}]},
+      {"name": "shown", "length": 1, "loop": true,
+       "curves": [{"property": "scale", "keys": [[0, 1, 2, 2], [0.5, 2, 2, -2], [1, 1, -2, -2]]}]}
+    ]})")
+      .get_to(controller);
+  EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "Animator state 'pop': unknown curve property 'colour' (scale or alpha); the curve is left out"));
+  GameObject* bubble = GameObject::Create("Bubble");
+  auto* group = GameObject::Create("Icon", bubble)->AddComponent<CanvasGroup>();
+  auto* animator = bubble->AddComponent<Animator>();
+  animator->runtimeAnimatorController = &controller;
+
+  struct Step {
+    const char* play;  // a state to play before the step, or null
+    float dt;
+    float scale, alpha;
+  };
+  const Step steps[] = {
+      {nullptr, 0.0f, 0.0f, 1.0f},  // the default state is entered: hidden
+      {"pop", 0.0f, 0.0f, 0.0f},    // entered at its start
+      {nullptr, 0.2f, 0.5f, 0.5f},
+      {nullptr, 0.3f, 1.2f, 1.0f},  // 0.1 s into "shown"; "pop" ended at its last values
+      {nullptr, 1.0f, 1.2f, 1.0f},  // one loop later
+      {nullptr, 0.4f, 2.0f, 1.0f},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(::testing::Message() << (s.play ? s.play : "-") << " +" << s.dt);
+    if (s.play) animator->Play(s.play);
+    animator->StepBy(s.dt);
+    EXPECT_NEAR(bubble->transform().localScale().x, s.scale, 1e-3f);
+    EXPECT_NEAR(bubble->transform().localScale().y, s.scale, 1e-3f);
+    EXPECT_NEAR(group->alpha(), s.alpha, 1e-3f);
+  }
+}

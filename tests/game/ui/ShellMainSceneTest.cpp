@@ -1,5 +1,6 @@
 // The main scene: loading hands over to home, base-type lookups find the ordinary screens, the
-// home character idles, thinks with its bubble and reacts to taps, and the basket question opens.
+// home character idles, thinks with its bubble (drawn only while it thinks) and reacts to taps,
+// and the basket question opens.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -84,6 +85,25 @@ TEST_F(MainScene, TheCharacterThinksFromLevelThreeAndATapCutsTheThoughtShort) {
   EXPECT_EQ(machine->CurrentState(), "interact");
   harness.Seconds(1.5f);  // the surprise plays through
   EXPECT_EQ(machine->CurrentState(), "idle");
+}
+
+TEST_F(MainScene, TheBubbleIsDrawnOnlyWhileTheCharacterThinks) {
+  UserData::Instance().AddExp(100000);
+  harness.Seconds(3.5f);
+  CharStateMachine* machine = Character();
+  auto* bubble = machine->GetComponentInChildren<ThoughtBubbleCtrl>(true);
+  ASSERT_NE(bubble, nullptr);
+  // Drawn: active and not scaled away by its animator.
+  auto drawn = [&] { return bubble->gameObject().activeInHierarchy() && bubble->transform().localScale().x > 0.01f; };
+  EXPECT_FALSE(drawn());
+  harness.Seconds(9.0f);
+  ASSERT_EQ(machine->CurrentState(), "thought");
+  EXPECT_TRUE(drawn());
+  EXPECT_NEAR(bubble->transform().localScale().x, 1.0f, 0.05f);
+  harness.Seconds(5.5f);  // the thought's time is up: back to idle, the bubble hidden but still active
+  ASSERT_EQ(machine->CurrentState(), "idle");
+  EXPECT_TRUE(bubble->gameObject().activeSelf());
+  EXPECT_FALSE(drawn());
 }
 
 TEST_F(MainScene, TappingTheBubbleOpensTheSuggestedMode) {
