@@ -30,12 +30,12 @@ announced = [("UnlockSpermarket", "Spmk", "SP.spmk", "Sprites/UI/Shell/mode-supe
              ("UnlockPartimeJob", "Job", "SP.job", "Sprites/UI/Dialogs/icon-frame")]
 special = []
 for t, n, k, icon in announced:
-    special.append(node("Title" + n, [0, 250], [760, 260], [
-        ltext("Text", [0, 60], [760, 100], k + ".title", 60),
-        ltext("Desc", [0, -60], [760, 130], k + ".desc", 40)], active=False))
-    special.append(image("Icon" + n, [0, -40], [300, 300], icon, active=False))
-    special.append(dict(lbutton("Accept" + n, [0, -280], [440, 130], "SP.go"), active=False))
-    special.append(dict(lbutton("Skip" + n, [0, -420], [300, 100], "SP.later", "Sprites/UI/Dialogs/button-grey"),
+    special.append(node("Title" + n, [0, 290], [760, 260], [
+        ltext("Text", [0, 50], [760, 130], k + ".title", 54),
+        ltext("Desc", [0, -75], [760, 110], k + ".desc", 38)], active=False))
+    special.append(image("Icon" + n, [0, -20], [260, 260], icon, active=False))
+    special.append(dict(lbutton("Accept" + n, [0, -250], [440, 130], "SP.go"), active=False))
+    special.append(dict(lbutton("Skip" + n, [0, -400], [300, 100], "SP.later", "Sprites/UI/Dialogs/button-grey"),
                         active=False))
 add("Prefabs/UI/SpecialPopup", dialog("SpecialPopup", "SpecialPopup", {
     "_titles": [{"key": t, "value": ref("Popup/Title" + n)} for t, n, k, i in announced],
@@ -47,7 +47,7 @@ add("Prefabs/UI/SpecialPopup", dialog("SpecialPopup", "SpecialPopup", {
 # The question is the caller's text (already in the player's language), so it is not localized here.
 add("Prefabs/UI/AskPopup", with_ad(dialog("AskPopup", "AskPopup", {
     "_title": ref("Popup/Title", "Text"), "_okBtn": ref("Popup/OkBtn", "Button")}, [
-    text("Title", [0, 70], [740, 300], "Are you sure?", 52),
+    text("Title", [0, 70], [660, 300], "Are you sure?", 52),
     lbutton("OkBtn", [0, -190], [400, 130], "AP.yes"),
 ], size=(860, 600)), -420))
 
@@ -59,7 +59,7 @@ def item_slot(i):
 add("Prefabs/UI/AskRemoveItemPopup", with_ad(dialog("AskRemoveItemPopup", "AskRemoveItemPopup", {
     "_icons": [ref("Popup/Items/Slot%d" % i, "ItemSpmkIconCtrl") for i in range(4)],
     "_confirmBtn": ref("Popup/ConfirmBtn", "Button")}, [
-    ltext("Title", [0, 220], [740, 150], "AR.title", 52),
+    ltext("Title", [0, 220], [660, 150], "AR.title", 52),
     node("Items", [0, 10], [760, 180], [item_slot(i) for i in range(4)]),
     lbutton("ConfirmBtn", [0, -220], [400, 130], "AR.confirm", "Sprites/UI/Dialogs/button-orange"),
 ], size=(860, 680)), -400))
