@@ -31,6 +31,8 @@ selected=("$@")
 want loading && shot loading --seconds 1.5
 # Home after loading.
 want home && shot home --seconds 8
+# The settings dialog, opened by a tap on the profile widget (top-left) once home shows.
+want settings && shot settings --seconds 6 --tap 250,200@4.5
 # A test interstitial over home, its countdown over and the close button offered.
 want interstitial && shot interstitial --seconds 8 --show-test-ad interstitial
 exit 0

@@ -40,7 +40,7 @@ def dialog(name, type_, fields, content, size=(860, 700), hide=True, overlay_btn
     overlay = [{"$type": "Image", "color": "#00000099"}, {"$type": "CanvasGroup", "alpha": 0}]
     if overlay_btn: overlay.append({"$type": "Button"})
     children = list(content)
-    if hide: children.append(button("HideBtn", [size[0] / 2 - 50, size[1] / 2 - 50], [100, 100], None, "Sprites/UI/Dialogs/close-button"))
+    if hide: children.append(button("HideBtn", [size[0] / 2 - 50, size[1] / 2 - 50], [100, 100], "X", "Sprites/UI/Dialogs/close-button", fs=52))
     return {"name": name, "active": active, "rect": FULL, "components": [comp], "children": [
         {"name": "Overlay", "rect": FULL, "components": overlay},
         {"name": "Popup", "rect": {"size": list(size)}, "components": [
