@@ -10,6 +10,9 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
   cli.add_flag("--headless", options.headless, "No window, no drawing: fixed 1/60 s steps as fast as possible");
   cli.add_option("--seconds", options.seconds, "Game seconds to run, then quit (0: until closed)")
       ->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", options.frames,
+                 "Frames to run, then quit (0: no limit; not for --screenshot); with --seconds the first limit ends the run")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", options.screenshot,
                  "Draw offscreen once after --seconds and write a PNG (no display needed)");
   cli.add_option("--data-dir", options.dataDir, "Persistent data folder");

@@ -23,9 +23,11 @@ namespace {
 constexpr const char* kMainScene = "Scenes/Main";
 constexpr float kFixedStep = 1.0f / 60.0f;
 
-// Fixed steps for that many game seconds (until a signal when 0); at least one frame.
-void RunFixedSteps(engine::Runtime& runtime, double seconds) {
-  const long frames = seconds > 0 ? std::max(1L, std::lround(seconds / kFixedStep)) : -1;
+// Fixed steps for that many game seconds or frames, whichever ends first (until a signal when
+// neither is set); at least one frame.
+void RunFixedSteps(engine::Runtime& runtime, double seconds, long maxFrames) {
+  long frames = seconds > 0 ? std::max(1L, std::lround(seconds / kFixedStep)) : -1;
+  if (maxFrames > 0) frames = frames < 0 ? maxFrames : std::min(frames, maxFrames);
   for (long i = 0; (frames < 0 || i < frames) && !QuitSignals::Requested() && !runtime.quitting(); ++i)
     runtime.Tick(kFixedStep);
 }
@@ -35,7 +37,7 @@ int Screenshot(engine::Runtime& runtime, const AppOptions& options) {
     if (tap.seconds >= options.seconds)
       engine::Log::Warning("The tap at {},{} after {} s comes after the screenshot at {} s: it is not made", tap.x,
                            tap.y, tap.seconds, options.seconds);
-  RunFixedSteps(runtime, options.seconds > 0 ? options.seconds : kFixedStep);
+  RunFixedSteps(runtime, options.seconds > 0 ? options.seconds : kFixedStep, 0);
   auto renderer = engine::Renderer::Offscreen();
   if (!renderer || !renderer->SavePng(options.screenshot)) return 1;
   engine::Log::Info("Screenshot written to '{}'", options.screenshot);
@@ -62,8 +64,8 @@ int RunDesktopApp(const AppOptions& options) {
   } else if (!options.screenshot.empty()) {
     code = Screenshot(runtime, options);
   } else if (options.headless) {
-    RunFixedSteps(runtime, options.seconds);
-  } else if (!RunWindowLoop(runtime, options.seconds)) {
+    RunFixedSteps(runtime, options.seconds, options.frames);
+  } else if (!RunWindowLoop(runtime, options.seconds, options.frames)) {
     engine::Log::Error("No window could be opened; use --headless or --screenshot without a display");
     code = 1;
   }

@@ -28,7 +28,7 @@ std::chrono::nanoseconds FramePeriod() {
 }
 }  // namespace
 
-bool RunWindowLoop(engine::Runtime& runtime, double seconds) {
+bool RunWindowLoop(engine::Runtime& runtime, double seconds, long maxFrames) {
   const int w = engine::Screen::width(), h = engine::Screen::height();
   auto target = engine::WindowTarget::Create("Quimbel", w, h, kWindowScale);
   if (!target) return false;
@@ -42,6 +42,7 @@ bool RunWindowLoop(engine::Runtime& runtime, double seconds) {
   SDL_StartTextInput();  // typed text reaches the focused input field
 
   auto next = std::chrono::steady_clock::now();
+  long frames = 0;
   while (!events.quitRequested() && !QuitSignals::Requested() && !runtime.quitting()) {
     SDL_Event e;
     if (events.minimized()) {
@@ -54,6 +55,7 @@ bool RunWindowLoop(engine::Runtime& runtime, double seconds) {
     if (events.minimized() || events.quitRequested()) continue;
     runtime.TickRealtime();
     if (seconds > 0 && runtime.clock().unscaledTime >= seconds) break;
+    if (maxFrames > 0 && ++frames >= maxFrames) break;
     next += FramePeriod();
     auto now = std::chrono::steady_clock::now();
     if (next > now)

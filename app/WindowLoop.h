@@ -1,5 +1,5 @@
 // WindowLoop: the desktop window's frame loop — events, a frame at the target frame rate, and
-// no frame while minimised — until the window closes, a signal arrives or the seconds run out.
+// no frame while minimised — until the window closes, a signal arrives or the seconds or frames run out.
 #pragma once
 
 namespace engine {
@@ -8,7 +8,7 @@ class Runtime;
 
 namespace app {
 
-// Runs the loop; false when no window can be opened.
-bool RunWindowLoop(engine::Runtime& runtime, double seconds);
+// Runs the loop (seconds, maxFrames: 0 for no limit); false when no window can be opened.
+bool RunWindowLoop(engine::Runtime& runtime, double seconds, long maxFrames);
 
 }  // namespace app

@@ -1,6 +1,6 @@
 // The built desktop program run as a child process without a display: a screenshot run writes
-// a PNG, scripted taps act before it, a headless run ends by itself with 0, and SIGTERM during a
-// run quits cleanly with the preferences on disk.
+// a PNG, scripted taps act before it, a headless run ends by itself with 0 after its seconds or
+// frames, and SIGTERM during a run quits cleanly with the preferences on disk.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -168,6 +168,12 @@ TEST_F(DesktopProgramTest, AMalformedTapIsRefusedWithItsText) {
 
 TEST_F(DesktopProgramTest, HeadlessRunEndsAfterItsGameSecondsWithZero) {
   Start({"--headless", "--seconds", "2", "--data-dir", (work / "data").string()});
+  EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();
+}
+
+TEST_F(DesktopProgramTest, HeadlessRunWithAFrameLimitEndsAfterItsFramesWithZero) {
+  // Without a limit a headless run goes on until a signal.
+  Start({"--headless", "--frames", "3", "--data-dir", (work / "data").string()});
   EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();
 }
 
