@@ -60,8 +60,8 @@ ChildRun RunProgram(std::vector<std::string> args) {
   return run;
 }
 
+// One run per repetition; the aggregates give the mean, median and spread over the runs.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-  double total = 0;
   for (auto _ : state) {
     ChildRun run = RunProgram({"--headless", "--frames", "1"});
     if (!run.ok) {
@@ -69,11 +69,15 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(run.seconds);
-    total += run.seconds;
+    state.counters["ms_to_first_frame"] = run.seconds * 1000.0;
   }
-  state.counters["ms_to_first_frame"] = total * 1000.0 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupToFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(30)
+    ->ReportAggregatesOnly(true);
 
 // Peak resident memory of a run to home (4 s of game time: the 3 s loading bar and the intro).
 // The peak includes the few megabytes of this process that the child had before its exec.
