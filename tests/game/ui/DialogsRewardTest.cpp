@@ -112,6 +112,10 @@ TEST_F(ClaimReward, CoinsFlyToTheBarOnScreenWhichCountsUpWhileTheProfileStaysAsI
   harness.Seconds(0.3f);  // the outro
   EXPECT_FALSE(popup->gameObject().activeSelf());
   EXPECT_TRUE(coins->gameObject().activeSelf());
+  EXPECT_EQ(coins->_coinTxt->text(), "+250");
+  const engine::Vector3 from = popup->_coinReward->transform().position();
+  EXPECT_EQ(coins->_holder->position().x, from.x);  // from the coin display
+  EXPECT_EQ(coins->_holder->position().y, from.y);
   ASSERT_GT(UntilBarMoves(bar), 0.2f);  // counting starts with the first coin's arrival
   ExpectCountsUpOverSevenTenths(bar, 1250);
   EXPECT_EQ(UserData::Instance().GetCoin(), 1000);
@@ -483,6 +487,10 @@ TEST_F(Gift, AWatchedVideoAddsTheCoinsLogsThemFliesThemAndClosesOnce) {
   EXPECT_TRUE(askedForGift);
   EXPECT_TRUE(logged);
 
+  ClaimCoinCtrl* coins = UIManager::Instance()->CoinAnim();
+  EXPECT_EQ(coins->_coinTxt->text(), "+20");
+  EXPECT_EQ(coins->_holder->position().x, 540.0f);  // from the screen's centre
+  EXPECT_EQ(coins->_holder->position().y, 960.0f);
   ASSERT_GT(UntilBarMoves(bar), 0.0f);
   ExpectCountsUpOverSevenTenths(bar, 520);
   harness.Seconds(2.0f);
