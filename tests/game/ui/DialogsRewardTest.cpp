@@ -126,9 +126,13 @@ TEST_F(ClaimReward, RewardsWithoutPositiveCoinsShowTheirDisplayAndFlyNothing) {
     const char* item;
     std::vector<std::string> displays;
     const char* coinText;  // null: no coin display
-  } cases[] = {{"0", {"coin"}, "0"},           {"-5", {"coin"}, "-5"},
-               {"+7x", {"character"}, nullptr}, {"99999999999", {"character"}, nullptr},
-               {"heart", {"heart"}, nullptr},  {"coupon", {"coupon"}, nullptr}};
+  } cases[] = {{"0", {"coin"}, "0"},
+               {"-5", {"coin"}, "-5"},
+               {"+7x", {"character"}, nullptr},
+               {"+-5", {"character"}, nullptr},
+               {"99999999999", {"character"}, nullptr},
+               {"heart", {"heart"}, nullptr},
+               {"coupon", {"coupon"}, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     bar->SetCoinTxt(40);
@@ -154,6 +158,13 @@ TEST_F(ClaimReward, TheCloseButtonClosesACoinRewardWithoutAFlight) {
   EXPECT_FALSE(popup->gameObject().activeSelf());
   EXPECT_FALSE(UIManager::Instance()->CoinAnim()->gameObject().activeSelf());
   EXPECT_EQ(Shown(bar), "40");
+}
+
+TEST_F(ClaimReward, ASignedNumberIsCoinsWrittenWithoutItsSign) {
+  popup->ShowPanel("+12");
+  EXPECT_EQ(Displays(), std::vector<std::string>{"coin"});
+  EXPECT_EQ(CoinText(), "12");
+  EXPECT_EQ(popup->_addCoin, 12);
 }
 
 TEST_F(ClaimReward, WithNoCoinBarOnScreenTheClaimClosesWithoutAFlight) {
