@@ -96,7 +96,7 @@ GameObject* Instantiate(GameObject* original, GameObject* parent) {
   if (!original || !original->IsAlive()) return nullptr;
   Runtime& runtime = Runtime::Current();
   Ref<GameObject> result;
-  runtime.BeginLoadBatch();
+  runtime.BeginLoadBatch(Runtime::LoadKind::Objects);
   try {
     CloneContext context;
     std::vector<Pair> pairs;

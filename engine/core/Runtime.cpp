@@ -4,6 +4,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
@@ -402,10 +403,14 @@ std::size_t Runtime::activeBehaviourCount() const {
   return n;
 }
 
-void Runtime::BeginLoadBatch() { ++batchDepth_; }
+void Runtime::BeginLoadBatch(LoadKind kind) {
+  ++batchDepth_;
+  batchLoadsScene_ = batchLoadsScene_ || kind == LoadKind::Scene;
+}
 
 void Runtime::EndLoadBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  const bool scene = std::exchange(batchLoadsScene_, false);
   auto batch = std::move(batch_);
   batch_.clear();
   // Pre-order position of each object, so that wakes follow execution order, then hierarchy.
@@ -425,7 +430,7 @@ void Runtime::EndLoadBatch() {
     Component* c = ref.Get();
     if (c && c->gameObject_->activeInHierarchy_) Wake(c);
   }
-  onSceneLoaded.Invoke();
+  if (scene) onSceneLoaded.Invoke();
 }
 
 // ---------------------------------------------------------------- destroy

@@ -76,13 +76,15 @@ class Runtime {
   }
   static int ExecutionOrderOf(std::type_index type);
 
-  // Scene loads build objects inside a batch: components wake (Awake, OnEnable) only when the
-  // outermost batch ends, in execution order then hierarchy pre-order.
-  void BeginLoadBatch();
+  // Scene loads and instantiations build objects inside a batch: components wake (Awake,
+  // OnEnable) only when the outermost batch ends, in execution order then hierarchy pre-order.
+  enum class LoadKind { Scene, Objects };
+  void BeginLoadBatch(LoadKind kind = LoadKind::Scene);
   void EndLoadBatch();
   bool inLoadBatch() const { return batchDepth_ > 0; }
 
-  // Hooks run after a scene has loaded (after Awake/OnEnable, before the first Start).
+  // Hooks run after a scene has loaded (after Awake/OnEnable, before the first Start); a batch
+  // that only instantiated objects runs none.
   Event<> onSceneLoaded;
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
@@ -216,6 +218,7 @@ class Runtime {
   bool updateDirty_ = false;
   uint64_t nextSequence_ = 0;
   int batchDepth_ = 0;
+  bool batchLoadsScene_ = false;
   std::vector<Ref<Component>> batch_;
   std::vector<std::shared_ptr<detail::RoutineState>> waiting_;
   std::vector<std::shared_ptr<detail::RoutineState>> endOfFrame_;

@@ -21,7 +21,7 @@ constexpr int kMaxDepth = 64;
 // Builds nodes inside a load batch; fields are applied once every object exists.
 class SceneBuilder {
  public:
-  SceneBuilder() : runtime_(Runtime::Current()) { runtime_.BeginLoadBatch(); }
+  explicit SceneBuilder(Runtime::LoadKind kind) : runtime_(Runtime::Current()) { runtime_.BeginLoadBatch(kind); }
   ~SceneBuilder() { runtime_.EndLoadBatch(); }
   SceneBuilder(const SceneBuilder&) = delete;
   SceneBuilder& operator=(const SceneBuilder&) = delete;
@@ -252,7 +252,7 @@ GameObject* Finish(SceneBuilder& builder, GameObject* root) {
 std::vector<GameObject*> LoadSceneFromJson(const nlohmann::json& scene, std::string_view file) {
   std::vector<Ref<GameObject>> roots;
   {
-    SceneBuilder builder;
+    SceneBuilder builder(Runtime::LoadKind::Scene);
     PathContext& scope = builder.NewScope(std::string(file), nullptr);
     auto list = scene.is_object() ? scene.find("roots") : scene.end();
     if (!scene.is_object() || list == scene.end() || !list->is_array()) {
@@ -280,7 +280,7 @@ std::vector<GameObject*> LoadScene(std::string_view path) {
 GameObject* InstantiatePrefab(std::string_view path, GameObject* parent) {
   Ref<GameObject> root;
   {
-    SceneBuilder builder;
+    SceneBuilder builder(Runtime::LoadKind::Objects);
     std::string p(path);
     root = Finish(builder, builder.BuildPrefab(p, parent, p, 0));
   }
@@ -291,7 +291,7 @@ GameObject* Instantiate(Prefab* prefab, GameObject* parent) {
   if (!prefab) return nullptr;
   Ref<GameObject> root;
   {
-    SceneBuilder builder;
+    SceneBuilder builder(Runtime::LoadKind::Objects);
     root = Finish(builder, builder.BuildPrefabDocument(prefab->document(), prefab->path(), parent, 0));
   }
   return root.Get();
@@ -300,7 +300,7 @@ GameObject* Instantiate(Prefab* prefab, GameObject* parent) {
 GameObject* InstantiatePrefabFromJson(const nlohmann::json& prefab, std::string_view file, GameObject* parent) {
   Ref<GameObject> root;
   {
-    SceneBuilder builder;
+    SceneBuilder builder(Runtime::LoadKind::Objects);
     root = Finish(builder, builder.BuildPrefabDocument(prefab, std::string(file), parent, 0));
   }
   return root.Get();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestTypes.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/testing/Harness.h"
@@ -114,6 +115,21 @@ TEST_F(Scenes, ALoadWakesInExecutionOrderThenPreOrderAfterEveryField) {
   Calls().clear();
   h.Frame();
   EXPECT_EQ(Calls(), (Texts{"Start B", "Start D", "Start A", "Start B"}));  // E is disabled, C inactive
+}
+
+TEST_F(Scenes, OnlyASceneLoadRaisesTheLoadedEventOnceTheWholeSceneIsAwake) {
+  ServeJson({{"Prefabs/Spawned", R"({"name": "S", "components": [{"$type": "WakeProbe", "value": 9}]})"}});
+  h.runtime().onSceneLoaded.Add([] { Calls().push_back("loaded"); });
+  engine::InstantiatePrefab("Prefabs/Spawned");
+  engine::Instantiate(engine::GameObject::Create("Plain"));
+  EXPECT_EQ(Calls(), (Texts{"Awake S(Clone) 9"}));
+  Calls().clear();
+  // The first object instantiates a prefab while the scene wakes.
+  engine::LoadSceneFromJson(nlohmann::json::parse(R"({"roots": [
+    {"name": "A", "components": [{"$type": "Spawner", "prefab": "Prefabs/Spawned"}]},
+    {"name": "B", "components": [{"$type": "WakeProbe", "value": 2}]}]})"),
+                            "Scenes/Test");
+  EXPECT_EQ(Calls(), (Texts{"Awake S(Clone) 9", "Awake B 2", "loaded"}));
 }
 
 }  // namespace

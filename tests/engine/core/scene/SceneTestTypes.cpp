@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/RunLocal.h"
+#include "engine/core/SceneLoader.h"
 
 namespace scenetest {
 
@@ -58,6 +59,7 @@ void Everything::Awake() {
 
 void WakeProbe::Awake() { Calls().push_back("Awake " + name() + " " + std::to_string(value)); }
 void WakeProbe::Start() { Calls().push_back("Start " + name()); }
+void Spawner::Awake() { engine::InstantiatePrefab(prefab); }
 
 namespace {
 std::map<std::string, std::unique_ptr<TestSprite>>& Sprites() {
@@ -77,6 +79,7 @@ void RegisterSceneTestTypes() {
   engine::TypeRegistry::Register<Everything>();
   engine::TypeRegistry::Register<WakeProbe>();
   engine::TypeRegistry::Register<EarlyProbe>();
+  engine::TypeRegistry::Register<Spawner>();
   engine::TypeRegistry::Register<Recorder>()
       .Bind("Ping", &Recorder::Ping)
       .Bind("Say", &Recorder::Say)

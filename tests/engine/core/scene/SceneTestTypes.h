@@ -127,6 +127,17 @@ class EarlyProbe : public WakeProbe {
   QUIMBEL_COMPONENT(EarlyProbe, WakeProbe)
 };
 
+// Instantiates its prefab when it wakes.
+class Spawner : public engine::MonoBehaviour {
+  QUIMBEL_COMPONENT(Spawner, engine::MonoBehaviour)
+ public:
+  std::string prefab;
+  void Fields(engine::FieldVisitor& v) override { v.Field("prefab", prefab); }
+
+ protected:
+  void Awake() override;
+};
+
 // A stand-in rect transform plugged in through the "rect" transform kind.
 class TestRect : public engine::Transform {
  public:
