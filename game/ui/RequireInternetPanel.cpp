@@ -54,6 +54,8 @@ engine::Task<> RequireInternetPanel::StartCheckingNetwork(int timeFrequency) {
       } else if (!reachable && !m_IsShowing) {
         ShowBlock();
       }
+    } else if (m_IsShowing) {
+      HideBlock();  // no longer required: the player is not kept out
     }
     co_await engine::Delay{timeFrequency};
   }

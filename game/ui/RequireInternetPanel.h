@@ -1,6 +1,7 @@
 // RequireInternetPanel: while the remote switch "REQUIRE_INTERNET" is on, probes the connection
 // every _TimeFrequency ms (real time) and keeps a blocking dialog open while the probe fails;
-// regaining focus with the dialog open probes again at once.
+// regaining focus with the dialog open probes again at once. A pass that finds the switch off
+// closes a dialog left open.
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"

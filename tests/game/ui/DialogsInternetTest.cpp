@@ -1,50 +1,19 @@
 // The internet requirement against a loopback probe server, and the world-time parser.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <atomic>
-#include <thread>
+#include <chrono>
 
 #include "DialogsFixture.h"
 #include "engine/device/Settings.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/Reachability.h"
+#include "engine/testing/ProbeServer.h"
 #include "game/ui/RequireInternetPanel.h"
 #include "game/ui/ServerTime.h"
 
 namespace {
 
-// Answers HEAD /probe with a chosen status, optionally after a delay; counts the probes.
-class ProbeServer {
- public:
-  ProbeServer() {
-    server_.Get("/probe", [this](const httplib::Request& req, httplib::Response& res) {
-      if (req.method == "HEAD") ++heads;
-      for (int i = 0; i < delayMs / 10 && !stopping_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      res.status = status.load();
-    });
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~ProbeServer() {
-    stopping_ = true;
-    server_.stop();
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/probe"; }
-
-  std::atomic<int> status{204};
-  std::atomic<int> heads{0};
-  std::atomic<int> delayMs{0};
-
- private:
-  httplib::Server server_;
-  std::thread thread_;
-  std::atomic<bool> stopping_{false};
-  int port_ = 0;
-};
+using engine::testing::ProbeServer;
 
 class InternetTest : public dialogs::DialogTest {
  protected:
@@ -125,6 +94,21 @@ TEST_F(InternetTest, LoopProbesEveryTenSecondsAndHidesOnceTheProbeSucceeds) {
   EXPECT_EQ(server.heads, 1);  // waiting 10 s between passes
   ASSERT_TRUE(FramesUntil([&] { return !panel->m_IsShowing; }, 2));
   EXPECT_EQ(server.heads, 2);
+  harness.Seconds(1);
+  EXPECT_FALSE(panel->m_Popup->gameObject().activeSelf());
+}
+
+TEST_F(InternetTest, SwitchTurnedOffWhileBlockingReleasesAtTheNextPassWithoutProbing) {
+  RequireInternetPanel::SetREQUIRE_INTERNET(true);
+  server.status = 500;
+  Panel();
+  harness.Frame();
+  ASSERT_TRUE(FramesUntil([&] { return panel->m_IsShowing; }, 2));
+  RequireInternetPanel::SetREQUIRE_INTERNET(false);
+  harness.Seconds(8);
+  EXPECT_TRUE(Blocking());  // until the next pass
+  ASSERT_TRUE(FramesUntil([&] { return !panel->m_IsShowing; }, 3));
+  EXPECT_EQ(server.heads, 1);
   harness.Seconds(1);
   EXPECT_FALSE(panel->m_Popup->gameObject().activeSelf());
 }
