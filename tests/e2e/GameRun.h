@@ -1,0 +1,77 @@
+// The whole game on the real scene, started as the desktop program starts it (the game's
+// types, the load hooks, the main scene), with frame stepping that lets worker threads answer
+// and a tap through the window's input path, where overlays come before the game.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/device/LoadHooks.h"
+#include "engine/render/OverlayLayer.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiDriver.h"
+#include "game/GameLibrary.h"
+#include "game/cooking_live/PreCookingPanel.h"
+#include "game/ui/DoorPanel.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/UIManager.h"
+
+namespace e2e {
+
+class GameRun : public ::testing::Test {
+ protected:
+  void SetUp() override { game::RegisterGameTypes(); }
+
+  // The main scene in the harness's current run; before it, whatever the run must be told
+  // first (consent script, settings) is set by the caller.
+  void StartGame() {
+    engine::LoadHooks::Begin(harness.runtime());
+    engine::LoadScene("Scenes/Main");
+  }
+  // A fresh run of the same game on the same data folder.
+  void RestartGame() {
+    harness.Restart();
+    StartGame();
+  }
+
+  // Steps frames (sleeping a little, so that worker threads can answer) until the predicate
+  // holds; false when it did not within the given game seconds.
+  template <class P>
+  bool FramesUntil(P&& predicate, float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60.0f) {
+      if (predicate()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      harness.Frame();
+    }
+    return predicate();
+  }
+
+  // A press and release at a screen point as the window delivers them: an overlay takes
+  // them when it is there, otherwise the game does. One frame each.
+  void WindowTap(engine::Vector2 point) {
+    for (auto kind : {engine::PointerInput::Kind::Down, engine::PointerInput::Kind::Up}) {
+      if (!engine::OverlayLayer::Current().HandlePointer({kind, 0, point, {}})) {
+        if (kind == engine::PointerInput::Kind::Down) {
+          engine::Input::PointerDown(point);
+        } else {
+          engine::Input::PointerUp(point);
+        }
+      }
+      harness.Frame();
+    }
+  }
+
+  static UIManager* Ui() { return UIManager::Instance(); }
+  static bool HomeShown() { return Ui() && Ui()->Home() && Ui()->Home()->gameObject().activeInHierarchy(); }
+
+  engine::testing::Harness harness;
+  engine::testing::UiDriver ui;
+};
+
+}  // namespace e2e
