@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -35,6 +36,18 @@ class Harness {
   void Frame(float dt = 1.0f / 60.0f) { runtime_->Tick(dt); }
   void Frames(int count, float dt = 1.0f / 60.0f);
   void Seconds(float seconds);  // 1/60 s frames of unscaled time
+
+  // Steps 1/60 s frames (sleeping 2 ms before each, so that worker threads can
+  // answer) until the predicate holds; false when it did not within the given seconds.
+  template <class P>
+  bool FramesUntil(P&& predicate, float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60.0f) {
+      if (predicate()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Frame();
+    }
+    return predicate();
+  }
 
   // Ends this run and starts a fresh one on the same data folder (a restarted game).
   void Restart();

@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
@@ -40,16 +39,9 @@ class GameRun : public ::testing::Test {
     StartGame();
   }
 
-  // Steps frames (sleeping a little, so that worker threads can answer) until the predicate
-  // holds; false when it did not within the given game seconds.
   template <class P>
   bool FramesUntil(P&& predicate, float seconds) {
-    for (float t = 0; t < seconds; t += 1.0f / 60.0f) {
-      if (predicate()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      harness.Frame();
-    }
-    return predicate();
+    return harness.FramesUntil(std::forward<P>(predicate), seconds);
   }
 
   // A press and release at a screen point as the window delivers them: an overlay takes

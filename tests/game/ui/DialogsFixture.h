@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
@@ -40,16 +39,10 @@ class DialogTest : public ::testing::Test {
     return t;
   }
 
-  // Steps frames (sleeping a little, so that worker threads can answer) until the predicate
-  // holds; false when it did not within the given game seconds.
+  // Frames until the predicate holds (see Harness::FramesUntil).
   template <class P>
   bool FramesUntil(P&& predicate, float seconds) {
-    for (float t = 0; t < seconds; t += 1.0f / 60.0f) {
-      if (predicate()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      harness.Frame();
-    }
-    return predicate();
+    return harness.FramesUntil(std::forward<P>(predicate), seconds);
   }
 
   engine::testing::Harness harness;

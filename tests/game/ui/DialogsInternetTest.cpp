@@ -27,6 +27,14 @@ class InternetTest : public dialogs::DialogTest {
     panel = LoadDialog<RequireInternetPanel>("RequireInternetPanel");
     return panel;
   }
+  // The switch on, the probe failing, the dialog shown by the first pass.
+  void BlockedByTheFirstPass() {
+    RequireInternetPanel::SetREQUIRE_INTERNET(true);
+    server.status = 500;
+    Panel();
+    harness.Frame();
+    ASSERT_TRUE(FramesUntil([&] { return panel->m_IsShowing; }, 2));
+  }
   bool Blocking() const { return panel->m_IsShowing && panel->m_Popup->gameObject().activeSelf(); }
 
   ProbeServer server;
@@ -83,11 +91,7 @@ TEST_F(InternetTest, FirstPassBlocksExactlyWhenTheProbeFails) {
 }
 
 TEST_F(InternetTest, LoopProbesEveryTenSecondsAndHidesOnceTheProbeSucceeds) {
-  RequireInternetPanel::SetREQUIRE_INTERNET(true);
-  server.status = 500;
-  Panel();
-  harness.Frame();
-  ASSERT_TRUE(FramesUntil([&] { return panel->m_IsShowing; }, 2));
+  BlockedByTheFirstPass();
   EXPECT_EQ(server.heads, 1);
   server.status = 204;
   harness.Seconds(9);
@@ -99,11 +103,7 @@ TEST_F(InternetTest, LoopProbesEveryTenSecondsAndHidesOnceTheProbeSucceeds) {
 }
 
 TEST_F(InternetTest, SwitchTurnedOffWhileBlockingReleasesAtTheNextPassWithoutProbing) {
-  RequireInternetPanel::SetREQUIRE_INTERNET(true);
-  server.status = 500;
-  Panel();
-  harness.Frame();
-  ASSERT_TRUE(FramesUntil([&] { return panel->m_IsShowing; }, 2));
+  BlockedByTheFirstPass();
   RequireInternetPanel::SetREQUIRE_INTERNET(false);
   harness.Seconds(8);
   EXPECT_TRUE(Blocking());  // until the next pass
@@ -114,11 +114,7 @@ TEST_F(InternetTest, SwitchTurnedOffWhileBlockingReleasesAtTheNextPassWithoutPro
 }
 
 TEST_F(InternetTest, ShownDialogIsNotShownTwiceAndCannotBeClosedByTheUser) {
-  RequireInternetPanel::SetREQUIRE_INTERNET(true);
-  server.status = 500;
-  Panel();
-  harness.Frame();
-  ASSERT_TRUE(FramesUntil([&] { return panel->m_IsShowing; }, 2));
+  BlockedByTheFirstPass();
   ASSERT_TRUE(FramesUntil([&] { return server.heads == 2; }, 12));
   harness.Seconds(1);
   EXPECT_EQ(Popup::ActivePopups().size(), 1u);  // a second failing pass shows nothing more
