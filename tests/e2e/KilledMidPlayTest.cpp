@@ -94,7 +94,9 @@ TEST(KilledMidPlay, EveryRestartFindsACompleteProfileWithEveryCompletedSave) {
     const Played run = PlayAndKill(dataDir, std::chrono::milliseconds(delayMs(random)));
     totalSaves += run.saves;
     runsWithSaves += run.saves > 0;
-    if (last && run.loaded) EXPECT_EQ(*run.loaded, last->Coin) << "the start reads what the last run left";
+    if (last && run.loaded) {
+      EXPECT_EQ(*run.loaded, last->Coin) << "the start reads what the last run left";
+    }
     if (!fs::exists(profile)) {
       ASSERT_FALSE(last.has_value()) << "a profile once written never goes missing";
       ASSERT_EQ(run.saves, 0);
