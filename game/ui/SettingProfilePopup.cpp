@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/io/Localization.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/cooking_live/AchievementPanel.h"
@@ -12,6 +11,7 @@
 #include "game/core/Observer.h"
 #include "game/core/ObserverTopic.h"
 #include "game/core/UserData.h"
+#include "game/ui/AchievementPopup.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/LimitUserName.h"
@@ -46,16 +46,6 @@ void Open(Popup* dialog, const char* name) {
   }
 }
 
-// The follower-titles dialog, found by its registered type name so that this dialog does not
-// depend on its definition.
-Popup* TitlesDialog() {
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return nullptr;
-  for (Popup* p : ui->gameObject().GetComponentsInChildren<Popup>(true))
-    if (engine::TypeRegistry::NameOf(*p) == "AchievementPopup") return p;
-  return nullptr;
-}
-
 }  // namespace
 
 void SettingProfilePopup::Awake() {
@@ -69,7 +59,7 @@ void SettingProfilePopup::Start() {
   if (_bgToggle) _bgToggle->onValueChanged.Add(this, [this](bool on) { ChangeBGM(on); });
   if (_vibration) _vibration->onValueChanged.Add(this, [this](bool on) { ChangeVibration(on); });
   if (_rateUsBtn) _rateUsBtn->onClick.Add(this, [] { Open(UIManager::Instance() ? UIManager::Instance()->RateUs() : nullptr, "RateUsPopup"); });
-  if (_achiBtn) _achiBtn->onClick.Add(this, [] { Open(TitlesDialog(), "AchievementPopup"); });
+  if (_achiBtn) _achiBtn->onClick.Add(this, [] { Open(UIManager::Instance() ? UIManager::Instance()->AchiePopup() : nullptr, "AchievementPopup"); });
   if (audio) {
     if (_sfxToggle) _sfxToggle->SetIsOnWithoutNotify(static_cast<int>(audio->GetSoundVolumn()) != 0);
     if (_bgToggle) _bgToggle->SetIsOnWithoutNotify(static_cast<int>(audio->GetMusicVolumn()) != 0);

@@ -22,7 +22,9 @@
 #include "game/core/Observer.h"
 #include "game/core/ObserverTopic.h"
 #include "game/core/UserData.h"
+#include "game/cooking_live/AchievementPanel.h"
 #include "game/progression/DailyMissionPopup.h"
+#include "game/ui/AchievementPopup.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/SettingProfilePopup.h"
 #include "game/ui/UIManager.h"
@@ -137,6 +139,23 @@ TEST_F(SettingsScene, TheMissionButtonOpensTheMissionDialogAndItsBadgeShowsWhile
   ASSERT_TRUE(driver.Click("Canvas/HomePanel/Buttons/DailyMissionBtn"));
   harness.Seconds(1.0f);
   EXPECT_TRUE(UIManager::Instance()->Get<DailyMissionPopup>()->gameObject().activeSelf());
+}
+
+TEST_F(SettingsScene, TheDialogShowsTheFollowerTitleInTheShownLanguageAndOpensTheTitleList) {
+  UserData::Instance().AddFollowers(150);
+  const std::string key = UIManager::Instance()->Achievement()->GetAchievenment(UserData::Instance().GetFollowers());
+  ASSERT_FALSE(key.empty());
+  OpenFromHome();
+  auto* title = At<engine::Text>(Path("AchievTxt"));
+  const std::string shown = title->text();
+  EXPECT_EQ(shown, engine::Localization::Localize(key));
+  ASSERT_TRUE(driver.Click(Path("Language/RightBtn")));
+  EXPECT_EQ(title->text(), engine::Localization::Localize(key));
+  EXPECT_NE(title->text(), shown);
+
+  ASSERT_TRUE(driver.Click(Path("AchiBtn")));
+  harness.Seconds(1.0f);
+  EXPECT_TRUE(UIManager::Instance()->AchiePopup()->gameObject().activeSelf());
 }
 
 }  // namespace
