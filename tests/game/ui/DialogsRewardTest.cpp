@@ -70,6 +70,24 @@ class RewardDialogs : public dialogs::DialogTest {
   CoinBarCtrl* bar = nullptr;
 };
 
+TEST_F(RewardDialogs, EachDialogLoadsAndOpensWithoutWarnings) {
+  GameObject* titles = GameObject::Create<engine::RectTransform>("AchievementPanel", canvas);
+  titles->SetActive(false);
+  titles->AddComponent<AchievementPanel>();
+  for (const char* name :
+       {"ClaimRewardPopup", "GiftPopup", "ViewerRequestPopup", "BuyComboPopup", "AchievementPopup"}) {
+    harness.log().Clear();
+    Popup* popup = LoadDialog<Popup>(name);
+    ASSERT_NE(popup, nullptr);
+    popup->ShowPopup(nullptr);
+    harness.Seconds(0.5f);
+    popup->HidePopup(nullptr);
+    harness.Seconds(0.5f);
+    EXPECT_FALSE(popup->gameObject().activeSelf()) << name;
+    EXPECT_EQ(harness.log().Count(LogLevel::Warning) + harness.log().Count(LogLevel::Error), 0u) << name;
+  }
+}
+
 class ClaimReward : public RewardDialogs {
  protected:
   void SetUp() override {
