@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AudioManager.h"
+#include "game/ui/CoinBarCtrl.h"
 
 void ClaimCoinCtrl::Fields(engine::FieldVisitor& v) {
   v.Field("_claimSound", _claimSound);
@@ -58,6 +59,15 @@ void ClaimCoinCtrl::PlayAnim(engine::Vector3 fromPos, engine::Vector3 toTarget, 
   if (_holder) _holder->SetPosition(fromPos);
   _spawnCoroutine = StartCoroutine(SpawnCoin(this));
   _moveCoroutine = StartCoroutine(MoveCoin(this, toTarget.x, toTarget.y));
+}
+
+void ClaimCoinCtrl::FlyToBar(engine::Vector3 fromPos, CoinBarCtrl& bar, int coin, bool disableTouch) {
+  engine::Ref<CoinBarCtrl> target(&bar);
+  PlayAnim(fromPos, bar.CoinIcon()->transform().position(), coin, true, disableTouch,
+           [target, coin] {
+             if (target) target->AddCoin(coin, CoinBarCtrl::DEFAULT_TIME);
+           },
+           nullptr);
 }
 
 void ClaimCoinCtrl::ShowLabel(engine::Vector3 fromPos, int coin) {

@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "game/ui/CoinAnim.h"
 
+class CoinBarCtrl;
+
 class ClaimCoinCtrl : public engine::MonoBehaviour {
   QUIMBEL_COMPONENT(ClaimCoinCtrl, engine::MonoBehaviour)
 
@@ -41,6 +43,9 @@ class ClaimCoinCtrl : public engine::MonoBehaviour {
   // A second call during a flight replaces the callbacks and the count, not the routines.
   virtual void PlayAnim(engine::Vector3 fromPos, engine::Vector3 toTarget, int coin, bool showCoin, bool disableTouch,
                         std::function<void()> onFirstFinish, std::function<void()> callOnDone);
+  // Flies the coins from fromPos to the bar's coin icon with the amount shown; the bar counts up
+  // by coin over CoinBarCtrl::DEFAULT_TIME from the first arrival. The bar must have its icon.
+  void FlyToBar(engine::Vector3 fromPos, CoinBarCtrl& bar, int coin, bool disableTouch);
 
  protected:
   void Awake() override;

@@ -149,10 +149,5 @@ void ClaimRewardPopup::FlyCoins(int coin) {
     engine::Log::Warning("ClaimRewardPopup: no coin bar or flying coins on screen; {} coins not flown", coin);
     return;
   }
-  engine::Ref<CoinBarCtrl> target(bar);
-  coins->PlayAnim(_coinReward->transform().position(), bar->CoinIcon()->transform().position(), coin, true, true,
-                  [target, coin] {
-                    if (target) target->AddCoin(coin, CoinBarCtrl::DEFAULT_TIME);
-                  },
-                  nullptr);
+  coins->FlyToBar(_coinReward->transform().position(), *bar, coin, true);
 }

@@ -122,10 +122,5 @@ void GiftPopup::FlyCoins(int coin) {
     return;
   }
   const engine::Vector2 size = ui->CanvasSize();
-  engine::Ref<CoinBarCtrl> bar = _coinBarCtrl;
-  coins->PlayAnim({size.x / 2, size.y / 2, 0}, _coinBarCtrl->CoinIcon()->transform().position(), coin, true, false,
-                  [bar, coin] {
-                    if (bar) bar->AddCoin(coin, CoinBarCtrl::DEFAULT_TIME);
-                  },
-                  nullptr);
+  coins->FlyToBar({size.x / 2, size.y / 2, 0}, *_coinBarCtrl, coin, false);
 }

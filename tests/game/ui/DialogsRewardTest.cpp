@@ -131,6 +131,7 @@ TEST_F(ClaimReward, CoinsFlyToTheBarOnScreenWhichCountsUpWhileTheProfileStaysAsI
   EXPECT_FALSE(popup->gameObject().activeSelf());
   EXPECT_TRUE(coins->gameObject().activeSelf());
   EXPECT_EQ(coins->_coinTxt->text(), "+250");
+  EXPECT_TRUE(coins->_overlay->raycastTarget());  // touches blocked during the flight
   const engine::Vector3 from = popup->_coinReward->transform().position();
   EXPECT_EQ(coins->_holder->position().x, from.x);  // from the coin display
   EXPECT_EQ(coins->_holder->position().y, from.y);
@@ -518,6 +519,7 @@ TEST_F(Gift, AWatchedVideoAddsTheCoinsLogsThemFliesThemAndClosesOnce) {
 
   ClaimCoinCtrl* coins = UIManager::Instance()->CoinAnim();
   EXPECT_EQ(coins->_coinTxt->text(), "+20");
+  EXPECT_FALSE(coins->_overlay->raycastTarget());  // the stream stays playable
   EXPECT_EQ(coins->_holder->position().x, 540.0f);  // from the screen's centre
   EXPECT_EQ(coins->_holder->position().y, 960.0f);
   ASSERT_GT(UntilBarMoves(bar), 0.0f);
