@@ -1,12 +1,14 @@
 // LogReceiver: a local stand-in for the publisher's log and A/B services on 127.0.0.1. It records
 // every request, answers as the services do, and can be told to fail (status 500), to answer
-// late, or to drop the answer (an empty body). Used by the log-receiver tool and by tests.
+// late or only when released, or to drop the answer (an empty body). Used by the log-receiver tool and by tests.
 #pragma once
 
 #include <httplib.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -38,12 +40,25 @@ class LogReceiver {
   int port() const { return port_; }
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
   void Stop() {
+    ReleaseAnswers();
     server_.stop();
     if (thread_.joinable()) thread_.join();
   }
 
   void SetMode(Mode mode) { mode_ = mode; }
   void SetDelay(std::chrono::milliseconds delay) { delayMs_ = delay.count(); }
+  // Requests that arrive are recorded at once and answered only after ReleaseAnswers (or Stop).
+  void HoldAnswers() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+  }
+  void ReleaseAnswers() {
+    {
+      std::lock_guard lock(mutex_);
+      held_ = false;
+    }
+    released_.notify_all();
+  }
   void SetConfigAnswer(std::string json) {
     std::lock_guard lock(mutex_);
     configAnswer_ = std::move(json);
@@ -89,6 +104,10 @@ class LogReceiver {
       observer = observer_;
     }
     if (observer) observer(record);
+    {
+      std::unique_lock lock(mutex_);
+      released_.wait(lock, [this] { return !held_; });
+    }
     if (auto delay = delayMs_.load(); delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     switch (mode_.load()) {
       case Mode::Fail:
@@ -114,6 +133,8 @@ class LogReceiver {
   std::atomic<Mode> mode_{Mode::Ok};
   std::atomic<long long> delayMs_{0};
   mutable std::mutex mutex_;
+  std::condition_variable released_;
+  bool held_ = false;
   std::vector<Request> received_, accepted_;
   std::string configAnswer_ = R"({"runningAbTesting":"","abTestingFields":[],"campaignMeta":{},"configs":{}})";
   std::string batchAnswer_ = R"({"successCount":0,"failCount":0,"errors":[]})";

@@ -138,29 +138,30 @@ TEST_F(LogSendingTest, StopAndContinueMoveTheQueueThroughTheDataFile) {
 }
 
 TEST_F(LogSendingTest, StopDuringAPostLosesAndDuplicatesNothing) {
-  receiver_.SetDelay(std::chrono::milliseconds(400));
+  receiver_.HoldAnswers();
   std::vector<std::string> sent = {Send(1), Send(2), Send(3)};
   h().Seconds(15.5f);
   ASSERT_TRUE(StepUntil([&] { return Batches() == 1; }));  // the post is in flight
   h().runtime().Pause();
+  receiver_.ReleaseAnswers();
   Drain();  // the post ends after the stop moved the queue into the store
   auto stored = nlohmann::json::parse(*ZDataPool::Instance().GetText("Request_Queue"));
   EXPECT_TRUE(stored.empty());
   h().runtime().Resume();
   EXPECT_TRUE(LogSendService::Instance().Pending().empty());
-  receiver_.SetDelay(std::chrono::milliseconds(0));
   h().Seconds(31.0f);
   Drain();
   EXPECT_EQ(AcceptedUuids(receiver_), sent);
 }
 
 TEST_F(LogSendingTest, QuitDuringAPostKeepsTheLogsOnDisk) {
-  receiver_.SetDelay(std::chrono::milliseconds(300));
+  receiver_.HoldAnswers();
   std::vector<std::string> sent = {Send(1), Send(2)};
   h().Seconds(15.5f);
   ASSERT_TRUE(StepUntil([&] { return Batches() == 1; }));
   // Quit: the stop saves the queue, the in-flight envelopes included, before the answer arrives.
   h().runtime().Quit();
+  receiver_.ReleaseAnswers();
   auto file = nlohmann::json::parse(*ZFile("Sdk/Data").Load());
   auto saved = nlohmann::json::parse(file["Request_Queue"].get<std::string>());
   ASSERT_EQ(saved.size(), 2u);
