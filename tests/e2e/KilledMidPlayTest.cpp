@@ -1,6 +1,6 @@
 // The game killed at random moments while it earns coins, and restarted each time on the same
 // data folder: the profile on disk is always a complete record holding every save that had
-// completed, and the next start goes on from it.
+// completed, the next start goes on from it, and the other saved records stay whole.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -101,6 +101,12 @@ TEST(KilledMidPlay, EveryRestartFindsACompleteProfileWithEveryCompletedSave) {
       ASSERT_FALSE(last.has_value()) << "a profile once written never goes missing";
       ASSERT_EQ(run.saves, 0);
       continue;
+    }
+    // The other records written during play are never left half-written either.
+    for (const fs::path& record : {dataDir / "prefs.json", dataDir / "data" / "Sdk" / "Data.txt"}) {
+      if (fs::exists(record)) {
+        EXPECT_FALSE(nlohmann::json::parse(ReadAll(record), nullptr, false).is_discarded()) << record;
+      }
     }
     const std::string text = ReadAll(profile);
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
