@@ -227,19 +227,19 @@ void UiRenderer::DrawPlaceholder(const Image& image, const std::vector<PaintVert
   if (image.type() == Image::Type::Filled || !AxisAligned(*image.rectTransform()))
     painter_.Triangles(mesh, nullptr, color);
   else
-    DrawBox(box, color, 0.2f);
+    DrawBox(box, color, {0.2f, kMaxCornerRadius * scaleY_, true});
   if (placeholderNames_) DrawPlaceholderName(image.sprite()->name(), box, color);
 }
 
-void UiRenderer::DrawBox(const Rect& box, Color color, float roundness) {
+void UiRenderer::DrawBox(const Rect& box, Color color, BoxStyle style) {
   // Backgrounds spanning the screen stay square, so no corner shows what is behind them.
   if (box.width >= targetWidth_ * 0.95f) {
     painter_.FillRect(box, color);
     return;
   }
-  const float radius = std::min(std::min(box.width, box.height) * roundness, kMaxCornerRadius * scaleY_);
+  const float radius = std::min(std::min(box.width, box.height) * style.roundness, style.maxRadius);
   const float lip = std::min(box.height * 0.06f, kMaxLipHeight * scaleY_);
-  if (lip < 2.0f || color.a < 0.99f) {
+  if (!style.lip || lip < 2.0f || color.a < 0.99f) {
     painter_.FillRoundedRect(box, radius, color);
     return;
   }
@@ -280,7 +280,7 @@ void UiRenderer::DrawSkeleton(const SkeletonGraphic& graphic, float alpha) {
     Color c = Times(item.color, item.attachment->color);
     c.a *= alpha;
     Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    DrawBox(box, c, 0.35f);
+    DrawBox(box, c, {0.5f, 1e9f, false});  // body parts: pills and discs
     if (placeholderNames_) DrawPlaceholderName(item.attachment->name, box, c);
   }
 }

@@ -49,8 +49,12 @@ class UiRenderer {
   void DrawObject(GameObject& object, bool isLayerRoot);
   void DrawImage(const Image& image, float alpha);
   void DrawPlaceholder(const Image& image, const std::vector<PaintVertex>& mesh, Color color);
-  // A placeholder box; roundness is the corner radius as a share of the shorter side.
-  void DrawBox(const Rect& box, Color color, float roundness);
+  struct BoxStyle {
+    float roundness;  // the corner radius as a share of the shorter side
+    float maxRadius;  // target pixels
+    bool lip;         // stands on a darker bottom edge
+  };
+  void DrawBox(const Rect& box, Color color, BoxStyle style);
   void DrawPlaceholderName(const std::string& name, const Rect& box, Color color);
   void DrawText(const Text& text, float alpha);
   void DrawSkeleton(const SkeletonGraphic& graphic, float alpha);
