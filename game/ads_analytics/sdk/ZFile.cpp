@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Runtime.h"
+#include "engine/io/DataFolder.h"
 #include "game/ads_analytics/sdk/ZRun.h"
 
 namespace Zelmar::ZelmarCore {
@@ -37,6 +38,9 @@ void ZFile::SetDataFolder(std::filesystem::path folder) {
 std::filesystem::path ZFile::DataFolder() {
   auto& f = Folder();
   std::lock_guard lock(f.mutex);
+  // Before the SDK has started, its files still belong in the game's data folder, never in the
+  // working directory.
+  if (f.folder.empty()) return engine::DataFolder::Resolve();
   return f.folder;
 }
 

@@ -149,6 +149,13 @@ TEST_F(StorageTest, ValuesAreJsonTextsAndComputeRulesHold) {
   EXPECT_EQ(ZPlayerInfoRepo::SessionId(), 1);
 }
 
+TEST_F(StorageTest, FilesSavedBeforeTheStartGoToTheGameDataFolderNotTheWorkingDirectory) {
+  harness_->Restart();  // a new run: the SDK has not started, its folder is not set
+  ZFile("Sdk/Early").Save("{}");
+  EXPECT_TRUE(std::filesystem::exists(harness_->dataDir() / "data" / "Sdk" / "Early.txt"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "data" / "Sdk" / "Early.txt"));
+}
+
 TEST_F(StorageTest, DeviceIdTakesTheFirstUsableCandidateAndKeepsIt) {
   auto throws = [] () -> std::string { throw std::runtime_error("no platform"); };
   auto value = [](std::string v) { return [v] { return v; }; };
