@@ -62,26 +62,35 @@ bool AssetIndex::Inside(const fs::path& canonical) const {
   return !rel.empty() && *rel.begin() != "..";
 }
 
+// dir is canonical (the root, a link's resolved target, or a plain child of either), so only a
+// link needs resolving; plain entries take their type from the directory listing.
 void AssetIndex::Walk(const fs::path& dir, const std::string& rel, std::set<fs::path>& seen) {
   std::error_code ec;
   std::vector<fs::directory_entry> entries;
   for (const auto& e : fs::directory_iterator(dir, ec)) entries.push_back(e);
-  std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.path() < b.path(); });
-  for (const auto& e : entries) {
-    std::string name = e.path().filename().string();
+  // One folder: the order of full paths is the order of their names.
+  std::vector<std::pair<std::string, const fs::directory_entry*>> sorted;
+  sorted.reserve(entries.size());
+  for (const auto& e : entries) sorted.emplace_back(e.path().filename().string(), &e);
+  std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (const auto& [name, entry] : sorted) {
+    const fs::directory_entry& e = *entry;
     std::string relPath = rel.empty() ? name : rel + "/" + name;
-    fs::path target = e.path();
     if (e.is_symlink(ec)) {
-      target = fs::canonical(e.path(), ec);
+      fs::path target = fs::canonical(e.path(), ec);
       if (ec || !Inside(target)) {
         escaping_.insert(Fold(relPath));
         escaping_.insert(Fold(fs::path(relPath).replace_extension().string()));
         continue;
       }
-    }
-    if (fs::is_directory(target, ec)) {
-      if (seen.insert(fs::canonical(target, ec)).second) Walk(target, relPath, seen);
-    } else if (fs::is_regular_file(target, ec)) {
+      if (fs::is_directory(target, ec)) {
+        if (seen.insert(target).second) Walk(target, relPath, seen);
+      } else if (fs::is_regular_file(target, ec)) {
+        Add(e.path(), fs::path(relPath).replace_extension().string());
+      }
+    } else if (e.is_directory(ec)) {
+      if (seen.insert(e.path()).second) Walk(e.path(), relPath, seen);
+    } else if (e.is_regular_file(ec)) {
       Add(e.path(), fs::path(relPath).replace_extension().string());
     }
   }

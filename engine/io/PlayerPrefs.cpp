@@ -37,19 +37,25 @@ void Load(PrefsStore& store) {
   }
 }
 
-// The store of the current run, loaded and hooked to the app lifecycle at first use.
+void Write(PrefsStore& store, Durability durability) {
+  if (!store.dirty) return;
+  if (Files::WriteAllText(PlayerPrefs::FilePath(), store.data.Dump(), durability)) store.dirty = false;
+}
+
+// The store of the current run, loaded and hooked to the app lifecycle at first use. Pausing and
+// quitting may be the last the process does: those writes are on disk before they return.
 PrefsStore& Store() {
   PrefsStore& store = RunLocal<PrefsStore>();
   if (!store.loaded) {
     store.loaded = true;
     Runtime& rt = Runtime::Current();
     rt.onPause.Add([](bool paused) {
-      if (paused) PlayerPrefs::Save();
+      if (paused) Write(RunLocal<PrefsStore>(), Durability::Synced);
     });
     rt.onFocus.Add([](bool focused) {
       if (!focused) PlayerPrefs::Save();
     });
-    rt.onQuit.Add([] { PlayerPrefs::Save(); });
+    rt.onQuit.Add([] { Write(RunLocal<PrefsStore>(), Durability::Synced); });
     Load(store);
   }
   return store;
@@ -106,10 +112,8 @@ void PlayerPrefs::DeleteAll() {
   store.dirty = true;
 }
 
-void PlayerPrefs::Save() {
-  PrefsStore& store = Store();
-  if (!store.dirty) return;
-  if (Files::WriteAllText(FilePath(), store.data.Dump())) store.dirty = false;
-}
+// The game saves often (several times while starting): the file is replaced at once, its flush
+// to disk runs on a worker.
+void PlayerPrefs::Save() { Write(Store(), Durability::Deferred); }
 
 }  // namespace engine

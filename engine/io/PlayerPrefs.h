@@ -21,7 +21,8 @@ class PlayerPrefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // Writes the preferences when they changed since the last write.
+  // Writes the preferences when they changed since the last write: the file is replaced
+  // atomically before it returns, the flush to disk follows on a worker.
   static void Save();
 
   static std::filesystem::path FilePath();  // <data>/prefs.json

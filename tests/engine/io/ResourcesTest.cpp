@@ -210,3 +210,11 @@ TEST_F(Confinement, PathsLeavingTheRootAreRefusedWithAnError) {
   for (auto* item : all) EXPECT_EQ(item->Price, 1);
   ASSERT_NE(Resources::Load<ItemSO>("SO/alias"), nullptr);  // a link that stays inside is fine
 }
+
+TEST_F(Confinement, ALinkBackToAnEnclosingFolderIsNotWalkedAgain) {
+  Write(root / "top.json", R"({"Price": 2})");
+  fs::create_directory_symlink(root, root / "SO" / "Up");
+  EXPECT_EQ(Resources::LoadAll<ItemSO>("").size(), 3u);  // alias, inside, top
+  EXPECT_EQ(Resources::Load<ItemSO>("SO/Up/top"), nullptr);
+  EXPECT_NE(Resources::Load<ItemSO>("top"), nullptr);
+}
