@@ -1,18 +1,19 @@
 // The built desktop program run as a child process: wall time from exec until it has run its
-// first frame and quit (`quimbel --headless --frames 1`, target: at most 100 ms), and its peak
+// first frame and quit (`quimbel --headless --frames 1`, target: at most 100 ms), and its
 // resident memory when run through the loading screen to home (target: at most 64 MB).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -24,11 +25,21 @@ namespace fs = std::filesystem;
 struct ChildRun {
   bool ok = false;
   double seconds = 0;  // exec to exit, wall time
-  long maxRssKb = 0;   // the child's peak resident set
+  long rssKb = 0;      // VmRSS at the last sample before the exit
+  long peakRssKb = 0;  // VmHWM at that sample
 };
 
-// A fresh data folder per run: every run is a first start.
-ChildRun RunProgram(std::vector<std::string> args) {
+// A "Vm...:   1234 kB" line of /proc/<pid>/status; 0 when absent (the process has ended).
+long StatusKb(pid_t pid, const std::string& field) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
+  return 0;
+}
+
+// A fresh data folder per run: every run is a first start. With sampleMemory the child's
+// /proc status is read every millisecond while it runs.
+ChildRun RunProgram(std::vector<std::string> args, bool sampleMemory = false) {
   std::string tmpl = (fs::temp_directory_path() / "quimbel-bench-XXXXXX").string();
   if (!::mkdtemp(tmpl.data())) return {};
   args.insert(args.begin(), QUIMBEL_APP);
@@ -47,10 +58,16 @@ ChildRun RunProgram(std::vector<std::string> args) {
   pid_t pid = -1;
   if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) == pid) {
+    pid_t ended = 0;
+    while (sampleMemory && (ended = ::waitpid(pid, &status, WNOHANG)) == 0) {
+      const long rss = StatusKb(pid, "VmRSS"), peak = StatusKb(pid, "VmHWM");
+      if (rss > 0) run.rssKb = rss;
+      if (peak > 0) run.peakRssKb = peak;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (ended == 0) ended = ::waitpid(pid, &status, 0);
+    if (ended == pid) {
       run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-      run.maxRssKb = usage.ru_maxrss;
       run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
   }
@@ -79,20 +96,22 @@ BENCHMARK(BM_StartupToFirstFrame)
     ->Repetitions(30)
     ->ReportAggregatesOnly(true);
 
-// Peak resident memory of a run to home (4 s of game time: the 3 s loading bar and the intro).
-// The peak includes the few megabytes of this process that the child had before its exec.
+// Resident memory of a run to home (4 s of game time: the 3 s loading bar, the intro and idle
+// home), sampled last just before the exit, and the run's peak; the largest over the runs.
 void BM_ResidentMemoryAtHome(benchmark::State& state) {
-  long maxRssKb = 0;
+  long rssKb = 0, peakKb = 0;
   for (auto _ : state) {
-    ChildRun run = RunProgram({"--headless", "--seconds", "4"});
-    if (!run.ok) {
-      state.SkipWithError("the program did not exit with 0");
+    ChildRun run = RunProgram({"--headless", "--seconds", "4"}, true);
+    if (!run.ok || run.rssKb == 0) {
+      state.SkipWithError(run.ok ? "no memory sample of the program" : "the program did not exit with 0");
       return;
     }
     state.SetIterationTime(run.seconds);
-    maxRssKb = std::max(maxRssKb, run.maxRssKb);
+    rssKb = std::max(rssKb, run.rssKb);
+    peakKb = std::max(peakKb, run.peakRssKb);
   }
-  state.counters["peak_rss_mb"] = static_cast<double>(maxRssKb) / 1024.0;
+  state.counters["rss_mb_at_home"] = static_cast<double>(rssKb) / 1024.0;
+  state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024.0;
 }
 BENCHMARK(BM_ResidentMemoryAtHome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
