@@ -28,6 +28,7 @@ std::shared_ptr<Texture2D> Sprite::texture() const {
   }
   int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
   texture_ = std::make_shared<Texture2D>(w, h, color.ToColor32());
+  texture_->SetPlaceholder(true);
   return texture_;
 }
 

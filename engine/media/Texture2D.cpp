@@ -22,6 +22,7 @@ Color Texture2D::GetPixel(int x, int y) const { return Color::From32(GetPixel32(
 void Texture2D::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[Index(x, y)] = color.ToColor32();
+  placeholder_ = false;
 }
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
@@ -35,11 +36,13 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
 void Texture2D::SetPixels32(std::vector<Color32> pixels) {
   if (pixels.size() != pixels_.size()) throw std::invalid_argument("Texture2D::SetPixels32: wrong pixel count");
   pixels_ = std::move(pixels);
+  placeholder_ = false;
 }
 
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors) {
   if (colors.size() != static_cast<std::size_t>(std::max(blockWidth, 0) * std::max(blockHeight, 0)))
     throw std::invalid_argument("Texture2D::SetPixels: wrong pixel count");
+  placeholder_ = false;
   for (int j = 0; j < blockHeight; ++j)
     for (int i = 0; i < blockWidth; ++i) SetPixel(x + i, y + j, colors[j * blockWidth + i]);
 }

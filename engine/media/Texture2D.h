@@ -27,6 +27,10 @@ class Texture2D {
   // Marks the pixels as final for drawing; the render layer re-uploads when the version changes.
   void Apply() { ++version_; }
   int version() const { return version_; }
+  // Filled with a placeholder's colour instead of real pixels (drawn as a placeholder box);
+  // writing pixels clears it, so a copy of a placeholder sets it again itself.
+  bool placeholder() const { return placeholder_; }
+  void SetPlaceholder(bool value) { placeholder_ = value; }
 
   std::vector<uint8_t> EncodeToPNG() const;  // through ImageCodec
   // Top row first, as image files store them.
@@ -39,6 +43,7 @@ class Texture2D {
   int height_;
   std::vector<Color32> pixels_;
   int version_ = 0;
+  bool placeholder_ = false;
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ bool StartsLayer(const GameObject& g) {
   return c && c->overrideSorting();
 }
 
-// A descriptor sprite without a PNG is drawn as a placeholder; run-time sprites have no path.
+// A descriptor sprite without a PNG is a placeholder; run-time sprites have no path.
 bool HasPixels(const Sprite& s) { return !s.pngPath.empty() || s.path().empty(); }
 
 // Black or white, whichever reads on the colour.
@@ -196,6 +196,12 @@ void UiRenderer::DrawImage(const Image& image, float alpha) {
   if (mesh.empty()) return;
 
   std::shared_ptr<Texture2D> texture = sprite && HasPixels(*sprite) ? sprite->texture() : nullptr;
+  // Placeholder art, also when it reaches us as a texture (a run-time copy, a PNG that failed).
+  Color placeholderColour = sprite ? sprite->color : Color::white();
+  if (texture && texture->placeholder()) {
+    placeholderColour = texture->GetPixel(0, 0);
+    texture = nullptr;
+  }
   SDL_Texture* sdl = texture ? textures_.Get(texture) : nullptr;
   Rect region = sprite ? sprite->textureRect() : Rect{};
   std::vector<PaintVertex> vertices;
@@ -218,7 +224,7 @@ void UiRenderer::DrawImage(const Image& image, float alpha) {
     painter_.Triangles(vertices, nullptr, colour);
     return;
   }
-  DrawPlaceholder(image, vertices, Times(colour, sprite->color));
+  DrawPlaceholder(image, vertices, Times(colour, placeholderColour));
 }
 
 void UiRenderer::DrawPlaceholder(const Image& image, const std::vector<PaintVertex>& mesh, Color color) {

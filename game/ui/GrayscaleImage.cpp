@@ -40,6 +40,9 @@ bool GrayscaleImage::Build() {
   _grayscaleTexture = std::make_shared<Texture2D>(w, h);
   _grayscaleTexture->SetPixels(0, 0, w, h, pixels);
   _grayscaleTexture->Apply();
+  // Copies of placeholder art stay placeholders, so they are drawn like the original.
+  _originalTexture->SetPlaceholder(source->placeholder());
+  _grayscaleTexture->SetPlaceholder(source->placeholder());
   engine::Rect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
   originalSprite_ = Sprite::Create(_originalTexture, whole, {0.5f, 0.5f});
   grayscaleSprite_ = Sprite::Create(_grayscaleTexture, whole, {0.5f, 0.5f});

@@ -265,7 +265,7 @@ TEST_F(SceneRenderTest, ScreenCaptureReadsTheDrawnFrameBottomRowFirst) {
   EXPECT_TRUE(Near(ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(10, 10), kBlack));
 }
 
-TEST_F(SceneRenderTest, RunTimeTexturesAreDrawnAndReuploadedWhenApplied) {
+TEST_F(SceneRenderTest, RunTimeTexturesAreDrawnAndReuploadedWhenAppliedAndPlaceholderCopiesStayPlaceholders) {
   auto texture = std::make_shared<Texture2D>(4, 4, Color32{255, 0, 0, 255});
   auto sprite = Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f});
   AddImage(canvasObject, "Painted", {200, 200}, {540, 960}, Color::white())->SetSprite(sprite.get());
@@ -277,6 +277,16 @@ TEST_F(SceneRenderTest, RunTimeTexturesAreDrawnAndReuploadedWhenApplied) {
   texture->Apply();
   Redraw();
   EXPECT_TRUE(Near(PixelAt({540, 960}), kBlue));
+  EXPECT_TRUE(Near(PixelAt({442, 1058}), kBlue)) << "real pixels keep their square corners";
+
+  // A texture that stands for placeholder art (a run-time copy of one) is drawn as a placeholder.
+  auto copy = std::make_shared<Texture2D>(4, 4, Color32{0, 255, 0, 255});
+  copy->SetPlaceholder(true);
+  auto copySprite = Sprite::Create(copy, {0, 0, 4, 4}, {0.5f, 0.5f});
+  AddImage(canvasObject, "Copy", {200, 200}, {300, 400}, Color::white())->SetSprite(copySprite.get());
+  Redraw();
+  EXPECT_TRUE(Near(PixelAt({300, 400}), kGreen));
+  EXPECT_TRUE(Near(PixelAt({202, 498}), kBlack)) << "rounded corner";
 }
 
 }  // namespace

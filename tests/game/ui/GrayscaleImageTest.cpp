@@ -44,6 +44,17 @@ TEST_F(ImageStates, GreyCopyKeepsAlphaAndBothStatesShowCopies) {
   grey->SetState(true);
   EXPECT_NEAR(img->sprite()->texture()->GetPixel(0, 0).r, 0.114f, 0.003f);
   EXPECT_EQ(img->sprite()->texture()->width(), 2);
+  EXPECT_FALSE(img->sprite()->texture()->placeholder());
+
+  engine::Sprite art;  // placeholder art: its copies are placeholders too
+  art.SetIdentity("Sprites/Test/art", "art");
+  art.size = {8, 8};
+  art.color = Color{0, 0, 1, 1};
+  img->SetSprite(&art);
+  grey->LoadOriginTexture();
+  grey->SetState(true);
+  EXPECT_TRUE(img->sprite()->texture()->placeholder());
+  EXPECT_NEAR(img->sprite()->texture()->GetPixel(0, 0).r, 0.114f, 0.003f);
 }
 
 TEST_F(ImageStates, OnOffAndLockLooks) {
