@@ -11,7 +11,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--seconds", options.seconds, "Game seconds to run, then quit (0: until closed)")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--frames", options.frames,
-                 "Frames to run, then quit (0: no limit; not for --screenshot); with --seconds the first limit ends the run")
+                 "Frames to run, then quit (0: no limit; not for --screenshot); "
+                 "with --seconds the first limit reached ends the run")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", options.screenshot,
                  "Draw offscreen once after --seconds and write a PNG (no display needed)");

@@ -1,5 +1,6 @@
 // WindowLoop: the desktop window's frame loop — events, a frame at the target frame rate, and
-// no frame while minimised — until the window closes, a signal arrives or the seconds or frames run out.
+// no frame while minimised — until the window closes, a signal arrives or the seconds or frames
+// run out.
 #pragma once
 
 namespace engine {

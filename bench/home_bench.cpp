@@ -63,8 +63,8 @@ void BM_IdleHomeFrame(benchmark::State& state) {
   }
   for (auto _ : state) h.Frame();
   // CPU time per frame (printed with its unit, e.g. "1.2us").
-  state.counters["cpu_per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["cpu_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_IdleHomeFrame)->Unit(benchmark::kMicrosecond);
 
