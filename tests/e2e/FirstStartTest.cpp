@@ -17,6 +17,7 @@
 #include "engine/sdk/AdPresenter.h"
 #include "engine/sdk/CallLog.h"
 #include "engine/sdk/Consent.h"
+#include "engine/ui/Text.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/Observer.h"
@@ -32,8 +33,11 @@ using engine::sdk::AdFormat;
 using engine::sdk::CallLog;
 using engine::sdk::ConsentOutcome;
 
+constexpr const char* kStartInVietnamese = "Lên sóng!";  // the start button's caption
+
 class FirstStart : public e2e::GameRun {
  protected:
+  void TearDown() override { unsetenv("LC_ALL"); }
   static LoadingPanel* Loading() { return engine::FindObjectOfType<LoadingPanel>(true); }
   static float BarFill() { return Loading()->imageLine->fillAmount(); }
   static std::string BannerUnit() { return engine::Settings::Text("/mediation/bannerUnit"); }
@@ -113,19 +117,28 @@ TEST_F(FirstStart, WithoutAFormToShowTheGameStartsAtOnceAndLoadsInItsOwnTime) {
 }
 
 TEST_F(FirstStart, TheDeviceLanguageIsTakenOnceAndKeptByTheNextStart) {
+  auto startCaption = [] {
+    engine::GameObject* caption = engine::testing::UiDriver::Find("Canvas/HomePanel/Modes/StartBtn/Caption");
+    return caption ? caption->GetComponent<engine::Text>()->text() : std::string();
+  };
   setenv("LC_ALL", "vi_VN.UTF-8", 1);
   StartGame();
   harness.Seconds(0.5f);
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "Vietnamese");
   EXPECT_EQ(engine::PlayerPrefs::GetString(GameManager::LANGUAGE_KEY), "Vietnamese");
   EXPECT_EQ(engine::PlayerPrefs::GetInt(GameManager::FIRST_PLAY_GAME), 1);
+  ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 4.0f));
+  harness.Frames(2);  // the captions start
+  EXPECT_EQ(startCaption(), kStartInVietnamese);
 
   setenv("LC_ALL", "en_US.UTF-8", 1);  // the device language changed in between
   RestartGame();
   harness.Seconds(0.5f);
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "Vietnamese");
   EXPECT_EQ(engine::PlayerPrefs::GetString(GameManager::LANGUAGE_KEY), "Vietnamese");
-  unsetenv("LC_ALL");
+  ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 4.0f));
+  harness.Frames(2);  // the captions start
+  EXPECT_EQ(startCaption(), kStartInVietnamese);
 }
 
 TEST_F(FirstStart, ServedRemoteFlagsAreAppliedPublishedAndKeptUntilTheNextFetch) {
