@@ -88,6 +88,10 @@ void FirstStart::AnswerConsentThenLoadToHome(const std::string& choice, bool ads
   ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 2.0f));
   EXPECT_FALSE(Loading()->gameObject().activeInHierarchy());
   EXPECT_TRUE(AdsManager::Instance()->LOADING_DONE());
+  harness.Seconds(1.0f);  // the home intro
+  engine::GameObject* start = engine::testing::UiDriver::Find("Canvas/HomePanel/Modes/StartBtn");
+  ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(engine::testing::UiDriver::IsHitAt(*start, engine::testing::UiDriver::ScreenCenterOf(*start)));
 
   // The banner loop asks for the banner every 5 s of game time; it shows once the mediation
   // has made it, which a declined consent never lets happen.
