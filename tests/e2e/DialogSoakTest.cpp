@@ -47,12 +47,15 @@ TEST_F(DialogSoak, HundredThousandFramesOfOpeningAndClosingEveryDialogKeepMemory
   ASSERT_FALSE(dialogs.empty());
 
   const auto began = std::chrono::steady_clock::now();
-  long baseline = 0;
+  long at1000 = 0, baseline = 0;
   int frame = 0, cycles = 0;
   auto step = [&](int count) {
     for (int i = 0; i < count && frame < kFrames; ++i, ++frame) {
       harness.Frame();
-      if (frame == 1000) baseline = ResidentBytes();
+      // After 1,000 frames, and not before every dialog has been shown once (first showings
+      // load their pictures and texts).
+      if (frame == 1000) at1000 = ResidentBytes();
+      if (baseline == 0 && frame >= 1000 && cycles >= static_cast<int>(dialogs.size())) baseline = ResidentBytes();
     }
   };
   while (frame < kFrames) {
@@ -76,9 +79,11 @@ TEST_F(DialogSoak, HundredThousandFramesOfOpeningAndClosingEveryDialogKeepMemory
     if (::testing::Test::HasFailure()) break;
   }
   const long end = ResidentBytes();
+  for (const std::string& text : harness.log().Texts(engine::LogLevel::Error)) std::printf("error: %s\n", text.c_str());
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::printf("%d dialogs, %d open-close cycles in %d frames, %.1f s; resident %ld KiB -> %ld KiB\n",
-              static_cast<int>(dialogs.size()), cycles, frame, took, baseline / 1024, end / 1024);
+  std::printf("%d dialogs, %d open-close cycles in %d frames, %.1f s; resident at 1,000 frames %ld KiB, after a "
+              "first round %ld KiB, at the end %ld KiB\n",
+              static_cast<int>(dialogs.size()), cycles, frame, took, at1000 / 1024, baseline / 1024, end / 1024);
   EXPECT_EQ(frame, kFrames);
   EXPECT_TRUE(HomeShown());
 #ifdef QUIMBEL_ASAN
