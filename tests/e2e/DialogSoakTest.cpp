@@ -52,9 +52,9 @@ TEST_F(DialogSoak, HundredThousandFramesOfOpeningAndClosingEveryDialogKeepMemory
   auto step = [&](int count) {
     for (int i = 0; i < count && frame < kFrames; ++i, ++frame) {
       harness.Frame();
-      // After 1,000 frames, and not before every dialog has been shown once (first showings
-      // load their pictures and texts).
       if (frame == 1000) at1000 = ResidentBytes();
+      // The baseline: after 1,000 frames, and not before every dialog has been shown once
+      // (first showings load their pictures and texts).
       if (baseline == 0 && frame >= 1000 && cycles >= static_cast<int>(dialogs.size())) baseline = ResidentBytes();
     }
   };
