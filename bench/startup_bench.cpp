@@ -37,13 +37,27 @@ long StatusKb(pid_t pid, const std::string& field) {
   return 0;
 }
 
-// A fresh data folder per run: every run is a first start. With sampleMemory the child's
-// /proc status is read every millisecond while it runs.
-ChildRun RunProgram(std::vector<std::string> args, bool sampleMemory = false) {
-  std::string tmpl = (fs::temp_directory_path() / "quimbel-bench-XXXXXX").string();
-  if (!::mkdtemp(tmpl.data())) return {};
+// A temporary data folder, removed with its object.
+struct TempDataFolder {
+  std::string path;
+  TempDataFolder() {
+    std::string tmpl = (fs::temp_directory_path() / "quimbel-bench-XXXXXX").string();
+    if (::mkdtemp(tmpl.data())) path = tmpl;
+  }
+  ~TempDataFolder() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+  TempDataFolder(const TempDataFolder&) = delete;
+  TempDataFolder& operator=(const TempDataFolder&) = delete;
+};
+
+// Runs the program on that data folder. With sampleMemory the child's /proc status is read
+// every millisecond while it runs.
+ChildRun RunProgram(std::vector<std::string> args, const std::string& dataDir, bool sampleMemory = false) {
+  if (dataDir.empty()) return {};
   args.insert(args.begin(), QUIMBEL_APP);
-  args.insert(args.end(), {"--data-dir", tmpl});
+  args.insert(args.end(), {"--data-dir", dataDir});
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -72,15 +86,22 @@ ChildRun RunProgram(std::vector<std::string> args, bool sampleMemory = false) {
     }
   }
   posix_spawn_file_actions_destroy(&actions);
-  std::error_code ec;
-  fs::remove_all(tmpl, ec);
   return run;
 }
 
 // One run per repetition; the aggregates give the mean, median and spread over the runs.
+// returning:0 is a first start (an empty data folder), returning:1 a start on the data a
+// previous run left.
 void BM_StartupToFirstFrame(benchmark::State& state) {
+  const bool returning = state.range(0) != 0;
+  TempDataFolder kept;
+  if (returning && !RunProgram({"--headless", "--frames", "1"}, kept.path).ok) {
+    state.SkipWithError("the program did not exit with 0");
+    return;
+  }
   for (auto _ : state) {
-    ChildRun run = RunProgram({"--headless", "--frames", "1"});
+    TempDataFolder fresh;
+    ChildRun run = RunProgram({"--headless", "--frames", "1"}, returning ? kept.path : fresh.path);
     if (!run.ok) {
       state.SkipWithError("the program did not exit with 0");
       return;
@@ -90,6 +111,9 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartupToFirstFrame)
+    ->ArgName("returning")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
@@ -101,7 +125,8 @@ BENCHMARK(BM_StartupToFirstFrame)
 void BM_ResidentMemoryAtHome(benchmark::State& state) {
   long rssKb = 0, peakKb = 0;
   for (auto _ : state) {
-    ChildRun run = RunProgram({"--headless", "--seconds", "4"}, true);
+    TempDataFolder data;
+    ChildRun run = RunProgram({"--headless", "--seconds", "4"}, data.path, true);
     if (!run.ok || run.rssKb == 0) {
       state.SkipWithError(run.ok ? "no memory sample of the program" : "the program did not exit with 0");
       return;
