@@ -1,7 +1,7 @@
 // WindowLoop: SDL event pump, frame pacing and the window renderer.
 #include "app/WindowLoop.h"
 
-#include <SDL.h>
+#include "engine/render/SdlApi.h"
 
 #include <chrono>
 #include <thread>

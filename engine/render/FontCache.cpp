@@ -1,7 +1,7 @@
 // FontCache: TTF faces by size, weight and outline.
 #include "engine/render/FontCache.h"
 
-#include <SDL_ttf.h>
+#include "engine/render/SdlApi.h"
 
 #include <algorithm>
 #include <cstdlib>

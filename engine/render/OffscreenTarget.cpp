@@ -1,7 +1,7 @@
 // OffscreenTarget: an RGBA surface with a software renderer on it.
 #include "engine/render/OffscreenTarget.h"
 
-#include <SDL.h>
+#include "engine/render/SdlApi.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlLibrary.h"

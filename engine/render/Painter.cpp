@@ -1,7 +1,7 @@
 // Painter: SDL geometry calls with the clip stack applied.
 #include "engine/render/Painter.h"
 
-#include <SDL.h>
+#include "engine/render/SdlApi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // RenderTarget: reading the frame back through the renderer.
 #include "engine/render/RenderTarget.h"
 
-#include <SDL.h>
+#include "engine/render/SdlApi.h"
 
 #include "engine/core/Log.h"
 

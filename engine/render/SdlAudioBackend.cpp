@@ -1,7 +1,7 @@
 // SdlAudioBackend: device set-up and the locked calls into the mixer.
 #include "engine/render/SdlAudioBackend.h"
 
-#include <SDL.h>
+#include "engine/render/SdlApi.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlLibrary.h"

@@ -1,8 +1,7 @@
 // SdlImageCodec: surfaces converted to and from RGBA rows, PNG written into memory.
 #include "engine/render/SdlImageCodec.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "engine/render/SdlApi.h"
 
 #include <cstring>
 

@@ -1,9 +1,7 @@
 // SdlLibrary: one-time start of the SDL libraries, closed at process exit.
 #include "engine/render/SdlLibrary.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+#include "engine/render/SdlApi.h"
 
 #include <cstdlib>
 
@@ -22,6 +20,7 @@ void Close() {
 
 bool SdlLibrary::Start() {
   static const bool started = [] {
+    if (!sdl::Load()) return false;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the desktop program handles signals
     if (SDL_Init(0) != 0 || TTF_Init() != 0) {
       Log::Error("Cannot start SDL: {}", SDL_GetError());

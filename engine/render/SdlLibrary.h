@@ -6,7 +6,8 @@ namespace engine {
 
 class SdlLibrary {
  public:
-  // Starts the libraries and installs the PNG decoder and encoder; false (logged) on failure.
+  // Loads and starts the libraries and installs the PNG decoder and encoder; false (logged) on
+  // failure.
   static bool Start();
   // Starts the video subsystem too (a window); false (logged) without a display.
   static bool StartVideo();

@@ -1,7 +1,7 @@
 // TextPainter: layout through TextLayout, glyph textures cached by text and style.
 #include "engine/render/TextPainter.h"
 
-#include <SDL_ttf.h>
+#include "engine/render/SdlApi.h"
 #include <fmt/format.h>
 
 #include <algorithm>

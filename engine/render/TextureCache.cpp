@@ -1,7 +1,7 @@
 // TextureCache: uploads and eviction.
 #include "engine/render/TextureCache.h"
 
-#include <SDL.h>
+#include "engine/render/SdlApi.h"
 
 #include "engine/media/Texture2D.h"
 

@@ -1,7 +1,7 @@
 // VoiceMixer: tone synthesis, WAV conversion and mixing.
 #include "engine/render/VoiceMixer.h"
 
-#include <SDL.h>
+#include "engine/render/SdlApi.h"
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // WindowEvents: the event mapping.
 #include "engine/render/WindowEvents.h"
 
-#include <SDL.h>
+#include "engine/render/SdlApi.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/render/OverlayLayer.h"

@@ -1,7 +1,7 @@
 // WindowTarget: window, renderer and the logical-size frame texture.
 #include "engine/render/WindowTarget.h"
 
-#include <SDL.h>
+#include "engine/render/SdlApi.h"
 
 #include <cmath>
 
