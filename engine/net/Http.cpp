@@ -2,8 +2,6 @@
 // process, one easy handle per request, a small pool of worker threads for asynchronous sends.
 #include "engine/net/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
+#include "engine/net/CurlApi.h"
 #include "engine/net/UrlPolicy.h"
 
 namespace engine {
@@ -22,6 +21,13 @@ namespace engine {
 namespace {
 
 std::atomic<int> g_inFlight{0};
+
+struct EasyCleanup {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct HeadersFree {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
 
 class SharedClient {
  public:
@@ -103,14 +109,14 @@ void Configure(CURL* easy, const HttpRequest& request, std::string& body) {
 
 HttpResponse Perform(const HttpRequest& request) {
   HttpResponse response;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+  std::unique_ptr<CURL, EasyCleanup> easy(curl_easy_init());
   if (!easy) {
     response.error = "could not create an HTTP handle";
     return response;
   }
   std::string body;
   Configure(easy.get(), request, body);
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(BuildHeaders(request), curl_slist_free_all);
+  std::unique_ptr<curl_slist, HeadersFree> headers(BuildHeaders(request));
   curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
   std::array<char, CURL_ERROR_SIZE> detail{};
   curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, detail.data());

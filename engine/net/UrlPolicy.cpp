@@ -1,12 +1,12 @@
 // URL checks through libcurl's own parser, so that the host checked is the host connected to.
 #include "engine/net/UrlPolicy.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
 #include <memory>
+
+#include "engine/net/CurlApi.h"
 
 namespace engine {
 
@@ -18,13 +18,17 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+struct UrlCleanup {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
 struct UrlParts {
   std::string scheme;
   std::string host;
 };
 
 std::optional<UrlParts> Parse(std::string_view url) {
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
+  std::unique_ptr<CURLU, UrlCleanup> handle(curl_url());
   if (!handle) return std::nullopt;
   std::string text(url);
   if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;

@@ -1,29 +1,23 @@
 // SdlApi: the SDL, SDL_ttf and SDL_image calls of the drawing layer, resolved from the libraries
 // at their first use. A run that never draws (headless) never loads them, nor the display,
-// sound and image libraries they bring. Drawing code includes this header, not the SDL ones.
+// sound and image libraries they bring. Drawing code includes this header, not the SDL ones; a
+// function missing from the list below fails to link until it gets its line.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/LazyLibrary.h"
+
 namespace engine::sdl {
 
-using AnyFunction = void (*)();
-
-// Loads the three libraries once; false (logged) when one of them is missing.
-bool Load();
-// The function of that name; a missing library or function is logged and ends the process.
-AnyFunction Resolve(const char* name);
+LazyLibrary& Library();                          // SDL2, SDL2_ttf and SDL2_image
+inline bool Load() { return Library().Load(); }  // false (logged) when one is missing
 
 }  // namespace engine::sdl
 
-// Each call site looks its function up once.
-#define QUIMBEL_SDL_CALL(name)                                                                      \
-  ([]() noexcept {                                                                                  \
-    static const auto fn = reinterpret_cast<decltype(&::name)>(::engine::sdl::Resolve(#name));     \
-    return fn;                                                                                      \
-  }())
+#define QUIMBEL_SDL_CALL(name) QUIMBEL_LAZY_CALL(::engine::sdl::Library(), name)
 
 #define SDL_AllocRW QUIMBEL_SDL_CALL(SDL_AllocRW)
 #define SDL_BuildAudioCVT QUIMBEL_SDL_CALL(SDL_BuildAudioCVT)
