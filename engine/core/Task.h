@@ -34,17 +34,20 @@ void PostTaskResume(uint64_t id);   // resume at the next drain of the main-thre
 void ScheduleTaskDelay(uint64_t id, int milliseconds);  // resume after real time has passed
 void LogUnobservedTaskException(std::exception_ptr e);
 
-struct TaskStateBase {
+struct TaskStateBase : std::enable_shared_from_this<TaskStateBase> {
   bool done = false;
   bool observed = false;
   std::exception_ptr exception;
   std::vector<std::function<void()>> continuations;
 
+  // Continuations hold the state weakly (a pending task dropped by everyone is freed); the posted
+  // calls keep it alive until they have run.
   void Finish() {
     done = true;
     auto c = std::move(continuations);
     continuations.clear();
-    for (auto& f : c) MainThread::Post(std::move(f));
+    std::shared_ptr<TaskStateBase> keep = weak_from_this().lock();
+    for (auto& f : c) MainThread::Post([keep, f = std::move(f)] { f(); });
   }
   ~TaskStateBase() {
     if (exception && !observed) LogUnobservedTaskException(exception);
@@ -126,8 +129,10 @@ class Task {
       fn(*this);
       return;
     }
-    Task self = *this;
-    state_->continuations.push_back([self, fn = std::move(fn)] { fn(self); });
+    std::weak_ptr<State> weak = state_;
+    state_->continuations.push_back([weak, fn = std::move(fn)] {
+      if (std::shared_ptr<State> s = weak.lock()) fn(Task(std::move(s)));
+    });
   }
   Awaiter operator co_await() const { return Awaiter{state_}; }
   const std::shared_ptr<State>& state() const { return state_; }

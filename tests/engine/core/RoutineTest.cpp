@@ -1,6 +1,7 @@
 // Routines and tasks: eager start, waits on scaled and real time, stops, nesting, tasks.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,27 @@ TEST_F(Routines, TasksRunEagerlyAndContinueInlineWhenDone) {
   h.Frame();
   EXPECT_EQ(log.back(), "resumed 20");
   EXPECT_TRUE(t.IsCompleted());
+}
+
+TEST_F(Routines, ContinuationsRunAfterTheSourceIsGoneAndNeverKeepAPendingTaskAlive) {
+  int seen = 0;
+  {
+    engine::TaskSource<int> source;
+    source.task().ContinueWith([&seen](const engine::Task<int>& t) { seen = t.Result(); });
+    source.SetResult(5);
+  }  // nobody holds the task now; the posted continuation still runs
+  h.Frame();
+  EXPECT_EQ(seen, 5);
+
+  std::weak_ptr<engine::TaskSource<int>::State> pending;
+  {
+    engine::TaskSource<int> never;
+    pending = never.task().state();
+    never.task().ContinueWith([&seen](const engine::Task<int>&) { seen = -1; });
+  }
+  EXPECT_TRUE(pending.expired());  // freed with its source, continuation and all
+  h.Frame();
+  EXPECT_EQ(seen, 5);
 }
 
 engine::Task<int> Fails() {
