@@ -7,6 +7,8 @@ scripts/setup-deps.sh
 preset="${1:-debug}"
 shift || true
 jobs="$(nproc)"
+# Under the sanitizers, OpenSSL's per-thread state of still-running HTTP workers is not a leak.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 # A test that fails is run once more before the run counts as failed: a few SDK tests wait on
