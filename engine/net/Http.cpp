@@ -35,20 +35,25 @@ class SharedClient {
     static SharedClient client;
     return client;
   }
-  CURLSH* share() const { return share_; }
+  // libcurl starts with the first request, on the thread that sends it (a worker, for the
+  // asynchronous sends), not with the first call that reaches this client.
+  CURLSH* share() {
+    std::call_once(started_, [this] {
+      curl_global_init(CURL_GLOBAL_DEFAULT);
+      share_ = curl_share_init();
+      curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &SharedClient::Lock);
+      curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &SharedClient::Unlock);
+      curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
+      curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+      curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+      curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    });
+    return share_;
+  }
   ThreadPool& workers() { return workers_; }
 
  private:
-  SharedClient() : workers_(4) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    share_ = curl_share_init();
-    curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &SharedClient::Lock);
-    curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &SharedClient::Unlock);
-    curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-  }
+  SharedClient() : workers_(4) {}
   static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
     static_cast<SharedClient*>(self)->locks_[static_cast<std::size_t>(data) % kLocks].lock();
   }
@@ -58,6 +63,7 @@ class SharedClient {
 
   static constexpr std::size_t kLocks = CURL_LOCK_DATA_LAST;
   std::array<std::mutex, kLocks> locks_;
+  std::once_flag started_;
   CURLSH* share_ = nullptr;
   ThreadPool workers_;  // declared last: joined first, while the share still exists
 };
@@ -83,8 +89,8 @@ curl_slist* BuildHeaders(const HttpRequest& request) {
   return list;
 }
 
-void Configure(CURL* easy, const HttpRequest& request, std::string& body) {
-  curl_easy_setopt(easy, CURLOPT_SHARE, SharedClient::Get().share());
+void Configure(CURL* easy, CURLSH* share, const HttpRequest& request, std::string& body) {
+  curl_easy_setopt(easy, CURLOPT_SHARE, share);
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -109,13 +115,18 @@ void Configure(CURL* easy, const HttpRequest& request, std::string& body) {
 
 HttpResponse Perform(const HttpRequest& request) {
   HttpResponse response;
+  if (!net::CurlLibrary().Load()) {
+    response.error = "libcurl is not available";
+    return response;
+  }
+  CURLSH* share = SharedClient::Get().share();
   std::unique_ptr<CURL, EasyCleanup> easy(curl_easy_init());
   if (!easy) {
     response.error = "could not create an HTTP handle";
     return response;
   }
   std::string body;
-  Configure(easy.get(), request, body);
+  Configure(easy.get(), share, request, body);
   std::unique_ptr<curl_slist, HeadersFree> headers(BuildHeaders(request));
   curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
   std::array<char, CURL_ERROR_SIZE> detail{};

@@ -28,6 +28,7 @@ struct UrlParts {
 };
 
 std::optional<UrlParts> Parse(std::string_view url) {
+  if (!net::CurlLibrary().Load()) return std::nullopt;  // logged; every URL is refused then
   std::unique_ptr<CURLU, UrlCleanup> handle(curl_url());
   if (!handle) return std::nullopt;
   std::string text(url);
