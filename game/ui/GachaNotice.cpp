@@ -5,13 +5,12 @@
 
 void GachaNotice::Fields(engine::FieldVisitor& v) {
   v.Field("_gachaPopup", _gachaPopup);
-  v.Field("_unlockModeCtrl", _unlockModeCtrl);
+  LevelGatedNotice::Fields(v);
 }
 
 void GachaNotice::Awake() {
   if (!_gachaPopup) _gachaPopup = UIManager::Instance()->GachaPopup();
-  if (!_unlockModeCtrl) _unlockModeCtrl = engine::FindObjectOfType<UnlockModeCtrl>(true);
-  ApplyLevelGate();
+  LevelGatedNotice::Awake();
 }
 
 int GachaNotice::RequireLevel() { return _unlockModeCtrl ? _unlockModeCtrl->_gachaRequireLv : 0; }

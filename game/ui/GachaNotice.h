@@ -5,14 +5,12 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "game/progression/GachaPopup.h"
-#include "game/progression/UnlockModeCtrl.h"
 #include "game/ui/LevelGatedNotice.h"
 
 class GachaNotice : public LevelGatedNotice {
   QUIMBEL_COMPONENT(GachaNotice, LevelGatedNotice)
  public:
   engine::Ref<::GachaPopup> _gachaPopup;
-  engine::Ref<UnlockModeCtrl> _unlockModeCtrl;
 
   void Fields(engine::FieldVisitor& v) override;
 

@@ -5,7 +5,8 @@
 #include "game/core/Observer.h"
 #include "game/core/ObserverTopic.h"
 
-void LevelGatedNotice::ApplyLevelGate() {
+void LevelGatedNotice::Awake() {
+  if (!_unlockModeCtrl) _unlockModeCtrl = engine::FindObjectOfType<UnlockModeCtrl>(true);
   if (LevelUtils::GetUserLevel() >= RequireLevel()) {
     gameObject().SetActive(true);
     return;

@@ -2,11 +2,6 @@
 
 #include "engine/core/GameObject.h"
 
-void PartimeJobNotice::Awake() {
-  if (!_unlockModeCtrl) _unlockModeCtrl = engine::FindObjectOfType<UnlockModeCtrl>(true);
-  ApplyLevelGate();
-}
-
 int PartimeJobNotice::RequireLevel() { return _unlockModeCtrl ? _unlockModeCtrl->_partimeJobRequireLv : 0; }
 
 void PartimeJobNotice::OnEnable() {

@@ -2,11 +2,6 @@
 
 #include "engine/core/GameObject.h"
 
-void SupermarketNotice::Awake() {
-  if (!_unlockModeCtrl) _unlockModeCtrl = engine::FindObjectOfType<UnlockModeCtrl>(true);
-  ApplyLevelGate();
-}
-
 int SupermarketNotice::RequireLevel() { return _unlockModeCtrl ? _unlockModeCtrl->_supermarketRequireLv : 0; }
 
 void SupermarketNotice::OnEnable() {

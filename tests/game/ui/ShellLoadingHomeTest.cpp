@@ -56,9 +56,7 @@ class LoadingHome : public uifound::UiFoundationTest {
   }
 
   GameObject* Screen(const std::string& name, bool active = false) {
-    auto* go = &uifound::AddRect(canvasObject, name, {1080, 1920})->gameObject();
-    go->SetActive(active);
-    return go;
+    return uifound::AddScreen(canvasObject, name, active);
   }
 
   // The loading screen with an 800-wide bar, its marker and caption.

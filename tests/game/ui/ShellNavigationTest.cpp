@@ -48,9 +48,7 @@ class Navigation : public uifound::UiFoundationTest {
   }
 
   GameObject* Screen(const std::string& name, bool active = false) {
-    auto* go = &uifound::AddRect(canvasObject, name, {1080, 1920})->gameObject();
-    go->SetActive(active);
-    return go;
+    return uifound::AddScreen(canvasObject, name, active);
   }
 
   UIManager* ui = nullptr;

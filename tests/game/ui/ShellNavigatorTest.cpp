@@ -29,9 +29,7 @@ class Navigator : public uifound::UiFoundationTest {
 
   // A child screen object under the root, inactive unless asked.
   engine::GameObject* Screen(const std::string& name, bool active = false) {
-    auto* go = &uifound::AddRect(canvasObject, name, {1080, 1920})->gameObject();
-    go->SetActive(active);
-    return go;
+    return uifound::AddScreen(canvasObject, name, active);
   }
 
   std::size_t Warnings(const std::string& text) {

@@ -40,6 +40,13 @@ inline engine::Button* AddButton(engine::GameObject* parent, std::string name, e
   return rt->gameObject().AddComponent<engine::Button>();
 }
 
+// A full-screen child of the canvas standing for a screen, inactive unless asked.
+inline engine::GameObject* AddScreen(engine::GameObject* canvas, const std::string& name, bool active = false) {
+  auto* go = &AddRect(canvas, name, {1080, 1920})->gameObject();
+  go->SetActive(active);
+  return go;
+}
+
 class UiFoundationTest : public ::testing::Test {
  protected:
   void SetUp() override {
