@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/sdk/CallLog.h"
+#include "engine/sdk/RemoteConfig.h"
 #include "engine/testing/Harness.h"
 #include "game/GameLibrary.h"
 #include "game/ads_analytics/FirebaseAnalyticHandle.h"
@@ -41,6 +46,15 @@ class AdsFixture : public ::testing::Test {
     auto* h = engine::GameObject::Create("Analytics")->AddComponent<FirebaseAnalyticHandle>();
     h->InitSdkFirebase(engine::sdk::DependencyStatus::Available);
     return h;
+  }
+  // Activates these remote values as the fetched configuration.
+  void Activate(nlohmann::ordered_json values) {
+    auto& rc = engine::sdk::RemoteConfig::Instance();
+    rc.script.values = std::move(values);
+    rc.FetchAsync(std::chrono::seconds(0));
+    h.Frames(3);
+    rc.ActivateAsync();
+    h.Frames(3);
   }
   engine::testing::Harness h;
 };

@@ -42,14 +42,6 @@ class AudioIconAds : public adstest::AdsFixture {
     return m;
   }
   RectTransform* Rect() { return GameObject::Create<RectTransform>("Slot")->transform().AsRectTransform(); }
-  void Activate(Json values) {
-    auto& rc = engine::sdk::RemoteConfig::Instance();
-    rc.script.values = std::move(values);
-    rc.FetchAsync(std::chrono::seconds(0));
-    h.Frames(3);
-    rc.ActivateAsync();
-    h.Frames(3);
-  }
 };
 
 TEST_F(AudioIconAds, FirstConditionOfATypeDecidesTheSecondIsLoggedAndIgnored) {

@@ -20,18 +20,7 @@ using engine::Vector3;
 using engine::sdk::CallLog;
 using Json = nlohmann::ordered_json;
 
-class MrecAds : public adstest::AdsFixture {
- protected:
-  // Activates these remote values as the fetched configuration.
-  void Activate(Json values) {
-    auto& rc = engine::sdk::RemoteConfig::Instance();
-    rc.script.values = std::move(values);
-    rc.FetchAsync(std::chrono::seconds(0));
-    h.Frames(3);
-    rc.ActivateAsync();
-    h.Frames(3);
-  }
-};
+class MrecAds : public adstest::AdsFixture {};
 
 TEST_F(MrecAds, LayoutSwitchesBackToTheFirstOriginRead) {
   GameObject* dialog = GameObject::Create<RectTransform>("Dialog");
