@@ -2,12 +2,12 @@
 // routines waiting on seconds. Reported as nanoseconds per component (or routine) per frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/testing/Harness.h"
 
 namespace {
 
-struct Idle : engine::MonoBehaviour {
+struct Idle : engine::Script {
   void Update() override {}
 };
 

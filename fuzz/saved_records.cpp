@@ -14,7 +14,7 @@
 #include "engine/io/CsvTable.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonFile.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/PrefsData.h"
 
 namespace fuzz_saved {
@@ -51,7 +51,7 @@ void LoadAsPrefsFile(std::string_view text) {
   engine::RuntimeOptions options;
   options.dataDir = g_dataDir;
   engine::Runtime runtime(options);
-  (void)engine::PlayerPrefs::GetString("language-key", "English");
+  (void)engine::Preferences::GetString("language-key", "English");
   bool malformed = engine::JsonFile::Parse(text).status == engine::JsonStatus::Malformed;
   if (malformed && engine::Files::Exists(file)) std::abort();
 }

@@ -7,7 +7,7 @@
 #include "engine/core/BoundEvent.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneDump.h"
 #include "engine/core/SceneLoader.h"
@@ -35,8 +35,8 @@ class FuzzRect : public engine::Transform {
   void Fields(engine::FieldVisitor& v) override { v.Field("size", size); }
 };
 
-class FuzzComp : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(FuzzComp, engine::MonoBehaviour)
+class FuzzComp : public engine::Script {
+  QUIMBEL_COMPONENT(FuzzComp, engine::Script)
  public:
   int i = 0;
   uint8_t small = 0;

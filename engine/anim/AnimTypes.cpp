@@ -14,10 +14,10 @@
 namespace engine {
 
 void RegisterAnimTypes() {
-  TypeRegistry::Register<SkeletonGraphic>("SkeletonGraphic", std::type_index(typeid(MonoBehaviour)));
-  TypeRegistry::Register<Animator>("Animator", std::type_index(typeid(MonoBehaviour)));
-  TypeRegistry::Register<ParticleSystem>("ParticleSystem", std::type_index(typeid(MonoBehaviour)));
-  TypeRegistry::Register<FloatingText>("FloatingText", std::type_index(typeid(MonoBehaviour)));
+  TypeRegistry::Register<SkeletonGraphic>("SkeletonGraphic", std::type_index(typeid(Script)));
+  TypeRegistry::Register<Animator>("Animator", std::type_index(typeid(Script)));
+  TypeRegistry::Register<ParticleSystem>("ParticleSystem", std::type_index(typeid(Script)));
+  TypeRegistry::Register<FloatingText>("FloatingText", std::type_index(typeid(Script)));
   Resources::RegisterDataType<SkeletonData>();
   Resources::RegisterDataType<AnimatorController>();
 }

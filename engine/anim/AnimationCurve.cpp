@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -32,8 +32,8 @@ float Hermite(const Keyframe& a, const Keyframe& b, float t) {
 }
 
 float Wrap(WrapMode mode, float offset, float span) {
-  if (mode == WrapMode::Loop) return Mathf::Repeat(offset, span);
-  if (mode == WrapMode::PingPong) return Mathf::PingPong(offset, span);
+  if (mode == WrapMode::Loop) return Repeat(offset, span);
+  if (mode == WrapMode::PingPong) return PingPong(offset, span);
   return std::clamp(offset, 0.0f, span);
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ struct AnimatorStateInfo {
   bool IsName(std::string_view name) const;
 };
 
-class Animator : public MonoBehaviour {
+class Animator : public Script {
  public:
   void Fields(FieldVisitor& v) override;  // the editor fields, for scenes and prefabs
   const AnimatorController* runtimeAnimatorController = nullptr;

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
-class FloatingText : public MonoBehaviour {
+class FloatingText : public Script {
  public:
   float rise = 120.0f;     // logical pixels travelled upwards
   float duration = 0.8f;   // seconds of game time

@@ -5,13 +5,13 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 
 namespace engine {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
-class ParticleSystem : public MonoBehaviour {
+class ParticleSystem : public Script {
  public:
   void Fields(FieldVisitor& v) override;  // the editor fields, for scenes and prefabs
   struct EmissionModule {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -99,7 +99,7 @@ void Skeleton::SetSlotsToSetupPose() {
 
 void Skeleton::UpdateWorldTransform() {
   for (auto& bone : bones_) {
-    float r = bone.rotation * Mathf::Deg2Rad;
+    float r = bone.rotation * Deg2Rad;
     float la = std::cos(r) * bone.scaleX, lb = -std::sin(r) * bone.scaleY;
     float lc = std::sin(r) * bone.scaleX, ld = std::cos(r) * bone.scaleY;
     if (bone.parent < 0) {

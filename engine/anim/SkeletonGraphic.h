@@ -12,12 +12,12 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Color.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
 
-class SkeletonGraphic : public MonoBehaviour {
+class SkeletonGraphic : public Script {
  public:
   void Fields(FieldVisitor& v) override;  // the editor fields, for scenes and prefabs
   // Editor fields.

@@ -118,7 +118,7 @@ std::vector<GameObject*> SceneRoots() {
   return out;
 }
 
-void DontDestroyOnLoad(GameObject* object) {
+void KeepAcrossScenes(GameObject* object) {
   if (object) object->dontDestroyOnLoad_ = true;
 }
 

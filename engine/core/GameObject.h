@@ -82,7 +82,7 @@ class GameObject final : public Object {
   friend class Runtime;
   friend class Transform;
   friend void Destroy(GameObject*, float);
-  friend void DontDestroyOnLoad(GameObject*);
+  friend void KeepAcrossScenes(GameObject*);
   GameObject() = default;
   void Attach(std::unique_ptr<Component> c, const std::type_info& type);
 
@@ -105,7 +105,7 @@ void Destroy(GameObject* object, float delay = 0.0f);
 void Destroy(Component* component);
 void DestroyImmediate(GameObject* object);
 void DestroyImmediate(Component* component);
-void DontDestroyOnLoad(GameObject* object);
+void KeepAcrossScenes(GameObject* object);
 
 // All root objects of the scene, in order.
 std::vector<GameObject*> SceneRoots();

@@ -1,4 +1,4 @@
-// Routine: a coroutine started on a MonoBehaviour, stepped by the frame loop. It runs
+// Routine: a coroutine started on a Script, stepped by the frame loop. It runs
 // synchronously up to its first wait. Waits are values: co_await WaitForSeconds(1.5f).
 #pragma once
 
@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class MonoBehaviour;
+class Script;
 
 struct WaitForNextFrame {};
 struct WaitForEndOfFrame {};
@@ -36,7 +36,7 @@ enum class WaitKind { None, NextFrame, Seconds, Realtime, Until, While, EndOfFra
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
   std::coroutine_handle<> root;
   std::coroutine_handle<> leaf;  // the frame to resume
-  MonoBehaviour* owner = nullptr;
+  Script* owner = nullptr;
   Handle ownerHandle{};
   WaitKind wait = WaitKind::None;
   double target = 0.0;

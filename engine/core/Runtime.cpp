@@ -10,7 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeName.h"
 
 namespace engine {
@@ -306,7 +306,7 @@ void Runtime::DeactivateTree(GameObject* go) {
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (auto* b = dynamic_cast<Behaviour*>(c)) DisableHooks(b);
-    if (auto* m = dynamic_cast<MonoBehaviour*>(c)) m->StopAllCoroutines();
+    if (auto* m = dynamic_cast<Script*>(c)) m->StopAllCoroutines();
   }
   for (size_t i = 0; i < go->children_.size(); ++i) {
     GameObject* child = go->children_[i].get();
@@ -483,7 +483,7 @@ void Runtime::DestroyNow(GameObject* go) {
   for (auto& ref : dying) {
     Component* c = ref.Get();
     if (!c) continue;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(c)) m->StopAllCoroutines();
+    if (auto* m = dynamic_cast<Script*>(c)) m->StopAllCoroutines();
     if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
   }
   // Detach from the hierarchy, then free the subtree (handles are released as it goes).
@@ -505,7 +505,7 @@ void Runtime::DestroyNow(GameObject* go) {
 void Runtime::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject_;
   if (auto* b = dynamic_cast<Behaviour*>(c)) DisableHooks(b);
-  if (auto* m = dynamic_cast<MonoBehaviour*>(c)) m->StopAllCoroutines();
+  if (auto* m = dynamic_cast<Script*>(c)) m->StopAllCoroutines();
   if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
   RemoveFromUpdate(c);
   Unregister(c);

@@ -26,7 +26,7 @@
 namespace engine {
 
 class Behaviour;
-class MonoBehaviour;
+class Script;
 
 struct RuntimeOptions {
   std::filesystem::path dataDir;    // persistent data folder (empty: resolved by the storage layer)
@@ -116,7 +116,7 @@ class Runtime {
   friend class Transform;
   friend class Component;
   friend class Behaviour;
-  friend class MonoBehaviour;
+  friend class Script;
   friend class Object;
   friend void Destroy(GameObject*, float);
   friend void Destroy(Component*);

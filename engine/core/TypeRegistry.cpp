@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
@@ -123,7 +123,7 @@ const TransformKind& TypeRegistry::TransformKindOf(const Transform& t) {
 void RegisterCoreTypes() {
   TypeRegistry::Register<Component>("Component", std::nullopt);
   TypeRegistry::Register<Behaviour>("Behaviour", std::type_index(typeid(Component)));
-  TypeRegistry::Register<MonoBehaviour>("MonoBehaviour", std::type_index(typeid(Behaviour)));
+  TypeRegistry::Register<Script>("Script", std::type_index(typeid(Behaviour)));
   // Transforms come with their object (no factory): a node's transform block sets them.
   TypeInfo transform;
   transform.name = "Transform";

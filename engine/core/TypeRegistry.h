@@ -2,8 +2,8 @@
 // factories and bindable methods, and the transform kinds a node may carry ("transform",
 // "rect"). Every library registers its types from an explicit Register…() function.
 //
-//   class CoinBarCtrl : public engine::MonoBehaviour {
-//     QUIMBEL_COMPONENT(CoinBarCtrl, engine::MonoBehaviour)
+//   class CoinBarCtrl : public engine::Script {
+//     QUIMBEL_COMPONENT(CoinBarCtrl, engine::Script)
 //    public:
 //     void Fields(engine::FieldVisitor& v) override { Super::Fields(v); v.Field("_coin", _coin); }
 //   };
@@ -157,7 +157,7 @@ TypeBuilder<T> TypeRegistry::Register(std::string name, std::optional<std::type_
   return TypeBuilder<T>(Add(std::move(info)));
 }
 
-// The engine's own types: Component, Behaviour, MonoBehaviour, Transform and the "transform" kind.
+// The engine's own types: Component, Behaviour, Script, Transform and the "transform" kind.
 void RegisterCoreTypes();
 
 }  // namespace engine

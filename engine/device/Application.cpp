@@ -22,7 +22,6 @@ std::string Application::productName() { return Settings::Text("/app/productName
 std::string Application::version() { return Settings::Text("/app/version"); }
 std::string Application::platform() { return S().platform; }
 bool Application::isMobilePlatform() { return S().mobile; }
-std::string Application::persistentDataPath() { return DataFolder::Path().string(); }
 std::string Application::systemLanguage() { return std::string(LanguageName(Device::Info().language)); }
 
 bool Application::isPlaying() {

@@ -1,5 +1,5 @@
 // Application: facts about the running app: identifier, product name and version (from the
-// settings), platform, the persistent data path, and whether it is playing.
+// settings), platform, and whether it is playing.
 #pragma once
 
 #include <string>
@@ -13,7 +13,6 @@ class Application {
   static std::string version();
   static std::string platform();         // "LinuxPlayer" unless set
   static bool isMobilePlatform();        // false unless set ("pretend mobile" runs and tests)
-  static std::string persistentDataPath();
   static bool isPlaying();               // a run exists and is not quitting
   static std::string systemLanguage();   // the device language's name ("English")
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/media/AudioBackend.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ namespace engine {
 class AudioClip;
 class AudioMixerGroup;
 
-class AudioSource : public MonoBehaviour {
+class AudioSource : public Script {
  public:
   void Fields(FieldVisitor& v) override;  // the editor fields, for scenes and prefabs
   std::string outputGroupPath;  // "<mixer asset>:<group>" as written in scenes

@@ -12,7 +12,7 @@
 namespace engine {
 
 void RegisterMediaTypes() {
-  TypeRegistry::Register<AudioSource>("AudioSource", std::type_index(typeid(MonoBehaviour)));
+  TypeRegistry::Register<AudioSource>("AudioSource", std::type_index(typeid(Script)));
   Resources::RegisterDataType<Sprite>([](Sprite& sprite, const AssetSource& source) {
     if (const auto* png = source.File(".png")) sprite.pngPath = png->string();
   });

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/EnumNames.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Rect.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -17,8 +17,8 @@ QUIMBEL_ENUM_NAMES(IconPosition, {IconPosition::TopLeft, "TopLeft"}, {IconPositi
                    {IconPosition::BottomLeft, "BottomLeft"}, {IconPosition::BottomCenter, "BottomCenter"},
                    {IconPosition::BottomRight, "BottomRight"})
 
-class IconAnchor : public MonoBehaviour {
-  QUIMBEL_COMPONENT(IconAnchor, MonoBehaviour)
+class IconAnchor : public Script {
+  QUIMBEL_COMPONENT(IconAnchor, Script)
 
  public:
   void Fields(FieldVisitor& v) override;

@@ -5,7 +5,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 
@@ -22,7 +22,7 @@ float CanvasScaler::ComputeScaleFactor() const {
     case ScreenMatchMode::MatchWidthOrHeight:
     default: {
       // Interpolating in log space treats halving and doubling alike.
-      float logWeighted = Mathf::LerpUnclamped(std::log2(sx), std::log2(sy), Mathf::Clamp01(match_));
+      float logWeighted = LerpUnclamped(std::log2(sx), std::log2(sy), Clamp01(match_));
       return std::exp2(logWeighted);
     }
   }

@@ -43,7 +43,7 @@ Canvas* Graphic::canvas() const {
 }
 
 void Graphic::Fields(FieldVisitor& v) {
-  MonoBehaviour::Fields(v);
+  Script::Fields(v);
   v.Property("color", color_, [&](Color c) { SetColor(c); });
   v.Field("raycastTarget", raycastTarget_);
 }

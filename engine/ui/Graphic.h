@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ class Camera;
 class Canvas;
 class RectTransform;
 
-class Graphic : public MonoBehaviour {
+class Graphic : public Script {
  public:
   void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   Graphic();

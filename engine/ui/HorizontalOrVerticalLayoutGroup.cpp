@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -62,7 +62,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     for (RectTransform* child : children) {
       float min, preferred, flexible;
       GetChildSizes(*child, axis, min, preferred, flexible);
-      float required = Mathf::Clamp(inner, min, flexible > 0.0f ? size : preferred);
+      float required = Clamp(inner, min, flexible > 0.0f ? size : preferred);
       float start = GetStartOffset(axis, required);
       if (control_[axis]) {
         SetChildAlongAxis(*child, axis, start, required);
@@ -83,11 +83,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   }
   float minMaxLerp = 0.0f;
   if (totalMin(axis) != totalPreferred(axis))
-    minMaxLerp = Mathf::Clamp01((size - totalMin(axis)) / (totalPreferred(axis) - totalMin(axis)));
+    minMaxLerp = Clamp01((size - totalMin(axis)) / (totalPreferred(axis) - totalMin(axis)));
   for (RectTransform* child : children) {
     float min, preferred, flexible;
     GetChildSizes(*child, axis, min, preferred, flexible);
-    float childSize = Mathf::LerpUnclamped(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;
+    float childSize = LerpUnclamped(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;
     if (control_[axis]) {
       SetChildAlongAxis(*child, axis, pos, childSize);
     } else {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 #include "engine/media/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : Clamp01(amount); }
 
 void Image::SetNativeSize() {
   RectTransform* rt = rectTransform();

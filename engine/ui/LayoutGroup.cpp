@@ -67,7 +67,7 @@ void RectOffset::Fields(FieldVisitor& v) {
 }
 
 void LayoutGroup::Fields(FieldVisitor& v) {
-  MonoBehaviour::Fields(v);
+  Script::Fields(v);
   v.Field("padding", padding_);
   v.Field("childAlignment", childAlignment_);
 }

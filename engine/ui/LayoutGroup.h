@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ struct RectOffset {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-class LayoutGroup : public MonoBehaviour, public ILayoutElement, public ILayoutGroup {
+class LayoutGroup : public Script, public ILayoutElement, public ILayoutGroup {
  public:
   void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
   LayoutGroup();

@@ -1,13 +1,13 @@
 #include "engine/ui/Outline.h"
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 void Outline::SetEffectDistance(Vector2 d) {
   constexpr float kMax = 600.0f;
-  distance_ = {Mathf::Clamp(d.x, -kMax, kMax), Mathf::Clamp(d.y, -kMax, kMax)};
+  distance_ = {Clamp(d.x, -kMax, kMax), Clamp(d.y, -kMax, kMax)};
 }
 
 void Outline::Fields(FieldVisitor& v) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -197,7 +197,7 @@ void ScrollRect::LateUpdate() {
     }
     if (dragging_ && inertia_) {
       Vector2 newVelocity = (content->anchoredPosition() - prevPosition_) / dt;
-      velocity_ = Vector2::Lerp(velocity_, newVelocity, Mathf::Clamp01(dt * 10.0f));
+      velocity_ = Vector2::Lerp(velocity_, newVelocity, Clamp01(dt * 10.0f));
     }
   }
   if (!hasPrev_ || viewBounds_ != prevViewBounds_ || contentBounds_ != prevContentBounds_ ||
@@ -220,7 +220,7 @@ float ScrollRect::Normalized(int axis) const {
   float viewSize = At(viewBounds_.size(), axis);
   float viewMin = At(viewBounds_.min, axis);
   float contentMin = At(contentBounds_.min, axis);
-  if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize)) return viewMin > contentMin ? 1.0f : 0.0f;
+  if (contentSize <= viewSize || Approximately(contentSize, viewSize)) return viewMin > contentMin ? 1.0f : 0.0f;
   return (viewMin - contentMin) / (contentSize - viewSize);
 }
 
@@ -253,7 +253,7 @@ QUIMBEL_ENUM_NAMES(ScrollRect::MovementType, {ScrollRect::MovementType::Unrestri
                    {ScrollRect::MovementType::Elastic, "Elastic"}, {ScrollRect::MovementType::Clamped, "Clamped"})
 
 void ScrollRect::Fields(FieldVisitor& v) {
-  MonoBehaviour::Fields(v);
+  Script::Fields(v);
   v.Field("content", content_);
   v.Field("viewport", viewport_);
   v.Field("horizontal", horizontal_);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/EventHandlers.h"
@@ -13,7 +13,7 @@ namespace engine {
 
 class RectTransform;
 
-class ScrollRect : public MonoBehaviour,
+class ScrollRect : public Script,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,

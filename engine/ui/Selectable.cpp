@@ -58,7 +58,7 @@ QUIMBEL_ENUM_NAMES(Selectable::Transition, {Selectable::Transition::None, "None"
                    {Selectable::Transition::Animation, "Animation"})
 
 void Selectable::Fields(FieldVisitor& v) {
-  MonoBehaviour::Fields(v);
+  Script::Fields(v);
   v.Field("interactable", interactable_);
   v.Field("transition", transition_);
   v.Field("targetGraphic", targetGraphic_);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -11,7 +11,7 @@ namespace engine {
 
 class Graphic;
 
-class Selectable : public MonoBehaviour,
+class Selectable : public Script,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -194,7 +194,7 @@ void Text::SetColor(Color c) {
   Graphic::SetColor(c);
   runsDirty_ = true;
 }
-void Text::SetOutlineWidth(float w) { outlineWidth_ = Mathf::Clamp01(w); }
+void Text::SetOutlineWidth(float w) { outlineWidth_ = Clamp01(w); }
 
 const std::vector<TextRun>& Text::runs() const {
   if (runsDirty_) {

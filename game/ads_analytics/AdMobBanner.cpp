@@ -7,23 +7,23 @@
 #include "engine/core/Time.h"
 #include "engine/device/Guid.h"
 #include "engine/device/Settings.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "game/ads_analytics/AdmobRevenue.h"
 #include "game/ads_analytics/AdsManager.h"
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 using engine::sdk::AdValue;
 using engine::sdk::BannerView;
 
-int AdMobBanner::TIME_RELOAD_COLLAP_AD() { return PlayerPrefs::GetInt("TIME_RELOAD_COLLAP_AD", 30); }
+int AdMobBanner::TIME_RELOAD_COLLAP_AD() { return Preferences::GetInt("TIME_RELOAD_COLLAP_AD", 30); }
 void AdMobBanner::SetTIME_RELOAD_COLLAP_AD(int value) {
-  PlayerPrefs::SetInt("TIME_RELOAD_COLLAP_AD", value);
-  PlayerPrefs::Save();
+  Preferences::SetInt("TIME_RELOAD_COLLAP_AD", value);
+  Preferences::Save();
 }
-int AdMobBanner::COLLAP_INTERVAL_TIME() { return PlayerPrefs::GetInt("COLLAP_INTERVAL_TIME", 1); }
+int AdMobBanner::COLLAP_INTERVAL_TIME() { return Preferences::GetInt("COLLAP_INTERVAL_TIME", 1); }
 void AdMobBanner::SetCOLLAP_INTERVAL_TIME(int value) {
-  PlayerPrefs::SetInt("COLLAP_INTERVAL_TIME", value);
-  PlayerPrefs::Save();
+  Preferences::SetInt("COLLAP_INTERVAL_TIME", value);
+  Preferences::Save();
 }
 
 void AdMobBanner::Fields(engine::FieldVisitor& v) {

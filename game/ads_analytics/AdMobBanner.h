@@ -12,7 +12,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class AdMobBanner : public SingletonDontDestroy<AdMobBanner>, public ICollapsibleBanner {
-  QUIMBEL_COMPONENT(AdMobBanner, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(AdMobBanner, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;
 

@@ -5,13 +5,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "game/ads_analytics/AdMobBanner.h"
 #include "game/ads_analytics/AppflyerTrackingEvent.h"
 #include "game/ads_analytics/MaxMediationUtils.h"
 #include "game/ads_analytics/sdk/ZLogKinds.h"
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 using Zelmar::ZelmarAnalytics::AdType;
 
 namespace {
@@ -24,16 +24,16 @@ struct Statics {
 Statics& statics() { return engine::RunLocal<Statics>(); }
 
 void StoreInt(const char* key, int value) {
-  PlayerPrefs::SetInt(key, value);
-  PlayerPrefs::Save();
+  Preferences::SetInt(key, value);
+  Preferences::Save();
 }
 void StorePresence(const char* key, bool present, int value) {
   if (present) {
-    PlayerPrefs::SetInt(key, value);
+    Preferences::SetInt(key, value);
   } else {
-    PlayerPrefs::DeleteKey(key);
+    Preferences::DeleteKey(key);
   }
-  PlayerPrefs::Save();
+  Preferences::Save();
 }
 }  // namespace
 
@@ -47,26 +47,26 @@ void AdsManager::Fields(engine::FieldVisitor& v) {
 
 // ---- preference-backed properties ----
 
-int AdsManager::LEVEL() { return PlayerPrefs::GetInt("LEVEL_GAME_CHAMPION", 0); }
+int AdsManager::LEVEL() { return Preferences::GetInt("LEVEL_GAME_CHAMPION", 0); }
 void AdsManager::SetLEVEL(int value) { StoreInt("LEVEL_GAME_CHAMPION", value); }
-int AdsManager::ADS_INTERVAL() { return PlayerPrefs::GetInt("ADS_INTERVAL", 25); }
+int AdsManager::ADS_INTERVAL() { return Preferences::GetInt("ADS_INTERVAL", 25); }
 void AdsManager::SetADS_INTERVAL(int value) { StoreInt("ADS_INTERVAL", value); }
-bool AdsManager::RESUME_ADS() { return PlayerPrefs::GetInt("RESUME_ADS", 1) == 1; }
+bool AdsManager::RESUME_ADS() { return Preferences::GetInt("RESUME_ADS", 1) == 1; }
 void AdsManager::SetRESUME_ADS(bool value) { StoreInt("RESUME_ADS", value ? 1 : 0); }
-bool AdsManager::RESUME_INTER() { return PlayerPrefs::HasKey("RESUME_INTER"); }
+bool AdsManager::RESUME_INTER() { return Preferences::HasKey("RESUME_INTER"); }
 void AdsManager::SetRESUME_INTER(bool value) { StorePresence("RESUME_INTER", value, 1); }
-bool AdsManager::COLLAP_BANNER_ADMOB() { return PlayerPrefs::HasKey("COLLAP_BANNER_ADMOB"); }
+bool AdsManager::COLLAP_BANNER_ADMOB() { return Preferences::HasKey("COLLAP_BANNER_ADMOB"); }
 void AdsManager::SetCOLLAP_BANNER_ADMOB(bool value) { StorePresence("COLLAP_BANNER_ADMOB", value, 1); }
-bool AdsManager::RESET_INTERVAL_BEFORE_REWARD() { return PlayerPrefs::HasKey("RESET_INTERVAL_BEFORE_REWARD"); }
+bool AdsManager::RESET_INTERVAL_BEFORE_REWARD() { return Preferences::HasKey("RESET_INTERVAL_BEFORE_REWARD"); }
 void AdsManager::SetRESET_INTERVAL_BEFORE_REWARD(bool value) {
   StorePresence("RESET_INTERVAL_BEFORE_REWARD", value, 0);
 }
-int AdsManager::SESSION_TIME() { return PlayerPrefs::GetInt("SESSION_TIME", 0); }
+int AdsManager::SESSION_TIME() { return Preferences::GetInt("SESSION_TIME", 0); }
 void AdsManager::SetSESSION_TIME(int value) { StoreInt("SESSION_TIME", value); }
-int AdsManager::NUMBER_INTER_SHOW() { return PlayerPrefs::GetInt("NUMBER_INTER_SHOW", 0); }
+int AdsManager::NUMBER_INTER_SHOW() { return Preferences::GetInt("NUMBER_INTER_SHOW", 0); }
 void AdsManager::SetNUMBER_INTER_SHOW(int value) { StoreInt("NUMBER_INTER_SHOW", value); }
 
-bool AdsManager::HIEN_QC() const { return PlayerPrefs::GetInt("HIEN_QC", hien_qc_default_false ? 0 : 1) == 1; }
+bool AdsManager::HIEN_QC() const { return Preferences::GetInt("HIEN_QC", hien_qc_default_false ? 0 : 1) == 1; }
 void AdsManager::SetHIEN_QC(bool value) { StorePresence("HIEN_QC", value, 1); }
 
 float& AdsManager::lastTimeShowInter() { return statics().lastTimeShowInter; }

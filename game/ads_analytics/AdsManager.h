@@ -14,7 +14,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class AdsManager : public SingletonDontDestroy<AdsManager> {
-  QUIMBEL_COMPONENT(AdsManager, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(AdsManager, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;
 

@@ -44,14 +44,14 @@ void AppsflyerInitCustom::Start() {
 }
 
 void AppsflyerInitCustom::onConversionDataSuccess(const std::string& data) {
-  engine::Log::Info("AppsFlyer didReceiveConversionData: " + data);
+  engine::Log::Info("didReceiveConversionData: " + data);
 }
 void AppsflyerInitCustom::onConversionDataFail(const std::string& error) {
-  engine::Log::Info("AppsFlyer didReceiveConversionDataWithError: " + error);
+  engine::Log::Info("didReceiveConversionDataWithError: " + error);
 }
 void AppsflyerInitCustom::onAppOpenAttribution(const std::string& data) {
-  engine::Log::Info("AppsFlyer onAppOpenAttribution: " + data);
+  engine::Log::Info("onAppOpenAttribution: " + data);
 }
 void AppsflyerInitCustom::onAppOpenAttributionFailure(const std::string& error) {
-  engine::Log::Info("AppsFlyer onAppOpenAttributionFailure: " + error);
+  engine::Log::Info("onAppOpenAttributionFailure: " + error);
 }

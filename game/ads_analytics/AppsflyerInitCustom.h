@@ -10,7 +10,7 @@
 
 class AppsflyerInitCustom : public SingletonDontDestroy<AppsflyerInitCustom>,
                             public engine::sdk::ConversionReceiver {
-  QUIMBEL_COMPONENT(AppsflyerInitCustom, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(AppsflyerInitCustom, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;
 

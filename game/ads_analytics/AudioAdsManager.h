@@ -19,7 +19,7 @@ class RectTransform;
 }  // namespace engine
 
 class AudioAdsManager : public SingletonDontDestroy<AudioAdsManager> {
-  QUIMBEL_COMPONENT(AudioAdsManager, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(AudioAdsManager, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;
 

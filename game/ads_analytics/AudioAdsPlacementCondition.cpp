@@ -1,11 +1,11 @@
 // The audio ad placement condition.
 #include "game/ads_analytics/AudioAdsPlacementCondition.h"
 
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/ads_analytics/AdsManager.h"
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 void AudioAdsPlacementCondition::Fields(engine::FieldVisitor& v) {
   Super::Fields(v);
@@ -14,15 +14,15 @@ void AudioAdsPlacementCondition::Fields(engine::FieldVisitor& v) {
   v.Field("_remoteLevelKey", _remoteLevelKey);
 }
 
-bool AudioAdsPlacementCondition::AUDIO_ADS_ACTIVE() { return PlayerPrefs::GetInt(AUDIO_ADS_ACTIVE_KEY, 1) == 1; }
+bool AudioAdsPlacementCondition::AUDIO_ADS_ACTIVE() { return Preferences::GetInt(AUDIO_ADS_ACTIVE_KEY, 1) == 1; }
 void AudioAdsPlacementCondition::SetAUDIO_ADS_ACTIVE(bool value) {
-  PlayerPrefs::SetInt(AUDIO_ADS_ACTIVE_KEY, value ? 1 : 0);
-  PlayerPrefs::Save();
+  Preferences::SetInt(AUDIO_ADS_ACTIVE_KEY, value ? 1 : 0);
+  Preferences::Save();
 }
-int AudioAdsPlacementCondition::AUDIO_ADS_MIN_LV_SHOW() { return PlayerPrefs::GetInt(AUDIO_ADS_MIN_LV_SHOW_KEY, 0); }
+int AudioAdsPlacementCondition::AUDIO_ADS_MIN_LV_SHOW() { return Preferences::GetInt(AUDIO_ADS_MIN_LV_SHOW_KEY, 0); }
 void AudioAdsPlacementCondition::SetAUDIO_ADS_MIN_LV_SHOW(int value) {
-  PlayerPrefs::SetInt(AUDIO_ADS_MIN_LV_SHOW_KEY, value);
-  PlayerPrefs::Save();
+  Preferences::SetInt(AUDIO_ADS_MIN_LV_SHOW_KEY, value);
+  Preferences::Save();
 }
 
 bool AudioAdsPlacementCondition::IsSuitable() { return AUDIO_ADS_ACTIVE() && AdsManager::LEVEL() >= AUDIO_ADS_MIN_LV_SHOW(); }

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ads_analytics/IAudioAdsPlacementCondition.h"
 
-class AudioAdsPlacementCondition : public engine::MonoBehaviour, public IAudioAdsPlacementCondition {
-  QUIMBEL_COMPONENT(AudioAdsPlacementCondition, engine::MonoBehaviour)
+class AudioAdsPlacementCondition : public engine::Script, public IAudioAdsPlacementCondition {
+  QUIMBEL_COMPONENT(AudioAdsPlacementCondition, engine::Script)
  public:
   static constexpr const char* AUDIO_ADS_ACTIVE_KEY = "AUDIO_ADS_ACTIVE";
   static constexpr const char* AUDIO_ADS_MIN_LV_SHOW_KEY = "AUDIO_ADS_MIN_LV_SHOW";

@@ -2,7 +2,7 @@
 // creation) and the layout it takes while a medium-rectangle ad is shown.
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Vector2.h"
 
@@ -10,8 +10,8 @@ namespace engine {
 class RectTransform;
 }
 
-class ContentByMREC : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ContentByMREC, engine::MonoBehaviour)
+class ContentByMREC : public engine::Script {
+  QUIMBEL_COMPONENT(ContentByMREC, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;
 

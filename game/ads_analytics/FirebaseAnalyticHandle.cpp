@@ -26,7 +26,7 @@ void FirebaseAnalyticHandle::Awake() { engine::RunLocal<Slot>().handle = this; }
 void FirebaseAnalyticHandle::InitSdkFirebase(engine::sdk::DependencyStatus status) {
   dependencyStatus = status;
   if (status != engine::sdk::DependencyStatus::Available) {
-    engine::Log::Error("Could not resolve all Firebase dependencies: {}", static_cast<int>(status));
+    engine::Log::Error("Could not resolve all analytics dependencies: {}", static_cast<int>(status));
     return;
   }
   auto& analytics = engine::sdk::Analytics::Instance();

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ads_analytics/ISdkFirebase.h"
 
-class FirebaseAnalyticHandle : public engine::MonoBehaviour, public ISdkFirebase {
-  QUIMBEL_COMPONENT(FirebaseAnalyticHandle, engine::MonoBehaviour)
+class FirebaseAnalyticHandle : public engine::Script, public ISdkFirebase {
+  QUIMBEL_COMPONENT(FirebaseAnalyticHandle, engine::Script)
  public:
   static FirebaseAnalyticHandle* ins();  // the handle of this run, once created
   // True when the handle exists and analytics has started.

@@ -10,7 +10,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class FirebaseManager : public SingletonDontDestroy<FirebaseManager> {
-  QUIMBEL_COMPONENT(FirebaseManager, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(FirebaseManager, engine::Script)
  public:
   // Filled on first read (inactive handles included) and kept.
   const std::vector<ISdkFirebase*>& sdkFirebases();

@@ -26,7 +26,7 @@ void FirebaseRemoteConfigHandle::Fields(engine::FieldVisitor& v) {
 void FirebaseRemoteConfigHandle::InitSdkFirebase(engine::sdk::DependencyStatus status) {
   dependencyStatus = status;
   if (status != engine::sdk::DependencyStatus::Available) {
-    engine::Log::Error("Could not resolve all Firebase dependencies: {}. Firebase SDK is not safe to use here.",
+    engine::Log::Error("Could not resolve all analytics dependencies: {}. The analytics SDK is not safe to use here.",
                        static_cast<int>(status));
     return;
   }

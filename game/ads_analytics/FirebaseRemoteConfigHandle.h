@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/core/BoundEvent.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/ads_analytics/ISdkFirebase.h"
 
-class FirebaseRemoteConfigHandle : public engine::MonoBehaviour, public ISdkFirebase {
-  QUIMBEL_COMPONENT(FirebaseRemoteConfigHandle, engine::MonoBehaviour)
+class FirebaseRemoteConfigHandle : public engine::Script, public ISdkFirebase {
+  QUIMBEL_COMPONENT(FirebaseRemoteConfigHandle, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;
   void InitSdkFirebase(engine::sdk::DependencyStatus status) override;

@@ -7,7 +7,7 @@ using engine::sdk::DependencyStatus;
 
 void FirebaseCrashlyticHandle::InitSdkFirebase(DependencyStatus status) {
   if (status != DependencyStatus::Available) {
-    engine::Log::Error("Could not resolve all Firebase dependencies: {}", static_cast<int>(status));
+    engine::Log::Error("Could not resolve all analytics dependencies: {}", static_cast<int>(status));
     return;
   }
   engine::sdk::Analytics::Instance().SetReportUncaughtExceptionsAsFatal(true);

@@ -5,7 +5,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class GameTimer : public SingletonDontDestroy<GameTimer> {
-  QUIMBEL_COMPONENT(GameTimer, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(GameTimer, engine::Script)
  public:
   void StartTimer();  // enables the component and restarts from 0
   void StopTimer();   // disables it; ElapsedTime keeps its value

@@ -4,11 +4,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/RunLocal.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/sdk/Analytics.h"
 #include "game/ads_analytics/FirebaseAnalyticHandle.h"
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 namespace {
 struct Counters {
@@ -17,8 +17,8 @@ struct Counters {
 Counters& counters() { return engine::RunLocal<Counters>(); }
 
 void Store(const char* key, int value) {
-  PlayerPrefs::SetInt(key, value);
-  PlayerPrefs::Save();
+  Preferences::SetInt(key, value);
+  Preferences::Save();
 }
 
 std::string Pad(int v) { return FirebaseAnalyticHandle::GetStringByInt(v); }
@@ -28,19 +28,19 @@ void Send(const std::string& name, std::vector<engine::sdk::Parameter> parameter
 }
 }  // namespace
 
-int GameTrackingEvent::GAME_PLAY_LEVEL() { return PlayerPrefs::GetInt("GAME_PLAY_LEVEL", 0); }
+int GameTrackingEvent::GAME_PLAY_LEVEL() { return Preferences::GetInt("GAME_PLAY_LEVEL", 0); }
 void GameTrackingEvent::SetGAME_PLAY_LEVEL(int v) { Store("GAME_PLAY_LEVEL", v); }
-int GameTrackingEvent::SPMK_LEVEL() { return PlayerPrefs::GetInt("SPMK_LEVEL", 0); }
+int GameTrackingEvent::SPMK_LEVEL() { return Preferences::GetInt("SPMK_LEVEL", 0); }
 void GameTrackingEvent::SetSPMK_LEVEL(int v) { Store("SPMK_LEVEL", v); }
-int GameTrackingEvent::PARTIME_LEVEL() { return PlayerPrefs::GetInt("PARTIME_LEVEL", 0); }
+int GameTrackingEvent::PARTIME_LEVEL() { return Preferences::GetInt("PARTIME_LEVEL", 0); }
 void GameTrackingEvent::SetPARTIME_LEVEL(int v) { Store("PARTIME_LEVEL", v); }
-int GameTrackingEvent::PLAY_DECOR_ROOM_LEVEL() { return PlayerPrefs::GetInt("PLAY_DECOR_ROOM_LEVEL", 0); }
+int GameTrackingEvent::PLAY_DECOR_ROOM_LEVEL() { return Preferences::GetInt("PLAY_DECOR_ROOM_LEVEL", 0); }
 void GameTrackingEvent::SetPLAY_DECOR_ROOM_LEVEL(int v) { Store("PLAY_DECOR_ROOM_LEVEL", v); }
-int GameTrackingEvent::EASTER_EVENT_LEVEL() { return PlayerPrefs::GetInt("EASTER_EVENT_LEVEL", 0); }
+int GameTrackingEvent::EASTER_EVENT_LEVEL() { return Preferences::GetInt("EASTER_EVENT_LEVEL", 0); }
 void GameTrackingEvent::SetEASTER_EVENT_LEVEL(int v) { Store("EASTER_EVENT_LEVEL", v); }
-int GameTrackingEvent::MakeGelato::MAKE_GELATO_LEVEL() { return PlayerPrefs::GetInt("MAKE_GELATO_LEVEL", 0); }
+int GameTrackingEvent::MakeGelato::MAKE_GELATO_LEVEL() { return Preferences::GetInt("MAKE_GELATO_LEVEL", 0); }
 void GameTrackingEvent::MakeGelato::SetMAKE_GELATO_LEVEL(int v) { Store("MAKE_GELATO_LEVEL", v); }
-int GameTrackingEvent::MakeHamburger::MAKE_HAMBURGER_LEVEL() { return PlayerPrefs::GetInt("MAKE_HAMBURGER_LEVEL", 0); }
+int GameTrackingEvent::MakeHamburger::MAKE_HAMBURGER_LEVEL() { return Preferences::GetInt("MAKE_HAMBURGER_LEVEL", 0); }
 void GameTrackingEvent::MakeHamburger::SetMAKE_HAMBURGER_LEVEL(int v) { Store("MAKE_HAMBURGER_LEVEL", v); }
 
 int& GameTrackingEvent::CountMakeJellyStep() { return counters().jellyStep; }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Vector2.h"
 #include "engine/sdk/IconAnchor.h"
@@ -13,8 +13,8 @@ namespace engine {
 class RectTransform;
 }
 
-class IconAdsPacement : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(IconAdsPacement, engine::MonoBehaviour)
+class IconAdsPacement : public engine::Script {
+  QUIMBEL_COMPONENT(IconAdsPacement, engine::Script)
  public:
   static constexpr int MinimumSize = 70;
   static constexpr int MaximumSize = 120;

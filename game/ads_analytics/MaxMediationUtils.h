@@ -13,7 +13,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class MaxMediationUtils : public SingletonDontDestroy<MaxMediationUtils>, public IAds {
-  QUIMBEL_COMPONENT(MaxMediationUtils, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(MaxMediationUtils, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;
 

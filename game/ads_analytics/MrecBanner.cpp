@@ -17,7 +17,7 @@ void MrecBanner::Fields(engine::FieldVisitor& v) {
 }
 
 void MrecBanner::Awake() {
-  engine::DontDestroyOnLoad(&gameObject());
+  engine::KeepAcrossScenes(&gameObject());
   _adsCondition = gameObject().GetComponent<IAdsCondition>();
   if (ANDROID_AD_UNIT_ID.empty()) ANDROID_AD_UNIT_ID = engine::Settings::Text("/mobileAds/mrecBannerUnit");
   IsDebug = IsDebug || engine::Settings::Flag("/debug/mrecBanner");

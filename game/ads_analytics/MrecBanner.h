@@ -11,7 +11,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class MrecBanner : public SingletonDontDestroy<MrecBanner> {
-  QUIMBEL_COMPONENT(MrecBanner, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(MrecBanner, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;
 

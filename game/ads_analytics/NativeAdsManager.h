@@ -10,7 +10,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class NativeAdsManager : public SingletonDontDestroy<NativeAdsManager> {
-  QUIMBEL_COMPONENT(NativeAdsManager, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(NativeAdsManager, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;
 

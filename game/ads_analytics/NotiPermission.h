@@ -5,7 +5,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class NotiPermission : public SingletonDontDestroy<NotiPermission> {
-  QUIMBEL_COMPONENT(NotiPermission, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(NotiPermission, engine::Script)
  public:
   void RequestPermissionNotification();  // blocks the return ad (200 frames), then requests
 

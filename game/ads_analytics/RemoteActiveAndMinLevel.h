@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ads_analytics/IAdsCondition.h"
 
-class RemoteActiveAndMinLevel : public engine::MonoBehaviour, public IAdsCondition {
-  QUIMBEL_COMPONENT(RemoteActiveAndMinLevel, engine::MonoBehaviour)
+class RemoteActiveAndMinLevel : public engine::Script, public IAdsCondition {
+  QUIMBEL_COMPONENT(RemoteActiveAndMinLevel, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;
 

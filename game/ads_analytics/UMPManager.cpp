@@ -24,7 +24,7 @@ void UMPManager::Fields(engine::FieldVisitor& v) {
 
 void UMPManager::Awake() {
   engine::RunLocal<Slot>().instance = this;
-  engine::DontDestroyOnLoad(&gameObject());
+  engine::KeepAcrossScenes(&gameObject());
   _isDebug = _isDebug || engine::Settings::Flag("/debug/consent");
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/sdk/Consent.h"
 
-class UMPManager : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(UMPManager, engine::MonoBehaviour)
+class UMPManager : public engine::Script {
+  QUIMBEL_COMPONENT(UMPManager, engine::Script)
  public:
   static UMPManager* Instance();  // registered at creation
   void Fields(engine::FieldVisitor& v) override;

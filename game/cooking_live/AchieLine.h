@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/media/Sprite.h"
@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/cooking_live/AchieState.h"
 
-class AchieLine : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(AchieLine, engine::MonoBehaviour)
+class AchieLine : public engine::Script {
+  QUIMBEL_COMPONENT(AchieLine, engine::Script)
  public:
   engine::Ref<engine::Image> _bg;
   engine::Ref<engine::Image> _icon;

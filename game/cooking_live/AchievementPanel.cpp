@@ -1,7 +1,7 @@
 #include "game/cooking_live/AchievementPanel.h"
 
 #include "engine/io/Localization.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "game/core/UserData.h"
 
 namespace {
@@ -30,11 +30,11 @@ std::string AchievementPanel::GetAchievenment(int followers) const {
 }
 
 bool AchievementPanel::HasNewAchievement() {
-  if (!engine::PlayerPrefs::HasKey(ACHIEVE_KEY) && !_achievements.empty()) {
-    engine::PlayerPrefs::SetString(ACHIEVE_KEY, _achievements.begin()->second);
-    engine::PlayerPrefs::Save();
+  if (!engine::Preferences::HasKey(ACHIEVE_KEY) && !_achievements.empty()) {
+    engine::Preferences::SetString(ACHIEVE_KEY, _achievements.begin()->second);
+    engine::Preferences::Save();
   }
-  return engine::PlayerPrefs::GetString(ACHIEVE_KEY) != GetAchievenment(PlayerFollowers());
+  return engine::Preferences::GetString(ACHIEVE_KEY) != GetAchievenment(PlayerFollowers());
 }
 
 void AchievementPanel::ShowPanel() {
@@ -46,12 +46,12 @@ void AchievementPanel::ShowPanel() {
 }
 
 void AchievementPanel::SaveCurrentAchie() {
-  engine::PlayerPrefs::SetString(ACHIEVE_KEY, GetAchievenment(PlayerFollowers()));
-  engine::PlayerPrefs::Save();
+  engine::Preferences::SetString(ACHIEVE_KEY, GetAchievenment(PlayerFollowers()));
+  engine::Preferences::Save();
 }
 
 bool AchievementPanel::IsUnlockAchie(int followers) const { return PlayerFollowers() >= followers; }
 
 bool AchievementPanel::IsUsingAchie(const std::string& achie) const {
-  return engine::PlayerPrefs::GetString(ACHIEVE_KEY) == achie;
+  return engine::Preferences::GetString(ACHIEVE_KEY) == achie;
 }

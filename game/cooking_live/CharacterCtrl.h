@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/cooking_live/ModelSelector.h"
 
-class CharacterCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(CharacterCtrl, engine::MonoBehaviour)
+class CharacterCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(CharacterCtrl, engine::Script)
  public:
   engine::Ref<ModelSelector> _modelSelector;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -15,8 +15,8 @@
 #include "game/core/DecorType.h"
 #include "game/core/MukbangItemSO.h"
 
-class DecorCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(DecorCtrl, engine::MonoBehaviour)
+class DecorCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(DecorCtrl, engine::Script)
  public:
   static constexpr const char* kNoSprinkles = "blink0";
 

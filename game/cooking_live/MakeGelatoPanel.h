@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/IPanel.h"
 
-class MakeGelatoPanel : public engine::MonoBehaviour, public IPanel {
-  QUIMBEL_COMPONENT(MakeGelatoPanel, engine::MonoBehaviour)
+class MakeGelatoPanel : public engine::Script, public IPanel {
+  QUIMBEL_COMPONENT(MakeGelatoPanel, engine::Script)
  public:
   void ShowIntro(std::function<void()> onCompleted) override;
   void ShowOuttro(std::function<void()> onCompleted) override;

@@ -10,7 +10,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -25,8 +25,8 @@ struct ModelInfo {
   }
 };
 
-class ModelSelector : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ModelSelector, engine::MonoBehaviour)
+class ModelSelector : public engine::Script {
+  QUIMBEL_COMPONENT(ModelSelector, engine::Script)
  public:
   int _amountSkinPerModel = 100;
   std::vector<ModelInfo> _models;

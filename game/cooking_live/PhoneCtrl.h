@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
-class PhoneCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(PhoneCtrl, engine::MonoBehaviour)
+class PhoneCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(PhoneCtrl, engine::Script)
  public:
   static constexpr int kSwingLoops = 6;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/DataCache.h"
 #include "game/ui/SpecialLevelPopup.h"
@@ -53,9 +53,9 @@ void PreCookingPanel::DecideLevel() {
 }
 
 GamePlayMode PreCookingPanel::GetSpecialMode() {
-  std::string last = engine::PlayerPrefs::GetString(LAST_SHOW_SPECIAL_LEVEL_KEY, "Hamburger");
+  std::string last = engine::Preferences::GetString(LAST_SHOW_SPECIAL_LEVEL_KEY, "Hamburger");
   GamePlayMode next = last == "Gelato" ? GamePlayMode::Hamburger : GamePlayMode::Gelato;
-  engine::PlayerPrefs::SetString(LAST_SHOW_SPECIAL_LEVEL_KEY, next == GamePlayMode::Gelato ? "Gelato" : "Hamburger");
+  engine::Preferences::SetString(LAST_SHOW_SPECIAL_LEVEL_KEY, next == GamePlayMode::Gelato ? "Gelato" : "Hamburger");
   return next;
 }
 

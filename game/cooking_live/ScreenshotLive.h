@@ -7,14 +7,14 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/MukbangItemSO.h"
 
-class ScreenshotLive : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ScreenshotLive, engine::MonoBehaviour)
+class ScreenshotLive : public engine::Script {
+  QUIMBEL_COMPONENT(ScreenshotLive, engine::Script)
  public:
   static constexpr const char* kSupermarket = "spmk";
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/media/Vibration.h"
 
 void AudioManager::Fields(engine::FieldVisitor& v) {
@@ -18,27 +18,27 @@ void AudioManager::Fields(engine::FieldVisitor& v) {
 }
 
 void AudioManager::Awake() {
-  engine::DontDestroyOnLoad(&gameObject());
-  using engine::PlayerPrefs;
-  SetMusicVolumn(PlayerPrefs::HasKey(KEY_MUSIC) ? PlayerPrefs::GetFloat(KEY_MUSIC) : 1.0f);
-  SetSoundVolumn(PlayerPrefs::HasKey(KEY_SOUND) ? PlayerPrefs::GetFloat(KEY_SOUND) : 1.0f);
+  engine::KeepAcrossScenes(&gameObject());
+  using engine::Preferences;
+  SetMusicVolumn(Preferences::HasKey(KEY_MUSIC) ? Preferences::GetFloat(KEY_MUSIC) : 1.0f);
+  SetSoundVolumn(Preferences::HasKey(KEY_SOUND) ? Preferences::GetFloat(KEY_SOUND) : 1.0f);
 }
 
-float AudioManager::GetMusicVolumn() { return engine::PlayerPrefs::GetFloat(KEY_MUSIC, 0.0f); }
-float AudioManager::GetSoundVolumn() { return engine::PlayerPrefs::GetFloat(KEY_SOUND, 0.0f); }
+float AudioManager::GetMusicVolumn() { return engine::Preferences::GetFloat(KEY_MUSIC, 0.0f); }
+float AudioManager::GetSoundVolumn() { return engine::Preferences::GetFloat(KEY_SOUND, 0.0f); }
 
 float AudioManager::VolumeToDb(float volume) { return 20.0f * std::log10(std::clamp(volume, 1e-8f, 1.0f)); }
 
 void AudioManager::SetMusicVolumn(float volume) {
-  engine::PlayerPrefs::SetFloat(KEY_MUSIC, volume);
-  engine::PlayerPrefs::Save();
-  SetMusic(engine::PlayerPrefs::GetFloat(KEY_MUSIC));
+  engine::Preferences::SetFloat(KEY_MUSIC, volume);
+  engine::Preferences::Save();
+  SetMusic(engine::Preferences::GetFloat(KEY_MUSIC));
 }
 
 void AudioManager::SetSoundVolumn(float volume) {
-  engine::PlayerPrefs::SetFloat(KEY_SOUND, volume);
-  engine::PlayerPrefs::Save();
-  SetSound(engine::PlayerPrefs::GetFloat(KEY_SOUND));
+  engine::Preferences::SetFloat(KEY_SOUND, volume);
+  engine::Preferences::Save();
+  SetSound(engine::Preferences::GetFloat(KEY_SOUND));
 }
 
 void AudioManager::SetMusic(float volume) {
@@ -126,13 +126,13 @@ void AudioManager::OffShakeDrinkSource() {
   s->RefreshVolumes();
 }
 
-bool AudioManager::CheckOnVibration() { return !engine::PlayerPrefs::HasKey(KEY_VIBRATION); }
+bool AudioManager::CheckOnVibration() { return !engine::Preferences::HasKey(KEY_VIBRATION); }
 
 void AudioManager::SetVibration(bool on) {
   if (on) {
-    engine::PlayerPrefs::DeleteKey(KEY_VIBRATION);
+    engine::Preferences::DeleteKey(KEY_VIBRATION);
   } else {
-    engine::PlayerPrefs::SetInt(KEY_VIBRATION, 1);
+    engine::Preferences::SetInt(KEY_VIBRATION, 1);
   }
 }
 

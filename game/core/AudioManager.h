@@ -13,7 +13,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class AudioManager : public SingletonDontDestroy<AudioManager> {
-  QUIMBEL_COMPONENT(AudioManager, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(AudioManager, engine::Script)
 
  public:
   static constexpr const char* KEY_MUSIC = "MUSIC";

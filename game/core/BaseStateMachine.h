@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/IState.h"
 #include "game/core/IStateMachine.h"
 
-class BaseStateMachine : public engine::MonoBehaviour, public IStateMachine {
-  QUIMBEL_COMPONENT(BaseStateMachine, engine::MonoBehaviour)
+class BaseStateMachine : public engine::Script, public IStateMachine {
+  QUIMBEL_COMPONENT(BaseStateMachine, engine::Script)
 
  public:
   void Fields(engine::FieldVisitor& v) override { v.Field("_DefaultState", m_DefaultState); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
 class ComponentExtension {
@@ -20,8 +20,8 @@ class TransformExtension {
 };
 
 // Destroys its object once its particle system (taken at start) is no longer alive.
-class AutoDestroyParticleSystem : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(AutoDestroyParticleSystem, engine::MonoBehaviour)
+class AutoDestroyParticleSystem : public engine::Script {
+  QUIMBEL_COMPONENT(AutoDestroyParticleSystem, engine::Script)
  public:
   engine::Ref<engine::ParticleSystem> ps;
 
@@ -31,8 +31,8 @@ class AutoDestroyParticleSystem : public engine::MonoBehaviour {
 };
 
 // The same, with the particle system taken at creation.
-class AutoDestroyParticle : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(AutoDestroyParticle, engine::MonoBehaviour)
+class AutoDestroyParticle : public engine::Script {
+  QUIMBEL_COMPONENT(AutoDestroyParticle, engine::Script)
  public:
   engine::Ref<engine::ParticleSystem> _particleSystem;
 
@@ -42,6 +42,6 @@ class AutoDestroyParticle : public engine::MonoBehaviour {
 };
 
 // An empty component.
-class Test : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(Test, engine::MonoBehaviour)
+class Test : public engine::Script {
+  QUIMBEL_COMPONENT(Test, engine::Script)
 };

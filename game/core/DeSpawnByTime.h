@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
-class DeSpawnByTime : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(DeSpawnByTime, engine::MonoBehaviour)
+class DeSpawnByTime : public engine::Script {
+  QUIMBEL_COMPONENT(DeSpawnByTime, engine::Script)
  public:
   float time = 1.0f;
   void Fields(engine::FieldVisitor& v) override { v.Field("time", time); }

@@ -14,7 +14,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class HolidayEventManager : public SingletonDontDestroy<HolidayEventManager> {
-  QUIMBEL_COMPONENT(HolidayEventManager, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(HolidayEventManager, engine::Script)
 
  public:
   HolidayEventCalendarSO* _holidayEventCalendarSo = nullptr;  // editor field

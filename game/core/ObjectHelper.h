@@ -8,7 +8,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class ObjectHelper : public SingletonDontDestroy<ObjectHelper> {
-  QUIMBEL_COMPONENT(ObjectHelper, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(ObjectHelper, engine::Script)
 
  public:
   engine::Event<float> onUpdate;  // the frame's time step
@@ -17,6 +17,6 @@ class ObjectHelper : public SingletonDontDestroy<ObjectHelper> {
   engine::RoutineHandle DelayCallback(float delay, std::function<void()> callback);  // scaled seconds
 
  protected:
-  void Awake() override { engine::DontDestroyOnLoad(&gameObject()); }
+  void Awake() override { engine::KeepAcrossScenes(&gameObject()); }
   void Update() override;
 };

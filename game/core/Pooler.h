@@ -6,7 +6,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vek::Packages::DesignPattern {
@@ -15,8 +15,8 @@ enum class SpawnType { InWorld = 0, InGroup = 1, InObject = 2 };
 QUIMBEL_ENUM_NAMES(SpawnType, {SpawnType::InWorld, "InWorld"}, {SpawnType::InGroup, "InGroup"},
                    {SpawnType::InObject, "InObject"})
 
-class Pooler : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(Pooler, engine::MonoBehaviour)
+class Pooler : public engine::Script {
+  QUIMBEL_COMPONENT(Pooler, engine::Script)
  public:
   SpawnType m_SpawnType = SpawnType::InGroup;
   engine::Ref<engine::Transform> m_GroupHolder;

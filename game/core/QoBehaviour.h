@@ -6,15 +6,15 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
 namespace Qo {
 
-class QoBehaviour : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(QoBehaviour, engine::MonoBehaviour)
+class QoBehaviour : public engine::Script {
+  QUIMBEL_COMPONENT(QoBehaviour, engine::Script)
 
  public:
   using Callback = std::function<void()>;

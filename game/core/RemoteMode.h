@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 
-class RemoteMode : public engine::MonoBehaviour {
+class RemoteMode : public engine::Script {
  public:
   virtual std::string Key() const = 0;
   virtual void SetActiveMode(bool active) = 0;

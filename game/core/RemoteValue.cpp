@@ -1,7 +1,7 @@
 #include "game/core/RemoteValue.h"
 
 #include "engine/core/RunLocal.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 
 namespace {
 struct FetchState {
@@ -10,12 +10,12 @@ struct FetchState {
 }  // namespace
 
 bool RemoteValue::ReadAsOne(const std::string& key, int defaultValue) {
-  return engine::PlayerPrefs::GetInt(key, defaultValue) == 1;
+  return engine::Preferences::GetInt(key, defaultValue) == 1;
 }
 
 void RemoteValue::WriteAsOne(const std::string& key, bool value) {
-  engine::PlayerPrefs::SetInt(key, value ? 1 : 0);
-  engine::PlayerPrefs::Save();
+  engine::Preferences::SetInt(key, value ? 1 : 0);
+  engine::Preferences::Save();
 }
 
 bool RemoteValue::REMOTE_NOEL() { return ReadAsOne(REMOTE_NOEL_KEY, 0); }
@@ -29,10 +29,10 @@ void RemoteValue::SetENABLE_DAILY_MISSION(bool v) { WriteAsOne(ENABLE_DAILY_MISS
 bool RemoteValue::ACTIVE_VALENTINE_EVENT() { return ReadAsOne(ACTIVE_VALENTINE_EVENT_KEY, 1); }
 void RemoteValue::SetACTIVE_VALENTINE_EVENT(bool v) { WriteAsOne(ACTIVE_VALENTINE_EVENT_KEY, v); }
 
-int RemoteValue::SHOW_INTER_QUIT_DECOR_MODE() { return engine::PlayerPrefs::GetInt(SHOW_INTER_QUIT_DECOR_MODE_KEY, 1); }
+int RemoteValue::SHOW_INTER_QUIT_DECOR_MODE() { return engine::Preferences::GetInt(SHOW_INTER_QUIT_DECOR_MODE_KEY, 1); }
 void RemoteValue::SetSHOW_INTER_QUIT_DECOR_MODE(int v) {
-  engine::PlayerPrefs::SetInt(SHOW_INTER_QUIT_DECOR_MODE_KEY, v);
-  engine::PlayerPrefs::Save();
+  engine::Preferences::SetInt(SHOW_INTER_QUIT_DECOR_MODE_KEY, v);
+  engine::Preferences::Save();
 }
 
 bool RemoteValue::IsFetchValue() { return engine::RunLocal<FetchState>().fetched; }

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/TypeName.h"
@@ -12,7 +12,7 @@
 namespace Qo {
 
 template <class T>
-class SingletonBehaviour : public engine::MonoBehaviour {
+class SingletonBehaviour : public engine::Script {
  public:
   static T* Instance() {
     auto& stored = slot();

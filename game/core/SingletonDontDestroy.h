@@ -8,13 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/TypeName.h"
 
 template <class T>
-class SingletonDontDestroy : public engine::MonoBehaviour {
+class SingletonDontDestroy : public engine::Script {
  public:
   static T* Instance() {
     State& s = state();
@@ -35,7 +35,7 @@ class SingletonDontDestroy : public engine::MonoBehaviour {
     T* created = go->AddComponent<T>();
     s.instance = created;
     go->SetName("[singleton]" + engine::TypeName<T>());
-    engine::DontDestroyOnLoad(go);
+    engine::KeepAcrossScenes(go);
     return s.instance.Get();
   }
 

@@ -9,7 +9,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class SmartPool : public SingletonDontDestroy<SmartPool> {
-  QUIMBEL_COMPONENT(SmartPool, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(SmartPool, engine::Script)
  public:
   static constexpr int DEFAULT_POOL_SIZE = 3;
 

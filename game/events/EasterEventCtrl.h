@@ -7,15 +7,15 @@
 #include <any>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/EventDateTime.h"
 #include "game/core/IHolidayEvent.h"
 
-class EasterEventCtrl : public engine::MonoBehaviour, public IHolidayEvent {
-  QUIMBEL_COMPONENT(EasterEventCtrl, engine::MonoBehaviour)
+class EasterEventCtrl : public engine::Script, public IHolidayEvent {
+  QUIMBEL_COMPONENT(EasterEventCtrl, engine::Script)
  public:
   engine::Ref<engine::Button> _easterEventBtn;
   int _showLv = 2;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 
-class EasterRewardLayer : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(EasterRewardLayer, engine::MonoBehaviour)
+class EasterRewardLayer : public engine::Script {
+  QUIMBEL_COMPONENT(EasterRewardLayer, engine::Script)
 };

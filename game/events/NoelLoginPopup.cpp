@@ -1,6 +1,6 @@
 #include "game/events/NoelLoginPopup.h"
 
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 
 void NoelLoginPopup::Fields(engine::FieldVisitor& v) {
   Popup::Fields(v);
@@ -8,13 +8,13 @@ void NoelLoginPopup::Fields(engine::FieldVisitor& v) {
 }
 
 bool NoelLoginPopup::IsComplete() const {
-  return engine::PlayerPrefs::GetInt(NOEL_DAY_CLAIMED, 0) >= static_cast<int>(_slots.size());
+  return engine::Preferences::GetInt(NOEL_DAY_CLAIMED, 0) >= static_cast<int>(_slots.size());
 }
 
 bool NoelLoginPopup::LoadData() {
   _isLoaded = true;
-  _currentClaimed = engine::PlayerPrefs::GetInt(NOEL_DAY_CLAIMED, 0);
-  std::string text = engine::PlayerPrefs::GetString(NOEL_LAST_CLAIMED_DATA);
+  _currentClaimed = engine::Preferences::GetInt(NOEL_DAY_CLAIMED, 0);
+  std::string text = engine::Preferences::GetString(NOEL_LAST_CLAIMED_DATA);
   _lastLoginDate = engine::DateTime::TryParse(text).value_or(engine::DateTime::MinValue());
   return true;
 }

@@ -5,13 +5,13 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/events/NoelLoginPopup.h"
 
-class NoelModeCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(NoelModeCtrl, engine::MonoBehaviour)
+class NoelModeCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(NoelModeCtrl, engine::Script)
  public:
   engine::Ref<engine::GameObject> _noelLoginBtn;
   engine::Ref<engine::GameObject> _xmasSpmkBtn;

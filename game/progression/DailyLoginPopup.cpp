@@ -1,7 +1,7 @@
 #include "game/progression/DailyLoginPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "game/core/LevelUtils.h"
 
 void DailyLoginPopup::Fields(engine::FieldVisitor& v) {
@@ -10,11 +10,11 @@ void DailyLoginPopup::Fields(engine::FieldVisitor& v) {
   v.Field("_levelRequire", _levelRequire);
 }
 
-bool DailyLoginPopup::IsComplete() { return engine::PlayerPrefs::GetInt(CURRENT_CLAIMED, 0) > kCompleteAfter; }
+bool DailyLoginPopup::IsComplete() { return engine::Preferences::GetInt(CURRENT_CLAIMED, 0) > kCompleteAfter; }
 
 bool DailyLoginPopup::LoadData() {
-  _currentClaimed = engine::PlayerPrefs::GetInt(CURRENT_CLAIMED, 0);
-  std::string text = engine::PlayerPrefs::GetString(LAST_CLAIMED_DATE, engine::DateTime::MinValue().ToString());
+  _currentClaimed = engine::Preferences::GetInt(CURRENT_CLAIMED, 0);
+  std::string text = engine::Preferences::GetString(LAST_CLAIMED_DATE, engine::DateTime::MinValue().ToString());
   _lastLoginDate = engine::DateTime::TryParse(text).value_or(engine::DateTime::MinValue());
   return true;
 }
@@ -25,14 +25,14 @@ bool DailyLoginPopup::IsClaimed() {
 }
 
 bool DailyLoginPopup::NeedAutoShow() const {
-  if (engine::PlayerPrefs::HasKey(FRIST_SHOW_DAILY_LOGIN)) return false;
+  if (engine::Preferences::HasKey(FRIST_SHOW_DAILY_LOGIN)) return false;
   return LevelUtils::GetUserLevel() >= _levelRequire;
 }
 
 void DailyLoginPopup::ShowPopup(std::function<void()> onCompleted) {
   Popup::ShowPopup(std::move(onCompleted));
-  engine::PlayerPrefs::SetInt(FRIST_SHOW_DAILY_LOGIN, 1);
-  engine::PlayerPrefs::Save();
+  engine::Preferences::SetInt(FRIST_SHOW_DAILY_LOGIN, 1);
+  engine::Preferences::Save();
 }
 
 void DailyLoginPopup::HidePopup(std::function<void()> callback) {

@@ -11,7 +11,7 @@
 #include "game/progression/DailyMission.h"
 
 class DailyMissionManager : public SingletonDontDestroy<DailyMissionManager> {
-  QUIMBEL_COMPONENT(DailyMissionManager, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(DailyMissionManager, engine::Script)
 
  public:
   static std::string GetSavePath() { return "daily_mission.json"; }

@@ -1,7 +1,7 @@
 #include "game/progression/GachaPopup.h"
 
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 
-int GachaPopup::NUMBER_SPIN_TODAY() { return engine::PlayerPrefs::GetInt(NUMBER_SPIN_TODAY_KEY, 0); }
+int GachaPopup::NUMBER_SPIN_TODAY() { return engine::Preferences::GetInt(NUMBER_SPIN_TODAY_KEY, 0); }
 
-void GachaPopup::SetNUMBER_SPIN_TODAY(int value) { engine::PlayerPrefs::SetInt(NUMBER_SPIN_TODAY_KEY, value); }
+void GachaPopup::SetNUMBER_SPIN_TODAY(int value) { engine::Preferences::SetInt(NUMBER_SPIN_TODAY_KEY, value); }

@@ -1,6 +1,6 @@
 #include "game/progression/ItemDecorManager.h"
 
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "game/core/Utils.h"
 
 namespace {
@@ -38,7 +38,7 @@ const ItemDecorData* ItemDecorManager::GetItemDecorData(TypeItemDecor type, int 
 }
 
 int ItemDecorManager::GetIdEquipCurrent(TypeItemDecor type) {
-  return engine::PlayerPrefs::GetInt(std::string(ToString(type)) + kEquipSuffix, -1);
+  return engine::Preferences::GetInt(std::string(ToString(type)) + kEquipSuffix, -1);
 }
 
 std::string ItemDecorManager::GetDataNamePet() const {

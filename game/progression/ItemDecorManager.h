@@ -13,7 +13,7 @@
 #include "game/progression/ItemDecorData.h"
 
 class ItemDecorManager : public SingletonDontDestroy<ItemDecorManager> {
-  QUIMBEL_COMPONENT(ItemDecorManager, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(ItemDecorManager, engine::Script)
  public:
   static constexpr const char* kEquipSuffix = "_equip";
   static constexpr TypeItemDecor kOrder[] = {TypeItemDecor::skin, TypeItemDecor::pet, TypeItemDecor::bg,

@@ -2,11 +2,11 @@
 // until the mission handles report completions its list stays empty and a call shows nothing.
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
-class MissionNotifyCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(MissionNotifyCtrl, engine::MonoBehaviour)
+class MissionNotifyCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(MissionNotifyCtrl, engine::Script)
  public:
   void ShowMissionComplete() {}
 };

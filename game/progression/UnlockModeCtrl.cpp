@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/io/Localization.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "game/ads_analytics/FirebaseTrackingEvent.h"
 #include "game/ads_analytics/GameTimer.h"
 #include "game/core/ABTestManager.h"
@@ -28,8 +28,8 @@ void UnlockModeCtrl::Fields(engine::FieldVisitor& v) {
   v.Field("_supermarketBtn", _supermarketBtn);
 }
 
-bool UnlockModeCtrl::HasFirstVisitSubMode() { return engine::PlayerPrefs::HasKey(VISIT_SUPERMARKET); }
-bool UnlockModeCtrl::HasFirstVisitPartimeJob() { return engine::PlayerPrefs::HasKey(VISIT_PARTIME_JOB); }
+bool UnlockModeCtrl::HasFirstVisitSubMode() { return engine::Preferences::HasKey(VISIT_SUPERMARKET); }
+bool UnlockModeCtrl::HasFirstVisitPartimeJob() { return engine::Preferences::HasKey(VISIT_PARTIME_JOB); }
 
 void UnlockModeCtrl::Awake() {
   if (!_supermarketBtn) return;
@@ -39,7 +39,7 @@ void UnlockModeCtrl::Awake() {
 }
 
 void UnlockModeCtrl::OnClickSupermarket() {
-  if (!HasFirstVisitSubMode()) engine::PlayerPrefs::SetInt(VISIT_SUPERMARKET, 1);
+  if (!HasFirstVisitSubMode()) engine::Preferences::SetInt(VISIT_SUPERMARKET, 1);
   GameTimer::Instance()->StartTimer();
   FirebaseTrackingEvent::LogLevelStart(UserData::Instance().GetCoin());
   if (ABTestManager::GO_MAKE_JELLY_FIRST()) {

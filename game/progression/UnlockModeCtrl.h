@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 
 class UnlockButton;
 
-class UnlockModeCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(UnlockModeCtrl, engine::MonoBehaviour)
+class UnlockModeCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(UnlockModeCtrl, engine::Script)
  public:
   static constexpr const char* VISIT_SUPERMARKET = "VISIT_SUPERMARKET";
   static constexpr const char* VISIT_PARTIME_JOB = "VISIT_PARTIME_JOB";

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 
-class CaughtFishLayer : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(CaughtFishLayer, engine::MonoBehaviour)
+class CaughtFishLayer : public engine::Script {
+  QUIMBEL_COMPONENT(CaughtFishLayer, engine::Script)
 };

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
-class FishingEvent : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(FishingEvent, engine::MonoBehaviour)
+class FishingEvent : public engine::Script {
+  QUIMBEL_COMPONENT(FishingEvent, engine::Script)
  public:
   void StartSpawnAndBG() { gameObject().SetActive(true); }
 };

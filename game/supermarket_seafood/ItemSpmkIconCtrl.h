@@ -6,14 +6,14 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/core/MukbangItemSO.h"
 
-class ItemSpmkIconCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ItemSpmkIconCtrl, engine::MonoBehaviour)
+class ItemSpmkIconCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(ItemSpmkIconCtrl, engine::Script)
  public:
   static constexpr const char* kSkinParam = "skin";
 

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/IPanel.h"
 
-class MakeSeaFoodPanel : public engine::MonoBehaviour, public IPanel {
-  QUIMBEL_COMPONENT(MakeSeaFoodPanel, engine::MonoBehaviour)
+class MakeSeaFoodPanel : public engine::Script, public IPanel {
+  QUIMBEL_COMPONENT(MakeSeaFoodPanel, engine::Script)
  public:
   void ShowIntro(std::function<void()>) override {}
   void ShowOuttro(std::function<void()>) override {}

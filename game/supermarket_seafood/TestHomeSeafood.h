@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 
-class TestHomeSeafood : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(TestHomeSeafood, engine::MonoBehaviour)
+class TestHomeSeafood : public engine::Script {
+  QUIMBEL_COMPONENT(TestHomeSeafood, engine::Script)
 };

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 
-class ToppingSelectionScroll : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ToppingSelectionScroll, engine::MonoBehaviour)
+class ToppingSelectionScroll : public engine::Script {
+  QUIMBEL_COMPONENT(ToppingSelectionScroll, engine::Script)
 };

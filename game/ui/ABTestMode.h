@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/media/Sprite.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/progression/UnlockModeCtrl.h"
 
-class ABTestMode : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ABTestMode, engine::MonoBehaviour)
+class ABTestMode : public engine::Script {
+  QUIMBEL_COMPONENT(ABTestMode, engine::Script)
  public:
   engine::Ref<engine::Button> _spmkBtn;  // the side mode button, with an UnlockButton
   engine::Ref<engine::Button> _startBtn;

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 
-class AlphaTweenAnim : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(AlphaTweenAnim, engine::MonoBehaviour)
+class AlphaTweenAnim : public engine::Script {
+  QUIMBEL_COMPONENT(AlphaTweenAnim, engine::Script)
  public:
   engine::Ease _ease = engine::Ease::Linear;
   int _loopCount = 0;

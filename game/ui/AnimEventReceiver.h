@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
-class AnimEventReceiver : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(AnimEventReceiver, engine::MonoBehaviour)
+class AnimEventReceiver : public engine::Script {
+  QUIMBEL_COMPONENT(AnimEventReceiver, engine::Script)
 
  public:
   std::function<void(const std::string&)> OnTriggerEvents;

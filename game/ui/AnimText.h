@@ -3,12 +3,12 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 
-class AnimText : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(AnimText, engine::MonoBehaviour)
+class AnimText : public engine::Script {
+  QUIMBEL_COMPONENT(AnimText, engine::Script)
  public:
   engine::AnimationCurve curve;
   float timeAnim = 0.5f;

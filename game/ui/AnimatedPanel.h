@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/IPanel.h"
 #include "game/ui/UIAnimCtrl.h"
 
-class AnimatedPanel : public engine::MonoBehaviour, public IPanel {
-  QUIMBEL_COMPONENT(AnimatedPanel, engine::MonoBehaviour)
+class AnimatedPanel : public engine::Script, public IPanel {
+  QUIMBEL_COMPONENT(AnimatedPanel, engine::Script)
  public:
   void ShowIntro(std::function<void()> onCompleted) override;
   void ShowOuttro(std::function<void()> onCompleted) override;

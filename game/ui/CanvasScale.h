@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 
-class CanvasScale : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(CanvasScale, engine::MonoBehaviour)
+class CanvasScale : public engine::Script {
+  QUIMBEL_COMPONENT(CanvasScale, engine::Script)
  public:
   engine::Ref<engine::CanvasScaler> canvasScaler;
 

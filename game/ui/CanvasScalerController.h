@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/CanvasScaler.h"
 
-class CanvasScalerController : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(CanvasScalerController, engine::MonoBehaviour)
+class CanvasScalerController : public engine::Script {
+  QUIMBEL_COMPONENT(CanvasScalerController, engine::Script)
  public:
   engine::Vector2 defaultResolution{1920, 1080};
   engine::Vector2 ipadResolution{1536, 2048};

@@ -6,13 +6,13 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 
-class CanvasSkeletonFade : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(CanvasSkeletonFade, engine::MonoBehaviour)
+class CanvasSkeletonFade : public engine::Script {
+  QUIMBEL_COMPONENT(CanvasSkeletonFade, engine::Script)
  public:
   engine::Ref<engine::CanvasGroup> m_CanvasGroup;
   std::vector<engine::Ref<engine::SkeletonGraphic>> m_Skeletons;

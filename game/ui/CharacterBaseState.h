@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/cooking_live/CharacterCtrl.h"
@@ -16,8 +16,8 @@
 
 class CharStateMachine;
 
-class CharacterBaseState : public engine::MonoBehaviour, public IState {
-  QUIMBEL_COMPONENT(CharacterBaseState, engine::MonoBehaviour)
+class CharacterBaseState : public engine::Script, public IState {
+  QUIMBEL_COMPONENT(CharacterBaseState, engine::Script)
  public:
   StateSO* m_StateSo = nullptr;  // editor field "_StateSo"
 

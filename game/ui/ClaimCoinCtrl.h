@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/media/AudioClip.h"
@@ -18,8 +18,8 @@
 
 class CoinBarCtrl;
 
-class ClaimCoinCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ClaimCoinCtrl, engine::MonoBehaviour)
+class ClaimCoinCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(ClaimCoinCtrl, engine::Script)
 
  public:
   engine::AudioClip* _claimSound = nullptr;

@@ -2,14 +2,14 @@
 // frame from the first click on.
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/SpringUtils.h"
 
-class ClickButton : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ClickButton, engine::MonoBehaviour)
+class ClickButton : public engine::Script {
+  QUIMBEL_COMPONENT(ClickButton, engine::Script)
 
  public:
   bool _loadDefaultScale = true;

@@ -4,14 +4,14 @@
 
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
 
-class CoinAnim : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(CoinAnim, engine::MonoBehaviour)
+class CoinAnim : public engine::Script {
+  QUIMBEL_COMPONENT(CoinAnim, engine::Script)
 
  public:
   float _timeScale = 0.3f;

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-class CoinBarCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(CoinBarCtrl, engine::MonoBehaviour)
+class CoinBarCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(CoinBarCtrl, engine::Script)
 
  public:
   static constexpr float DEFAULT_TIME = 0.7f;

@@ -7,13 +7,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
-class CountdownTimer : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(CountdownTimer, engine::MonoBehaviour)
+class CountdownTimer : public engine::Script {
+  QUIMBEL_COMPONENT(CountdownTimer, engine::Script)
  public:
   engine::Ref<engine::Text> m_TimerText;
   std::string m_FormatType = "{h:00}:{m:00}:{s:00}";

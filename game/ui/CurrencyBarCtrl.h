@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
-class CurrencyBarCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(CurrencyBarCtrl, engine::MonoBehaviour)
+class CurrencyBarCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(CurrencyBarCtrl, engine::Script)
 
  public:
   engine::Ref<engine::Text> m_CurrencyTxt;

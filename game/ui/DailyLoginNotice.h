@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/progression/DailyLoginPopup.h"
 
-class DailyLoginNotice : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(DailyLoginNotice, engine::MonoBehaviour)
+class DailyLoginNotice : public engine::Script {
+  QUIMBEL_COMPONENT(DailyLoginNotice, engine::Script)
  public:
   engine::Ref<DailyLoginPopup> _dailyPopup;
 

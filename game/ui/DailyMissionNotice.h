@@ -2,11 +2,11 @@
 // reward has not been claimed.
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
-class DailyMissionNotice : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(DailyMissionNotice, engine::MonoBehaviour)
+class DailyMissionNotice : public engine::Script {
+  QUIMBEL_COMPONENT(DailyMissionNotice, engine::Script)
  public:
   void Check();  // re-evaluates the badge
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/media/Sprite.h"
 #include "engine/ui/Image.h"
 
-class DayNightBackground : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(DayNightBackground, engine::MonoBehaviour)
+class DayNightBackground : public engine::Script {
+  QUIMBEL_COMPONENT(DayNightBackground, engine::Script)
  public:
   engine::Ref<engine::Image> _background;
   engine::Sprite* _dayIMG = nullptr;

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 
-class DetectDeviceIpad : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(DetectDeviceIpad, engine::MonoBehaviour)
+class DetectDeviceIpad : public engine::Script {
+  QUIMBEL_COMPONENT(DetectDeviceIpad, engine::Script)
  public:
   static constexpr float kTabletAspect = 0.59f;
   bool isTablet = false;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/IPanel.h"
 
-class DoorPanel : public engine::MonoBehaviour, public IPanel {
-  QUIMBEL_COMPONENT(DoorPanel, engine::MonoBehaviour)
+class DoorPanel : public engine::Script, public IPanel {
+  QUIMBEL_COMPONENT(DoorPanel, engine::Script)
 
  public:
   engine::Ref<engine::Button> _tapOpenBtn;

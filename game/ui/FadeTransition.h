@@ -3,13 +3,13 @@
 
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 
-class FadeTransition : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(FadeTransition, engine::MonoBehaviour)
+class FadeTransition : public engine::Script {
+  QUIMBEL_COMPONENT(FadeTransition, engine::Script)
 
  public:
   engine::Ref<engine::CanvasGroup> _canvasGroup;

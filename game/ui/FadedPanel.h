@@ -5,15 +5,15 @@
 #include <functional>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/IPanel.h"
 
-class FadedPanel : public engine::MonoBehaviour, public IPanel {
-  QUIMBEL_COMPONENT(FadedPanel, engine::MonoBehaviour)
+class FadedPanel : public engine::Script, public IPanel {
+  QUIMBEL_COMPONENT(FadedPanel, engine::Script)
  public:
   engine::Ref<engine::CanvasGroup> _canvasGroup;  // the screen's own group when empty
   float _fadeDuration = 0.3f;

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-class FitToScreen : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(FitToScreen, engine::MonoBehaviour)
+class FitToScreen : public engine::Script {
+  QUIMBEL_COMPONENT(FitToScreen, engine::Script)
  public:
   engine::Ref<engine::Canvas> m_Canvas;
   engine::Ref<engine::RectTransform> m_RectTransform;

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
-class FitToTarget : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(FitToTarget, engine::MonoBehaviour)
+class FitToTarget : public engine::Script {
+  QUIMBEL_COMPONENT(FitToTarget, engine::Script)
  public:
   bool _fitW = false;
   bool _fitH = false;

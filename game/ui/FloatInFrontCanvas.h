@@ -5,15 +5,15 @@
 #include <functional>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
-class FloatInFrontCanvas : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(FloatInFrontCanvas, engine::MonoBehaviour)
+class FloatInFrontCanvas : public engine::Script {
+  QUIMBEL_COMPONENT(FloatInFrontCanvas, engine::Script)
  public:
   engine::Ref<engine::Canvas> _canvas;
   int _originalSiblingIndex = 0;

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
-class FollowScrollRect : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(FollowScrollRect, engine::MonoBehaviour)
+class FollowScrollRect : public engine::Script {
+  QUIMBEL_COMPONENT(FollowScrollRect, engine::Script)
  public:
   engine::Ref<engine::ScrollRect> _scrollRect;
   float YOffset = 0.0f;

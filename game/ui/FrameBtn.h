@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
-class FrameBtn : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(FrameBtn, engine::MonoBehaviour)
+class FrameBtn : public engine::Script {
+  QUIMBEL_COMPONENT(FrameBtn, engine::Script)
  public:
   engine::Ref<engine::Image> _frame;
   bool _lastVal = true;

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Localization.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SystemLanguage.h"
 #include "engine/media/Vibration.h"
@@ -52,9 +52,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::ChooseLanguage() {
-  using engine::PlayerPrefs;
-  if (PlayerPrefs::HasKey(FIRST_PLAY_GAME)) {
-    std::string language = PlayerPrefs::GetString(LANGUAGE_KEY, kDefaultLanguage);
+  using engine::Preferences;
+  if (Preferences::HasKey(FIRST_PLAY_GAME)) {
+    std::string language = Preferences::GetString(LANGUAGE_KEY, kDefaultLanguage);
     if (!engine::Localization::HasLanguage(language)) {
       engine::Log::Info("Not found language " + language + ", using default " + kDefaultLanguage);
       language = kDefaultLanguage;
@@ -65,9 +65,9 @@ void GameManager::ChooseLanguage() {
   std::string language(engine::LanguageName(engine::DeviceLanguage()));
   if (!engine::Localization::HasLanguage(language)) language = kDefaultLanguage;
   engine::Localization::SetCurrentLanguage(language);
-  PlayerPrefs::SetInt(FIRST_PLAY_GAME, 1);
-  PlayerPrefs::SetString(LANGUAGE_KEY, language);
-  PlayerPrefs::Save();
+  Preferences::SetInt(FIRST_PLAY_GAME, 1);
+  Preferences::SetString(LANGUAGE_KEY, language);
+  Preferences::Save();
 }
 
 void GameManager::OnFetchComplete() {

@@ -12,7 +12,7 @@
 #include "game/core/SingletonDontDestroy.h"
 
 class GameManager : public SingletonDontDestroy<GameManager> {
-  QUIMBEL_COMPONENT(GameManager, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(GameManager, engine::Script)
  public:
   static constexpr const char* SAVE_LOCAL_TYPE = "SaveLocal";
   static constexpr const char* LANGUAGE_KEY = "language-key";

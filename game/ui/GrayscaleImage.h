@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
 #include "engine/ui/Image.h"
 
-class GrayscaleImage : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(GrayscaleImage, engine::MonoBehaviour)
+class GrayscaleImage : public engine::Script {
+  QUIMBEL_COMPONENT(GrayscaleImage, engine::Script)
  public:
   engine::Ref<engine::Image> _image;
   std::shared_ptr<engine::Texture2D> _originalTexture;

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -18,8 +18,8 @@
 
 class UserProfile;
 
-class HomePanel : public engine::MonoBehaviour, public IPanel {
-  QUIMBEL_COMPONENT(HomePanel, engine::MonoBehaviour)
+class HomePanel : public engine::Script, public IPanel {
+  QUIMBEL_COMPONENT(HomePanel, engine::Script)
  public:
   engine::Ref<CoinBarCtrl> _coinBarCtrl;
   engine::Ref<::UserProfile> _userProfile;

@@ -1,7 +1,7 @@
 #include "game/ui/HomePopupCtrl.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/ads_analytics/FirebaseTrackingEvent.h"
 #include "game/ads_analytics/GameTimer.h"
@@ -45,15 +45,15 @@ void HomePopupCtrl::OnEnable() {
 void HomePopupCtrl::OnDisable() { ClearQueue(); }
 
 void HomePopupCtrl::AskPermission() {
-  if (engine::PlayerPrefs::HasKey(FRIST_SHOW_PERMISION) || AdsManager::LEVEL() != 2) return;
-  engine::PlayerPrefs::SetInt(FRIST_SHOW_PERMISION, 0);
-  engine::PlayerPrefs::Save();
+  if (engine::Preferences::HasKey(FRIST_SHOW_PERMISION) || AdsManager::LEVEL() != 2) return;
+  engine::Preferences::SetInt(FRIST_SHOW_PERMISION, 0);
+  engine::Preferences::Save();
   if (NotiPermission* permission = NotiPermission::Instance()) permission->RequestPermissionNotification();
 }
 
 void HomePopupCtrl::AnnounceSupermarket(int level) {
   if (!_unlockModeCtrl || level < _unlockModeCtrl->SupermarketRequireLv()) return;
-  if (engine::PlayerPrefs::HasKey(FRIST_SHOW_SUPERMARKET)) return;
+  if (engine::Preferences::HasKey(FRIST_SHOW_SUPERMARKET)) return;
   UIManager* ui = UIManager::Instance();
   ::SpecialPopup* announcement = ui ? ui->SpecialPopup() : nullptr;
   if (!announcement) {
@@ -68,7 +68,7 @@ void HomePopupCtrl::AnnounceSupermarket(int level) {
 }
 
 void HomePopupCtrl::OnSupermarketAnswer(bool accepted) {
-  engine::PlayerPrefs::SetInt(FRIST_SHOW_SUPERMARKET, 1);
+  engine::Preferences::SetInt(FRIST_SHOW_SUPERMARKET, 1);
   if (!accepted) return;
   FirebaseTrackingEvent::LogLevelStart(UserData::Instance().GetCoin());
   if (GameTimer* timer = GameTimer::Instance()) timer->StartTimer();

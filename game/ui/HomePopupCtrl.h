@@ -5,15 +5,15 @@
 
 #include <deque>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/Popup.h"
 
 class UnlockModeCtrl;
 
-class HomePopupCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(HomePopupCtrl, engine::MonoBehaviour)
+class HomePopupCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(HomePopupCtrl, engine::Script)
 
  public:
   static constexpr const char* FRIST_SHOW_SUPERMARKET = "FRIST_OPEN_SUPERMARKET";

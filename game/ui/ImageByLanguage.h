@@ -5,14 +5,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/ui/LocalizedSprites.h"
 
-class ImageByLanguage : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ImageByLanguage, engine::MonoBehaviour)
+class ImageByLanguage : public engine::Script {
+  QUIMBEL_COMPONENT(ImageByLanguage, engine::Script)
  public:
   engine::Ref<engine::Image> _image;
   LocalizedSprites _languages;

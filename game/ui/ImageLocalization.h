@@ -6,14 +6,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/ui/LocalizedSprites.h"
 
-class ImageLocalization : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ImageLocalization, engine::MonoBehaviour)
+class ImageLocalization : public engine::Script {
+  QUIMBEL_COMPONENT(ImageLocalization, engine::Script)
  public:
   LocalizedSprites m_Languages;
   engine::Ref<engine::Image> m_Image;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/media/Sprite.h"
@@ -11,8 +11,8 @@
 enum class IMGState { ON = 0, OFF = 1 };
 QUIMBEL_ENUM_NAMES(IMGState, {IMGState::ON, "ON"}, {IMGState::OFF, "OFF"})
 
-class ImageState : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ImageState, engine::MonoBehaviour)
+class ImageState : public engine::Script {
+  QUIMBEL_COMPONENT(ImageState, engine::Script)
  public:
   engine::Ref<engine::Image> _image;
   engine::Sprite* _on = nullptr;

@@ -7,13 +7,13 @@
 #include <any>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/progression/UnlockModeCtrl.h"
 
-class LevelGatedNotice : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(LevelGatedNotice, engine::MonoBehaviour)
+class LevelGatedNotice : public engine::Script {
+  QUIMBEL_COMPONENT(LevelGatedNotice, engine::Script)
  public:
   engine::Ref<UnlockModeCtrl> _unlockModeCtrl;
 

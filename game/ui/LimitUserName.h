@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"  // InputField.h leaves Text incomplete
 
-class LimitUserName : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(LimitUserName, engine::MonoBehaviour)
+class LimitUserName : public engine::Script {
+  QUIMBEL_COMPONENT(LimitUserName, engine::Script)
 
  public:
   int _minCharacters = 3;

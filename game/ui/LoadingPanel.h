@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-class LoadingPanel : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(LoadingPanel, engine::MonoBehaviour)
+class LoadingPanel : public engine::Script {
+  QUIMBEL_COMPONENT(LoadingPanel, engine::Script)
  public:
   float timeLoading = 3.0f;
   engine::Ref<engine::Image> imageLine;

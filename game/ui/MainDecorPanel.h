@@ -1,9 +1,9 @@
 // MainDecorPanel: marks the home room decoration object; it has no behaviour.
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
-class MainDecorPanel : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(MainDecorPanel, engine::MonoBehaviour)
+class MainDecorPanel : public engine::Script {
+  QUIMBEL_COMPONENT(MainDecorPanel, engine::Script)
 };

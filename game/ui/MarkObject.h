@@ -3,11 +3,11 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
-class MarkObject : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(MarkObject, engine::MonoBehaviour)
+class MarkObject : public engine::Script {
+  QUIMBEL_COMPONENT(MarkObject, engine::Script)
  public:
   enum class DisplayType { Non = 0, OnBackground = 1, Lowest = 2, Highest = 3 };
 

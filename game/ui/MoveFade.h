@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
@@ -13,8 +13,8 @@
 #include "game/ui/IOuttro.h"
 #include "game/ui/MoveFadeSO.h"
 
-class MoveFade : public engine::MonoBehaviour, public IIntro, public IOuttro {
-  QUIMBEL_COMPONENT(MoveFade, engine::MonoBehaviour)
+class MoveFade : public engine::Script, public IIntro, public IOuttro {
+  QUIMBEL_COMPONENT(MoveFade, engine::Script)
 
  public:
   MoveFadeSO* _moveFadeIntro = nullptr;

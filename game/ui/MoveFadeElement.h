@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
@@ -15,8 +15,8 @@
 #include "game/ui/IOuttro.h"
 #include "game/ui/MoveFadeSO.h"
 
-class MoveFadeElement : public engine::MonoBehaviour, public IIntro, public IOuttro {
-  QUIMBEL_COMPONENT(MoveFadeElement, engine::MonoBehaviour)
+class MoveFadeElement : public engine::Script, public IIntro, public IOuttro {
+  QUIMBEL_COMPONENT(MoveFadeElement, engine::Script)
 
  public:
   struct Element {

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -19,9 +19,9 @@
 #include "engine/ui/Button.h"
 
 template <engine::NamedEnum T>
-class NavigationCtrl : public engine::MonoBehaviour {
+class NavigationCtrl : public engine::Script {
  public:
-  using Super = engine::MonoBehaviour;
+  using Super = engine::Script;
 
   engine::Ref<engine::Transform> _holder;
   engine::Ref<engine::Button> _prefab;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Vector2.h"
@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-class NotifyCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(NotifyCtrl, engine::MonoBehaviour)
+class NotifyCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(NotifyCtrl, engine::Script)
  public:
   engine::Ref<engine::Text> _message;
   engine::Ref<engine::CanvasGroup> _canvasGroup;  // must sit on the toast's own object

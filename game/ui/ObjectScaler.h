@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
-class ObjectScaler : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ObjectScaler, engine::MonoBehaviour)
+class ObjectScaler : public engine::Script {
+  QUIMBEL_COMPONENT(ObjectScaler, engine::Script)
  public:
   static constexpr float kReferenceWidth = 10.8f;
   float startScale = 1.0f;

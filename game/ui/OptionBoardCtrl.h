@@ -2,15 +2,15 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/IOptionBoard.h"
 #include "game/ui/MarkObject.h"
 
-class OptionBoardCtrl : public engine::MonoBehaviour, public IOptionBoard {
-  QUIMBEL_COMPONENT(OptionBoardCtrl, engine::MonoBehaviour)
+class OptionBoardCtrl : public engine::Script, public IOptionBoard {
+  QUIMBEL_COMPONENT(OptionBoardCtrl, engine::Script)
  public:
   engine::Ref<engine::ScrollRect> m_ScrollRect;
   engine::Ref<MarkObject> m_MarkObj;

@@ -3,14 +3,14 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 
-class OutlineTarget : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(OutlineTarget, engine::MonoBehaviour)
+class OutlineTarget : public engine::Script {
+  QUIMBEL_COMPONENT(OutlineTarget, engine::Script)
  public:
   engine::Color _outlineColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
   float _thickness = 2.0f;

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/core/TextMaterialSO.h"
 
-class OutlineText : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(OutlineText, engine::MonoBehaviour)
+class OutlineText : public engine::Script {
+  QUIMBEL_COMPONENT(OutlineText, engine::Script)
  public:
   TextMaterialSO* _textMaterialSO = nullptr;
   engine::Ref<engine::Text> _tmpText;

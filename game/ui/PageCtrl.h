@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
-class PageCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(PageCtrl, engine::MonoBehaviour)
+class PageCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(PageCtrl, engine::Script)
  public:
   virtual void ShowPage() {}
   virtual void HidePage() { gameObject().SetActive(false); }

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
-class PageSlider : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(PageSlider, engine::MonoBehaviour)
+class PageSlider : public engine::Script {
+  QUIMBEL_COMPONENT(PageSlider, engine::Script)
  public:
   std::vector<engine::Ref<engine::CanvasGroup>> _pages;
   engine::Ref<engine::Button> _leftButton;

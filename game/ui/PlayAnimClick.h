@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/cooking_live/ModelSelector.h"
 
-class PlayAnimClick : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(PlayAnimClick, engine::MonoBehaviour)
+class PlayAnimClick : public engine::Script {
+  QUIMBEL_COMPONENT(PlayAnimClick, engine::Script)
  public:
   engine::Ref<ModelSelector> _modelSelector;
   std::vector<std::string> _animList;

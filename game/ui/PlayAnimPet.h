@@ -4,13 +4,13 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 
-class PlayAnimPet : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(PlayAnimPet, engine::MonoBehaviour)
+class PlayAnimPet : public engine::Script {
+  QUIMBEL_COMPONENT(PlayAnimPet, engine::Script)
  public:
   engine::Ref<engine::SkeletonGraphic> _skeleton;
   engine::Ref<engine::Button> _button;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/media/AudioClip.h"
@@ -18,8 +18,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/UIAnim.h"
 
-class Popup : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(Popup, engine::MonoBehaviour)
+class Popup : public engine::Script {
+  QUIMBEL_COMPONENT(Popup, engine::Script)
 
  public:
   engine::Event<> onClosed;  // every handler runs once after the dialog has closed, then it is emptied

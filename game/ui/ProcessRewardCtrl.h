@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/ui/ProcessReward.h"
@@ -18,8 +18,8 @@ class ProcessRewardUtils {
   static std::vector<float> CalculatePercentDistance(const std::vector<engine::Transform*>& transforms);
 };
 
-class ProcessRewardCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ProcessRewardCtrl, engine::MonoBehaviour)
+class ProcessRewardCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(ProcessRewardCtrl, engine::Script)
 
  public:
   engine::Ref<engine::Image> m_Fill;

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-class RandBonusBar : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(RandBonusBar, engine::MonoBehaviour)
+class RandBonusBar : public engine::Script {
+  QUIMBEL_COMPONENT(RandBonusBar, engine::Script)
 
  public:
   engine::Ref<engine::Image> _sliderBar;

@@ -2,7 +2,7 @@
 
 #include "engine/device/UrlOpener.h"
 #include "engine/io/Localization.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "game/ui/NotifyCtrl.h"
 #include "game/ui/UIManager.h"
 
@@ -62,8 +62,8 @@ void RateUsPopup::OnSelectStar(int index) {
 void RateUsPopup::RateUs() {
   if (_rateStar > 3) {
     engine::UrlOpener::Open(_url);
-    engine::PlayerPrefs::SetInt(RATE_US_KEY, 0);
-    engine::PlayerPrefs::Save();
+    engine::Preferences::SetInt(RATE_US_KEY, 0);
+    engine::Preferences::Save();
     return;
   }
   if (_noBtn) _noBtn->onClick.Invoke();

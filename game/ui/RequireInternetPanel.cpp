@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/device/Settings.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/net/Http.h"
 #include "engine/net/Reachability.h"
 
@@ -12,18 +12,18 @@ void RequireInternetPanel::Fields(engine::FieldVisitor& v) {
   v.Field("_TimeFrequency", m_TimeFrequency);
 }
 
-bool RequireInternetPanel::REQUIRE_INTERNET() { return engine::PlayerPrefs::HasKey(REQUIRE_INTERNET_KEY); }
+bool RequireInternetPanel::REQUIRE_INTERNET() { return engine::Preferences::HasKey(REQUIRE_INTERNET_KEY); }
 
 void RequireInternetPanel::SetREQUIRE_INTERNET(bool value) {
   if (value) {
-    engine::PlayerPrefs::SetInt(REQUIRE_INTERNET_KEY, 1);
-    engine::PlayerPrefs::Save();
+    engine::Preferences::SetInt(REQUIRE_INTERNET_KEY, 1);
+    engine::Preferences::Save();
   } else {
-    engine::PlayerPrefs::DeleteKey(REQUIRE_INTERNET_KEY);
+    engine::Preferences::DeleteKey(REQUIRE_INTERNET_KEY);
   }
 }
 
-void RequireInternetPanel::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
+void RequireInternetPanel::Awake() { engine::KeepAcrossScenes(&gameObject()); }
 
 void RequireInternetPanel::Start() { StartCoroutine(StartAfterFrame(engine::Ref<RequireInternetPanel>(this))); }
 

@@ -4,7 +4,7 @@
 // closes a dialog left open.
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "game/ui/Popup.h"
 
-class RequireInternetPanel : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(RequireInternetPanel, engine::MonoBehaviour)
+class RequireInternetPanel : public engine::Script {
+  QUIMBEL_COMPONENT(RequireInternetPanel, engine::Script)
 
  public:
   static constexpr const char* REQUIRE_INTERNET_KEY = "REQUIRE_INTERNET";

@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/ui/GrayscaleImage.h"
@@ -17,8 +17,8 @@ enum class ReachType { NotReached = 0, Reached = 1, Received = 2 };
 QUIMBEL_ENUM_NAMES(ReachType, {ReachType::NotReached, "NotReached"}, {ReachType::Reached, "Reached"},
                    {ReachType::Received, "Received"})
 
-class RewardStepIconCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(RewardStepIconCtrl, engine::MonoBehaviour)
+class RewardStepIconCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(RewardStepIconCtrl, engine::Script)
 
  public:
   engine::Ref<engine::Text> m_RequiredValueTxt;

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Vector3.h"
 
-class Rotate : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(Rotate, engine::MonoBehaviour)
+class Rotate : public engine::Script {
+  QUIMBEL_COMPONENT(Rotate, engine::Script)
  public:
   static constexpr float kDegreesPerSecond = 100.0f;
   engine::Vector3 angle{};

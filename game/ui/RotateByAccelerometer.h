@@ -1,13 +1,13 @@
 // RotateByAccelerometer: a hanging object that swings with the device's sideways tilt.
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
-class RotateByAccelerometer : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(RotateByAccelerometer, engine::MonoBehaviour)
+class RotateByAccelerometer : public engine::Script {
+  QUIMBEL_COMPONENT(RotateByAccelerometer, engine::Script)
 
  public:
   engine::Ref<engine::RectTransform> hangingObject;

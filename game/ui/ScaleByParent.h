@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
-class ScaleByParent : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ScaleByParent, engine::MonoBehaviour)
+class ScaleByParent : public engine::Script {
+  QUIMBEL_COMPONENT(ScaleByParent, engine::Script)
  public:
   float _defaultOffset = 1.0f;
   bool _byParentW = true;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
@@ -13,8 +13,8 @@
 #include "game/ui/IOuttro.h"
 #include "game/ui/ScaleFadeSO.h"
 
-class ScaleFade : public engine::MonoBehaviour, public IIntro, public IOuttro {
-  QUIMBEL_COMPONENT(ScaleFade, engine::MonoBehaviour)
+class ScaleFade : public engine::Script, public IIntro, public IOuttro {
+  QUIMBEL_COMPONENT(ScaleFade, engine::Script)
 
  public:
   ScaleFadeSO* _scaleFadeIntro = nullptr;

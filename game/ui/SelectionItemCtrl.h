@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/SelectionSlotCtrl.h"
 
-class SelectionItemCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(SelectionItemCtrl, engine::MonoBehaviour)
+class SelectionItemCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(SelectionItemCtrl, engine::Script)
  public:
   std::vector<engine::Ref<SelectionSlotCtrl>> m_Slots;
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/MarkObject.h"
 #include "game/ui/SlotCtrl.h"
 
-class SelectionLayoutCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(SelectionLayoutCtrl, engine::MonoBehaviour)
+class SelectionLayoutCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(SelectionLayoutCtrl, engine::Script)
  public:
   engine::Ref<MarkObject> _markObj;
   engine::Ref<engine::Transform> _holder;

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/media/Sprite.h"
 #include "engine/ui/Image.h"
 
-class SelectionSlotCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(SelectionSlotCtrl, engine::MonoBehaviour)
+class SelectionSlotCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(SelectionSlotCtrl, engine::Script)
  public:
   engine::Ref<engine::Image> m_SlotImage;
   bool m_ScaleByParent = true;

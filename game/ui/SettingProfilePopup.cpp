@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Localization.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "game/cooking_live/AchievementPanel.h"
 #include "game/core/ArrayUtils.h"
 #include "game/core/AudioManager.h"
@@ -131,8 +131,8 @@ void SettingProfilePopup::HidePopup(std::function<void()> callbackOnComplete) {
 }
 
 void SettingProfilePopup::SaveSettings() {
-  if (_curLanguageTxt) engine::PlayerPrefs::SetString(GameManager::LANGUAGE_KEY, _curLanguageTxt->text());
-  engine::PlayerPrefs::Save();
+  if (_curLanguageTxt) engine::Preferences::SetString(GameManager::LANGUAGE_KEY, _curLanguageTxt->text());
+  engine::Preferences::Save();
   std::string typed = _channelName ? _channelName->text() : UserData::Instance().GetUserName();
   if (!SaveNameIfAccepted(typed) && _channelName) _channelName->SetTextWithoutNotify(UserData::Instance().GetUserName());
   Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnChangeName, std::any(UserData::Instance().GetUserName()));

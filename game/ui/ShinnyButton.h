@@ -2,15 +2,15 @@
 // rest); a non-interactable button shows nothing but keeps checking at each cycle.
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
-class ShinnyButton : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ShinnyButton, engine::MonoBehaviour)
+class ShinnyButton : public engine::Script {
+  QUIMBEL_COMPONENT(ShinnyButton, engine::Script)
 
  public:
   engine::Ref<engine::Image> _shinny;

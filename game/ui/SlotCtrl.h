@@ -3,11 +3,11 @@
 
 #include <any>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 
-class SlotCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(SlotCtrl, engine::MonoBehaviour)
+class SlotCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(SlotCtrl, engine::Script)
  public:
   // Shows one item; the base shows nothing and accepts every item.
   virtual bool Init(const std::any& data) { return true; }

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/SpringUtils.h"
 
-class SpringCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(SpringCtrl, engine::MonoBehaviour)
+class SpringCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(SpringCtrl, engine::Script)
  public:
   float _defaultScale = 1.0f;
   engine::Ref<engine::Button> _button;

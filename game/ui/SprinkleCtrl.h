@@ -3,15 +3,15 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventHandlers.h"
 
-class SprinkleCtrl : public engine::MonoBehaviour,
+class SprinkleCtrl : public engine::Script,
                      public engine::IPointerDownHandler,
                      public engine::IPointerUpHandler,
                      public engine::IPointerMoveHandler {
-  QUIMBEL_COMPONENT(SprinkleCtrl, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(SprinkleCtrl, engine::Script)
 
  public:
   engine::Event<> onDown;

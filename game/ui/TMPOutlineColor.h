@@ -4,14 +4,14 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
-class TMPOutlineColor : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(TMPOutlineColor, engine::MonoBehaviour)
+class TMPOutlineColor : public engine::Script {
+  QUIMBEL_COMPONENT(TMPOutlineColor, engine::Script)
  public:
   float _width = 0.2f;
   engine::Color _color = engine::Color::black();

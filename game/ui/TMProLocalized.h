@@ -6,13 +6,13 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
-class TMProLocalized : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(TMProLocalized, engine::MonoBehaviour)
+class TMProLocalized : public engine::Script {
+  QUIMBEL_COMPONENT(TMProLocalized, engine::Script)
  public:
   std::string LocalizationKey;
   engine::Ref<engine::Text> textMeshPro;

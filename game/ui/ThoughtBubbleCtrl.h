@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/media/Sprite.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/DirectMode.h"
 
-class ThoughtBubbleCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(ThoughtBubbleCtrl, engine::MonoBehaviour)
+class ThoughtBubbleCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(ThoughtBubbleCtrl, engine::Script)
  public:
   engine::Ref<engine::Button> m_ThoughtBtn;
   engine::Ref<engine::Animator> m_Animator;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -10,8 +10,8 @@
 
 class PopupPageCtrl;
 
-class TitleSwitcher : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(TitleSwitcher, engine::MonoBehaviour)
+class TitleSwitcher : public engine::Script {
+  QUIMBEL_COMPONENT(TitleSwitcher, engine::Script)
  public:
   engine::OrderedMap<engine::Ref<PopupPageCtrl>, engine::Ref<engine::Text>> _Titles;
 

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Vector3.h"
 #include "engine/media/AudioClip.h"
 
-class TouchScreenCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(TouchScreenCtrl, engine::MonoBehaviour)
+class TouchScreenCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(TouchScreenCtrl, engine::Script)
  public:
   engine::AudioClip* _audio = nullptr;
   engine::Prefab* _effectPrefab = nullptr;  // removes itself once played

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Vector3.h"
@@ -13,8 +13,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 
-class TransformTweenAnim : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(TransformTweenAnim, engine::MonoBehaviour)
+class TransformTweenAnim : public engine::Script {
+  QUIMBEL_COMPONENT(TransformTweenAnim, engine::Script)
  public:
   enum class TweenType { Scale = 0, Move = 1, LocalMove = 2, Rotate = 3, LocalRotate = 4 };
   enum class LoopType { Pingpong = 0, Clamp = 1 };

@@ -4,15 +4,15 @@
 
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/media/AudioClip.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-class TransitionPanel : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(TransitionPanel, engine::MonoBehaviour)
+class TransitionPanel : public engine::Script {
+  QUIMBEL_COMPONENT(TransitionPanel, engine::Script)
 
  public:
   engine::Ref<engine::CanvasGroup> _overlay;

@@ -1,8 +1,8 @@
 #include "game/ui/TutorialCtrl.h"
 
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 void TutorialCtrl::Fields(engine::FieldVisitor& v) {
   v.Field("_tutorialObjs", _tutorialObjs);
@@ -11,7 +11,7 @@ void TutorialCtrl::Fields(engine::FieldVisitor& v) {
 }
 
 void TutorialCtrl::Awake() {
-  if (PlayerPrefs::HasKey(TUTORIAL_KEY)) {
+  if (Preferences::HasKey(TUTORIAL_KEY)) {
     removed_ = true;
     engine::Destroy(this);
     return;
@@ -22,14 +22,14 @@ void TutorialCtrl::Awake() {
 }
 
 void TutorialCtrl::Reveal() {
-  if (removed_ || PlayerPrefs::HasKey(TUTORIAL_KEY)) return;
+  if (removed_ || Preferences::HasKey(TUTORIAL_KEY)) return;
   SetObjects(true);
 }
 
 void TutorialCtrl::SetDoneTutorial() {
-  if (!PlayerPrefs::HasKey(TUTORIAL_KEY)) {
+  if (!Preferences::HasKey(TUTORIAL_KEY)) {
     SetButtons(true);
-    PlayerPrefs::SetInt(TUTORIAL_KEY, 1);
+    Preferences::SetInt(TUTORIAL_KEY, 1);
     SetObjects(false);
   }
   CancelInvoke();

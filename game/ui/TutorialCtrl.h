@@ -7,12 +7,12 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 
-class TutorialCtrl : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(TutorialCtrl, engine::MonoBehaviour)
+class TutorialCtrl : public engine::Script {
+  QUIMBEL_COMPONENT(TutorialCtrl, engine::Script)
  public:
   static constexpr const char* TUTORIAL_KEY = "TUTORIAL_KEY";
   static constexpr float kRevealDelay = 2.0f;

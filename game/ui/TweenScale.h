@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Ease.h"
 
-class TweenScale : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(TweenScale, engine::MonoBehaviour)
+class TweenScale : public engine::Script {
+  QUIMBEL_COMPONENT(TweenScale, engine::Script)
  public:
   engine::Vector3 _startScale{0, 0, 0};
   engine::Vector3 _toScale{1, 1, 1};

@@ -5,15 +5,15 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/ui/IIntro.h"
 #include "game/ui/IOuttro.h"
 
-class UIAnim : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(UIAnim, engine::MonoBehaviour)
+class UIAnim : public engine::Script {
+  QUIMBEL_COMPONENT(UIAnim, engine::Script)
 
  public:
   bool _playOnEnable = true;

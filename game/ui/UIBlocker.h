@@ -2,13 +2,13 @@
 // There is no counting: one Unblock ends every earlier Block.
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
-class UIBlocker : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(UIBlocker, engine::MonoBehaviour)
+class UIBlocker : public engine::Script {
+  QUIMBEL_COMPONENT(UIBlocker, engine::Script)
 
  public:
   virtual void Block();

@@ -7,15 +7,15 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-class UIImageOutline : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(UIImageOutline, engine::MonoBehaviour)
+class UIImageOutline : public engine::Script {
+  QUIMBEL_COMPONENT(UIImageOutline, engine::Script)
  public:
   static const std::array<engine::Vector2, 8> _dirs;
 

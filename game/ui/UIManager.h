@@ -71,7 +71,7 @@ class SupermarketItemSO;
 enum class JellyStep;
 
 class UIManager : public SingletonDontDestroy<UIManager> {
-  QUIMBEL_COMPONENT(UIManager, engine::MonoBehaviour)
+  QUIMBEL_COMPONENT(UIManager, engine::Script)
  public:
   // The generic lookup: cached by type; a missing type warns and is searched again next time.
   template <class T>

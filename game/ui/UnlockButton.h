@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 
-class UnlockButton : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(UnlockButton, engine::MonoBehaviour)
+class UnlockButton : public engine::Script {
+  QUIMBEL_COMPONENT(UnlockButton, engine::Script)
 
  public:
   engine::Event<> clickOnLock;

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/IUnlockable.h"
 
-class Unlockable : public engine::MonoBehaviour, public IUnlockable {
-  QUIMBEL_COMPONENT(Unlockable, engine::MonoBehaviour)
+class Unlockable : public engine::Script, public IUnlockable {
+  QUIMBEL_COMPONENT(Unlockable, engine::Script)
  public:
   LockState State = LockState::Lock;
 

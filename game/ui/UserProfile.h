@@ -4,15 +4,15 @@
 
 #include <any>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/LevelProcessCtrl.h"
 
-class UserProfile : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(UserProfile, engine::MonoBehaviour)
+class UserProfile : public engine::Script {
+  QUIMBEL_COMPONENT(UserProfile, engine::Script)
 
  public:
   engine::Ref<engine::Text> _userNameTxt;

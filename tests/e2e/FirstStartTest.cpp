@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Settings.h"
 #include "engine/io/Localization.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/ConsentFormOverlay.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/AdPresenter.h"
@@ -129,8 +129,8 @@ TEST_F(FirstStart, TheDeviceLanguageIsTakenOnceAndKeptByTheNextStart) {
   StartGame();
   harness.Seconds(0.5f);
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "Vietnamese");
-  EXPECT_EQ(engine::PlayerPrefs::GetString(GameManager::LANGUAGE_KEY), "Vietnamese");
-  EXPECT_EQ(engine::PlayerPrefs::GetInt(GameManager::FIRST_PLAY_GAME), 1);
+  EXPECT_EQ(engine::Preferences::GetString(GameManager::LANGUAGE_KEY), "Vietnamese");
+  EXPECT_EQ(engine::Preferences::GetInt(GameManager::FIRST_PLAY_GAME), 1);
   ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 4.0f));
   harness.Frames(2);  // the captions start
   EXPECT_EQ(startCaption(), kStartInVietnamese);
@@ -139,7 +139,7 @@ TEST_F(FirstStart, TheDeviceLanguageIsTakenOnceAndKeptByTheNextStart) {
   RestartGame();
   harness.Seconds(0.5f);
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "Vietnamese");
-  EXPECT_EQ(engine::PlayerPrefs::GetString(GameManager::LANGUAGE_KEY), "Vietnamese");
+  EXPECT_EQ(engine::Preferences::GetString(GameManager::LANGUAGE_KEY), "Vietnamese");
   ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 4.0f));
   harness.Frames(2);  // the captions start
   EXPECT_EQ(startCaption(), kStartInVietnamese);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 
 namespace Zelmar::ZelmarCore {
 
@@ -14,7 +14,7 @@ int CompareVersion(const std::string& first, const std::string& second);
 
 enum class UpdatePrompt { None, OkOnly, OkCancel };
 
-class CorePopupForceUpdate : public engine::MonoBehaviour {
+class CorePopupForceUpdate : public engine::Script {
  public:
   static void Init();  // adds the component to the SDK object when the start completes
   // The prompt the configuration asks for with this app version.

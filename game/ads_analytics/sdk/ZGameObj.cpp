@@ -26,7 +26,7 @@ ZGameObj* ZGameObj::Instance() {
   ZGameObj* component = go->GetComponent<ZGameObj>();
   if (!component) component = go->AddComponent<ZGameObj>();
   component->SetEnabled(true);
-  engine::DontDestroyOnLoad(go);
+  engine::KeepAcrossScenes(go);
   s.instance = component;
   return component;
 }

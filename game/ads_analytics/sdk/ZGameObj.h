@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "game/ads_analytics/sdk/ZEvent.h"
 #include "game/ads_analytics/sdk/ZServices.h"
 
 namespace Zelmar::ZelmarCore {
 
-class ZGameObj : public engine::MonoBehaviour {
+class ZGameObj : public engine::Script {
  public:
   // The one component: found on, or added to, the object "Zelmar" (created when missing).
   static ZGameObj* Instance();

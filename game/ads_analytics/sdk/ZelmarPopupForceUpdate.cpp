@@ -34,7 +34,7 @@ ZelmarPopupForceUpdate* ZelmarPopupForceUpdate::Create() {
   return popup;
 }
 
-void ZelmarPopupForceUpdate::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
+void ZelmarPopupForceUpdate::Awake() { engine::KeepAcrossScenes(&gameObject()); }
 
 void ZelmarPopupForceUpdate::ShowOkOnly() {
   if (auto* g = groupOkCancel.Get()) g->SetActive(false);

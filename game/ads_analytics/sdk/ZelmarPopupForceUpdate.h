@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 
 namespace Zelmar::ZelmarCore {
@@ -23,7 +23,7 @@ struct ZelmarPopupForceUpdateLanguage {
   static ZelmarPopupForceUpdateLanguage Default();  // the prompt's shipped texts
 };
 
-class ZelmarPopupForceUpdate : public engine::MonoBehaviour {
+class ZelmarPopupForceUpdate : public engine::Script {
  public:
   engine::Ref<engine::GameObject> groupOkCancel, groupOk;
   std::string textTitle = "New version", textUpdate = "Update", textUpdate1 = "Update", textCancel = "Later";

@@ -16,7 +16,7 @@ namespace {
 
 using namespace engine;
 
-struct EventReceiver : MonoBehaviour {
+struct EventReceiver : Script {
   std::vector<std::string> calls;
   void OnTriggerEvent(const std::string& arg) { calls.push_back("trigger:" + arg); }
   void OnShown() { calls.push_back("shown"); }

@@ -8,7 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/MainThread.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
@@ -24,7 +24,7 @@ void Mark(const std::string& s) {
   if (g_trace) g_trace->push_back(s);
 }
 
-struct PhaseProbe : engine::MonoBehaviour {
+struct PhaseProbe : engine::Script {
   bool routineStarted = false;
   void Start() override {
     Mark("Start");
@@ -84,7 +84,7 @@ TEST(FrameLoop, TimeScalesCapsAndCounts) {
 
 TEST(FrameLoop, FixedStepsFollowScaledTime) {
   engine::testing::Harness h;
-  struct Count : engine::MonoBehaviour {
+  struct Count : engine::Script {
     int n = 0;
     void FixedUpdate() override { ++n; }
   };
@@ -99,7 +99,7 @@ TEST(FrameLoop, FixedStepsFollowScaledTime) {
 
 TEST(FrameLoop, PausedAppAdvancesNothing) {
   engine::testing::Harness h;
-  struct Pausy : engine::MonoBehaviour {
+  struct Pausy : engine::Script {
     std::vector<bool> pauses;
     int updates = 0;
     void Update() override { ++updates; }
@@ -131,7 +131,7 @@ TEST(FrameLoop, RealtimeTickExcludesPausedWallTime) {
 
 TEST(FrameLoop, ExceptionsAreContainedAndLogged) {
   engine::testing::Harness h;
-  struct Bad : engine::MonoBehaviour {
+  struct Bad : engine::Script {
     int updates = 0;
     void Awake() override { throw std::runtime_error("awake failed"); }
     void Start() override { throw std::runtime_error("start failed"); }
@@ -140,7 +140,7 @@ TEST(FrameLoop, ExceptionsAreContainedAndLogged) {
       throw std::logic_error("update failed");
     }
   };
-  struct Good : engine::MonoBehaviour {
+  struct Good : engine::Script {
     int updates = 0;
     void Update() override { ++updates; }
   };

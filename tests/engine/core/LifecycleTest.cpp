@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeName.h"
 #include "engine/testing/Harness.h"
 
@@ -17,7 +17,7 @@ std::vector<std::string>& Trace() {
   return t;
 }
 
-class Probe : public engine::MonoBehaviour {
+class Probe : public engine::Script {
  public:
   std::string id = "?";
   std::function<void(Probe&)> onUpdate;
@@ -203,7 +203,7 @@ TEST_F(Lifecycle, LoadBatchSetsEverythingBeforeWakingInOrder) {
 }
 
 TEST_F(Lifecycle, QueriesFollowPreOrderAndActiveState) {
-  struct Marker : engine::MonoBehaviour {};
+  struct Marker : engine::Script {};
   struct Derived : Marker {};
   GameObject* root = GameObject::Create("Root");
   GameObject* a = GameObject::Create("A", root);

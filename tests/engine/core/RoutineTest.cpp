@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 
@@ -14,7 +14,7 @@ namespace {
 using engine::GameObject;
 using engine::Routine;
 
-struct Host : engine::MonoBehaviour {};
+struct Host : engine::Script {};
 
 class Routines : public ::testing::Test {
  protected:

@@ -138,7 +138,6 @@ TEST(Application, FactsFromTheSettingsAndTheRun) {
   EXPECT_EQ(engine::Application::identifier(), "com.quimbel.cooking");
   EXPECT_EQ(engine::Application::productName(), "Quimbel");
   EXPECT_EQ(engine::Application::version(), "1.0.0");
-  EXPECT_EQ(engine::Application::persistentDataPath(), h.dataDir().string());
   EXPECT_TRUE(engine::Application::isPlaying());
   EXPECT_FALSE(engine::Application::isMobilePlatform());
   engine::Application::SetMobilePlatform(true);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/LoadHooks.h"
 #include "engine/testing/Harness.h"
@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> g_trace;
 
-class Probe : public engine::MonoBehaviour {
+class Probe : public engine::Script {
  public:
   void Awake() override { g_trace.push_back("Awake"); }
   void Start() override { g_trace.push_back("Start"); }

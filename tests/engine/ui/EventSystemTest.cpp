@@ -17,7 +17,7 @@ using engine::Vector2;
 using Strings = std::vector<std::string>;
 
 // Takes drags only (no press or click handler).
-struct DragTaker : engine::MonoBehaviour, engine::IBeginDragHandler, engine::IDragHandler, engine::IEndDragHandler {
+struct DragTaker : engine::Script, engine::IBeginDragHandler, engine::IDragHandler, engine::IEndDragHandler {
   Strings* trace = nullptr;
   Vector2 total;
   void OnBeginDrag(engine::PointerEventData&) override { trace->push_back(name() + ".beginDrag"); }
@@ -37,7 +37,7 @@ struct LeftHalfImage : engine::Image {
   }
 };
 
-struct Thrower : engine::MonoBehaviour, engine::IPointerClickHandler {
+struct Thrower : engine::Script, engine::IPointerClickHandler {
   void OnPointerClick(engine::PointerEventData&) override { throw std::runtime_error("boom"); }
 };
 
@@ -76,7 +76,7 @@ TEST_F(EventSystemTest, DragBubblesToTheNearestAncestorAndTakesThePressFromAButt
   int clicks = 0;
   button->onClick.Add([&] { ++clicks; });
   bool buttonSawUp = false;
-  struct UpProbe : engine::MonoBehaviour, engine::IPointerUpHandler, engine::IPointerDownHandler {
+  struct UpProbe : engine::Script, engine::IPointerUpHandler, engine::IPointerDownHandler {
     bool* sawUp = nullptr;
     void OnPointerDown(engine::PointerEventData&) override {}
     void OnPointerUp(engine::PointerEventData&) override { *sawUp = true; }
@@ -243,7 +243,7 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndLaterEventsStillArrive) {
 }
 
 TEST_F(EventSystemTest, AnObjectDestroyedByItsDownHandlerGetsNoMoreEvents) {
-  struct SelfDestruct : engine::MonoBehaviour, engine::IPointerDownHandler, engine::IPointerClickHandler {
+  struct SelfDestruct : engine::Script, engine::IPointerDownHandler, engine::IPointerClickHandler {
     int* clicks = nullptr;
     void OnPointerDown(engine::PointerEventData&) override { engine::DestroyImmediate(&gameObject()); }
     void OnPointerClick(engine::PointerEventData&) override { ++*clicks; }

@@ -21,7 +21,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-struct Counter : engine::MonoBehaviour {
+struct Counter : engine::Script {
   int hits = 0;
   void Hit() { ++hits; }
 };
@@ -48,7 +48,7 @@ class SceneFieldsTest : public ::testing::Test {
   void SetUp() override {
     engine::RegisterCoreTypes();
     engine::RegisterUiTypes();
-    engine::TypeRegistry::Register<Counter>("Counter", std::type_index(typeid(engine::MonoBehaviour)))
+    engine::TypeRegistry::Register<Counter>("Counter", std::type_index(typeid(engine::Script)))
         .Bind("Hit", &Counter::Hit);
   }
   engine::testing::Harness harness;

@@ -33,7 +33,7 @@ inline engine::Image* AddImage(engine::GameObject* parent, std::string name, eng
 }
 
 // Records every pointer event it gets as "<object>.<event>" in a shared trace.
-struct Recorder : engine::MonoBehaviour,
+struct Recorder : engine::Script,
                   engine::IPointerDownHandler,
                   engine::IPointerUpHandler,
                   engine::IPointerClickHandler,

@@ -3,7 +3,7 @@
 #include "AdsTestSupport.h"
 
 #include "engine/core/Time.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/sdk/AdMediation.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/ads_analytics/MaxMediationUtils.h"
@@ -11,13 +11,13 @@
 namespace {
 
 using adstest::AttributionEvents;
-using engine::PlayerPrefs;
+using engine::Preferences;
 using engine::sdk::AdMediation;
 using engine::sdk::CallLog;
 
 // A scene listener of the no-ad notice.
-class Notice : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(Notice, engine::MonoBehaviour)
+class Notice : public engine::Script {
+  QUIMBEL_COMPONENT(Notice, engine::Script)
  public:
   void Show(std::string text) { texts.push_back(text); }
   std::vector<std::string> texts;
@@ -77,7 +77,7 @@ TEST_F(AdFacade, IntervalRestartsOnDisplayNotOnRequest) {
     ads->ShowInter("no-thank-gameplay");
     EXPECT_EQ(Passed(), c.secondPasses) << "filled " << c.filled;
     EXPECT_EQ(AdsManager::NUMBER_INTER_SHOW(), c.filled ? 1 : 0);
-    PlayerPrefs::DeleteKey("NUMBER_INTER_SHOW");
+    Preferences::DeleteKey("NUMBER_INTER_SHOW");
     Wait(2.0f);
   }
 }
@@ -278,21 +278,21 @@ TEST_F(AdFacade, StoredFormsOfTheRemoteKeys) {
   for (const Case& c : cases) {
     c.set(true);
     EXPECT_TRUE(c.get()) << c.key;
-    EXPECT_EQ(PlayerPrefs::GetInt(c.key, -7), c.storedOn) << c.key;
+    EXPECT_EQ(Preferences::GetInt(c.key, -7), c.storedOn) << c.key;
     c.set(false);
     EXPECT_FALSE(c.get()) << c.key;
-    EXPECT_EQ(PlayerPrefs::HasKey(c.key), c.storedOff != -1) << c.key;
+    EXPECT_EQ(Preferences::HasKey(c.key), c.storedOff != -1) << c.key;
     if (c.storedOff != -1) {
-      EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.storedOff) << c.key;
+      EXPECT_EQ(Preferences::GetInt(c.key), c.storedOff) << c.key;
     }
   }
-  PlayerPrefs::DeleteKey("RESUME_ADS");
+  Preferences::DeleteKey("RESUME_ADS");
   EXPECT_TRUE(AdsManager::RESUME_ADS());  // default on
   // HIEN_QC: on stores 1, off deletes, and the editor default applies again.
   ads->SetHIEN_QC(true);
-  EXPECT_EQ(PlayerPrefs::GetInt("HIEN_QC"), 1);
+  EXPECT_EQ(Preferences::GetInt("HIEN_QC"), 1);
   ads->SetHIEN_QC(false);
-  EXPECT_FALSE(PlayerPrefs::HasKey("HIEN_QC"));
+  EXPECT_FALSE(Preferences::HasKey("HIEN_QC"));
   EXPECT_TRUE(ads->HIEN_QC());
   ads->hien_qc_default_false = true;
   EXPECT_FALSE(ads->HIEN_QC());

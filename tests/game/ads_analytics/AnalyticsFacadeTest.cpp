@@ -3,7 +3,7 @@
 #include "AdsTestSupport.h"
 
 #include "engine/core/Time.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/ads_analytics/AppflyerTrackingEvent.h"
 #include "game/ads_analytics/FirebaseTrackingEvent.h"
@@ -52,7 +52,7 @@ TEST_F(Analytics, LevelCompleteOrderAndCounter) {
   EXPECT_EQ(AttributionEvents(), (std::vector<std::string>{"completed_level_0", "af_achieved_level"}));
   EXPECT_EQ(engine::sdk::CallLog::Of("attribution").back().args["values"], Json::parse(R"([["level","0"]])"));
   EXPECT_EQ(AdsManager::LEVEL(), 1);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("LEVEL_GAME_CHAMPION"), 1);
+  EXPECT_EQ(engine::Preferences::GetInt("LEVEL_GAME_CHAMPION"), 1);
 
   // "level_fail" after it carries the raised level; the fail count goes under "timeplayed".
   FirebaseTrackingEvent::LogLevelFail(3);

@@ -20,8 +20,8 @@ using engine::sdk::IconPosition;
 using Json = nlohmann::ordered_json;
 
 // A condition with a fixed answer.
-class FixedCondition : public engine::MonoBehaviour, public IAudioAdsPlacementCondition {
-  QUIMBEL_COMPONENT(FixedCondition, engine::MonoBehaviour)
+class FixedCondition : public engine::Script, public IAudioAdsPlacementCondition {
+  QUIMBEL_COMPONENT(FixedCondition, engine::Script)
  public:
   AudioAdPlacementType AdsType() override { return AudioAdPlacementType::AudioIcon; }
   bool IsSuitable() override { return suitable; }

@@ -2,7 +2,7 @@
 // order, and a missing key stopping the copy.
 #include "AdsTestSupport.h"
 
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/ads_analytics/AdMobBanner.h"
 #include "game/ads_analytics/AdsManager.h"
@@ -12,8 +12,8 @@
 namespace {
 
 // A done listener that notes its name in a shared trace.
-class DoneListener : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(DoneListener, engine::MonoBehaviour)
+class DoneListener : public engine::Script {
+  QUIMBEL_COMPONENT(DoneListener, engine::Script)
  public:
   void OnFetchComplete() { trace->push_back(gameObject().name()); }
   std::vector<std::string>* trace = nullptr;
@@ -44,10 +44,10 @@ TEST_F(RemoteConfigFetch, CopiesTheAdSettingsThenRunsListenersInBoundOrder) {
   h.Seconds(1.0f);
   EXPECT_EQ(AdsManager::ADS_INTERVAL(), 40);
   EXPECT_FALSE(AdsManager::RESUME_ADS());
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("RESUME_ADS", -1), 0);
+  EXPECT_EQ(engine::Preferences::GetInt("RESUME_ADS", -1), 0);
   EXPECT_TRUE(AdsManager::RESUME_INTER());
   EXPECT_TRUE(AdsManager::COLLAP_BANNER_ADMOB());
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("RESET_INTERVAL_BEFORE_REWARD", -1), 0);
+  EXPECT_EQ(engine::Preferences::GetInt("RESET_INTERVAL_BEFORE_REWARD", -1), 0);
   EXPECT_EQ(AdMobBanner::TIME_RELOAD_COLLAP_AD(), 45);  // 64-bit value cut to 32 bits
   EXPECT_EQ(trace, (std::vector<std::string>{"GameManager", "AudioAdsManager", "Condition"}));
   EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Info, "Remote data loaded and ready (last fetch time "));
@@ -64,7 +64,7 @@ TEST_F(RemoteConfigFetch, MissingKeyOrFailedFetchStopsTheCopy) {
   const Case cases[] = {{false, {"TIME_RELOAD_COLLAP_AD"}, 40}, {true, {}, 25}};
   for (const Case& c : cases) {
     h.Restart();
-    engine::PlayerPrefs::DeleteAll();
+    engine::Preferences::DeleteAll();
     SetUp();
     auto& rc = engine::sdk::RemoteConfig::Instance();
     rc.script.missingKeys = c.missing;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -39,9 +39,9 @@ TEST_F(AchievementTest, TitleReachedWalksFromTheHighestThreshold) {
 }
 
 TEST_F(AchievementTest, FirstRunStoresTheStartingTitleAndAnnouncesNothing) {
-  ASSERT_FALSE(engine::PlayerPrefs::HasKey(AchievementPanel::ACHIEVE_KEY));
+  ASSERT_FALSE(engine::Preferences::HasKey(AchievementPanel::ACHIEVE_KEY));
   EXPECT_FALSE(panel->HasNewAchievement());
-  EXPECT_EQ(engine::PlayerPrefs::GetString(AchievementPanel::ACHIEVE_KEY), "A.t0");
+  EXPECT_EQ(engine::Preferences::GetString(AchievementPanel::ACHIEVE_KEY), "A.t0");
   EXPECT_TRUE(panel->IsUsingAchie("A.t0"));
 }
 
@@ -50,7 +50,7 @@ TEST_F(AchievementTest, PassingTwoThresholdsAnnouncesOnlyTheHigherOnce) {
   SetFollowers(1500);
   EXPECT_TRUE(panel->HasNewAchievement());
   panel->SaveCurrentAchie();
-  EXPECT_EQ(engine::PlayerPrefs::GetString(AchievementPanel::ACHIEVE_KEY), "A.t2");
+  EXPECT_EQ(engine::Preferences::GetString(AchievementPanel::ACHIEVE_KEY), "A.t2");
   EXPECT_FALSE(panel->HasNewAchievement());
   EXPECT_TRUE(panel->IsUnlockAchie(1000));
   EXPECT_FALSE(panel->IsUnlockAchie(1501));

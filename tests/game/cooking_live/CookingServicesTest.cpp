@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -70,7 +70,7 @@ TEST_F(CookingServicesTest, SpecialLevelsAlternateAcrossOffers) {
   EXPECT_EQ(PreCookingPanel::GetSpecialMode(), GamePlayMode::Gelato);
   EXPECT_EQ(PreCookingPanel::GetSpecialMode(), GamePlayMode::Hamburger);
   EXPECT_EQ(PreCookingPanel::GetSpecialMode(), GamePlayMode::Gelato);
-  engine::PlayerPrefs::SetString(PreCookingPanel::LAST_SHOW_SPECIAL_LEVEL_KEY, "Jelly");
+  engine::Preferences::SetString(PreCookingPanel::LAST_SHOW_SPECIAL_LEVEL_KEY, "Jelly");
   EXPECT_EQ(PreCookingPanel::GetSpecialMode(), GamePlayMode::Gelato);
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/media/RecordingAudioBackend.h"
 #include "engine/media/Vibration.h"
@@ -63,8 +63,8 @@ class Audio : public ::testing::Test {
 
 TEST_F(Audio, FirstStartWritesFullVolumesAndStoredOnesApplyInDecibels) {
   mgr->gameObject().SetActive(true);
-  EXPECT_TRUE(engine::PlayerPrefs::HasKey("MUSIC"));
-  EXPECT_EQ(engine::PlayerPrefs::GetFloat("SOUND"), 1.0f);
+  EXPECT_TRUE(engine::Preferences::HasKey("MUSIC"));
+  EXPECT_EQ(engine::Preferences::GetFloat("SOUND"), 1.0f);
   EXPECT_FLOAT_EQ(Db("Music"), 0.0f);
   struct Case {
     float volume, db;
@@ -108,7 +108,7 @@ TEST_F(Audio, VibrationSwitchAndPulseLengths) {
   engine::Vibration::SetMobilePlatform(true);
   auto* rec = engine::Vibration::Recorder();
   ASSERT_NE(rec, nullptr);
-  engine::PlayerPrefs::SetInt("VIBRATION", 0);  // present, any value: off
+  engine::Preferences::SetInt("VIBRATION", 0);  // present, any value: off
   mgr->Vibration(VEK::ImpactFeedbackStyle::Heavy);
   EXPECT_TRUE(rec->pulses.empty());
   mgr->SetVibration(true);

@@ -82,7 +82,7 @@ TEST(Calendar, DateTestsAndCountdownTexts) {
   EXPECT_EQ(later.GetRemainingTime(), engine::TimeSpan::FromHours(1));
 }
 
-struct EasterCtrl : engine::MonoBehaviour, IHolidayEvent {
+struct EasterCtrl : engine::Script, IHolidayEvent {
   bool IsTimeEvent() override { return true; }
   HolidayEventType GetHolidayEventType() override { return HolidayEventType::Easter; }
   EventDateTime GetEventDateTime() override { return {}; }

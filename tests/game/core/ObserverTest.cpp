@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/testing/Harness.h"
 #include "game/core/Observer.h"
 #include "game/core/ObserverEvents.h"
@@ -87,7 +87,7 @@ TEST_F(Bus, AThrowingHandlerEndsTheDeliveryButLeavesTheTopicUsable) {
   EXPECT_EQ(log.back(), "b:2");
 }
 
-struct Badge : engine::MonoBehaviour {
+struct Badge : engine::Script {
   int calls = 0;
   void OnLevel(const std::any&) { ++calls; }
 };

@@ -13,8 +13,8 @@ namespace {
 
 using engine::GameObject;
 
-struct Fish : engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(Fish, engine::MonoBehaviour)
+struct Fish : engine::Script {
+  QUIMBEL_COMPONENT(Fish, engine::Script)
  public:
   int size = 1;
   void Fields(engine::FieldVisitor& v) override { v.Field("size", size); }

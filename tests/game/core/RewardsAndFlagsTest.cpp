@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "game/GameLibrary.h"
 #include "game/core/ABTestManager.h"
@@ -111,9 +111,9 @@ TEST_F(Core, RemoteFlagsDefaultsAndStoredForms) {
   EXPECT_EQ(RemoteValue::SHOW_INTER_QUIT_DECOR_MODE(), 1);
   EXPECT_FALSE(RemoteValue::IsFetchValue());
   ABTestManager::SetGO_MAKE_JELLY_FIRST(false);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("GO_MAKE_JELLY_FIRST", -1), 0);
+  EXPECT_EQ(engine::Preferences::GetInt("GO_MAKE_JELLY_FIRST", -1), 0);
   EXPECT_FALSE(ABTestManager::GO_MAKE_JELLY_FIRST());
-  engine::PlayerPrefs::SetInt("ENABLE_BLIND_BOX", 2);
+  engine::Preferences::SetInt("ENABLE_BLIND_BOX", 2);
   EXPECT_FALSE(RemoteValue::ENABLE_BLIND_BOX());
   RemoteValue::SetIsFetchValue(true);
   h.Restart();

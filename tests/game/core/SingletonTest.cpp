@@ -102,7 +102,7 @@ TEST(QoSingletonBehaviour, FindsInactiveOnesOrCreatesAnAutoCreatedObject) {
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "There is more than one Board in the scene."));
 }
 
-struct Hud : engine::MonoBehaviour {};
+struct Hud : engine::Script {};
 struct HudHolder : Qo::SingletonSelfBehaviour<Hud> {};
 
 TEST(QoSingletonSelfBehaviour, LooksUpOrLogsNull) {

@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> g_log;
 
-struct TestState : engine::MonoBehaviour, IState {
+struct TestState : engine::Script, IState {
   std::string name;
   std::string next;  // what OnUpdate returns; empty: stay
   std::string StateName() const override { return name; }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameLibrary.h"

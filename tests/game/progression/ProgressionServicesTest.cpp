@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/RectTransform.h"
@@ -59,9 +59,9 @@ TEST_F(ProgressionTest, DecorLookupsByItemIdText) {
   }
 
   EXPECT_EQ(manager->GetDataNamePet(), "");
-  engine::PlayerPrefs::SetInt("pet_equip", 3);
+  engine::Preferences::SetInt("pet_equip", 3);
   EXPECT_EQ(manager->GetDataNamePet(), "cat");
-  engine::PlayerPrefs::SetInt("pet_equip", 4);
+  engine::Preferences::SetInt("pet_equip", 4);
   EXPECT_EQ(manager->GetDataNamePet(), "");
 }
 
@@ -72,11 +72,11 @@ TEST_F(ProgressionTest, LoginCalendarClaimedTodayAndAutoShowOnce) {
   popup->_levelRequire = 1;
 
   EXPECT_FALSE(popup->IsClaimed());  // nothing stored: the minimum date
-  engine::PlayerPrefs::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, engine::DateTime::Today().AddDays(-1).ToString());
+  engine::Preferences::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, engine::DateTime::Today().AddDays(-1).ToString());
   EXPECT_FALSE(popup->IsClaimed());
-  engine::PlayerPrefs::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, engine::DateTime::Today().ToString());
+  engine::Preferences::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, engine::DateTime::Today().ToString());
   EXPECT_TRUE(popup->IsClaimed());
-  engine::PlayerPrefs::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, "not a date");
+  engine::Preferences::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, "not a date");
   EXPECT_FALSE(popup->IsClaimed());
 
   EXPECT_TRUE(popup->NeedAutoShow());
@@ -84,18 +84,18 @@ TEST_F(ProgressionTest, LoginCalendarClaimedTodayAndAutoShowOnce) {
   EXPECT_FALSE(popup->NeedAutoShow());
   popup->_levelRequire = 1;
   popup->ShowPopup(nullptr);
-  EXPECT_TRUE(engine::PlayerPrefs::HasKey(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN));
+  EXPECT_TRUE(engine::Preferences::HasKey(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN));
   EXPECT_FALSE(popup->NeedAutoShow());
 
   for (auto [claimed, complete] : {std::pair{0, false}, {6, false}, {7, true}}) {
-    engine::PlayerPrefs::SetInt(DailyLoginPopup::CURRENT_CLAIMED, claimed);
+    engine::Preferences::SetInt(DailyLoginPopup::CURRENT_CLAIMED, claimed);
     EXPECT_EQ(DailyLoginPopup::IsComplete(), complete) << claimed;
   }
 }
 
 TEST_F(ProgressionTest, GachaSpinsTodayComeFromTheStore) {
   EXPECT_EQ(GachaPopup::NUMBER_SPIN_TODAY(), 0);
-  engine::PlayerPrefs::SetInt("NUMBER_SPIN_TODAY", 3);
+  engine::Preferences::SetInt("NUMBER_SPIN_TODAY", 3);
   EXPECT_EQ(GachaPopup::NUMBER_SPIN_TODAY(), 3);
   EXPECT_EQ(GachaPopup::NUMBER_SPIN_MAX_PER_DAY, 4);
 }

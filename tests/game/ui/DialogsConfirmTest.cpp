@@ -30,8 +30,8 @@ using engine::GameObject;
 using Strings = std::vector<std::string>;
 
 // Mediation with a scripted medium rectangle; every call lands in the given event list.
-class ScriptedAds : public engine::MonoBehaviour, public IAds {
-  QUIMBEL_COMPONENT(ScriptedAds, engine::MonoBehaviour)
+class ScriptedAds : public engine::Script, public IAds {
+  QUIMBEL_COMPONENT(ScriptedAds, engine::Script)
  public:
   void InitMediation(std::function<void()>) override {}
   void ShowBanner() override {}

@@ -5,7 +5,7 @@
 
 #include "DialogsFixture.h"
 #include "engine/device/Settings.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/net/Reachability.h"
 #include "engine/testing/ProbeServer.h"
 #include "game/ui/RequireInternetPanel.h"
@@ -44,11 +44,11 @@ class InternetTest : public dialogs::DialogTest {
 TEST_F(InternetTest, SwitchStoresPresenceAndOnlyTrueSaves) {
   RequireInternetPanel::SetREQUIRE_INTERNET(true);
   EXPECT_TRUE(RequireInternetPanel::REQUIRE_INTERNET());
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("REQUIRE_INTERNET"), 1);
+  EXPECT_EQ(engine::Preferences::GetInt("REQUIRE_INTERNET"), 1);
   harness.Restart();
   EXPECT_TRUE(RequireInternetPanel::REQUIRE_INTERNET());  // saved at once
   RequireInternetPanel::SetREQUIRE_INTERNET(false);
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey("REQUIRE_INTERNET"));
+  EXPECT_FALSE(engine::Preferences::HasKey("REQUIRE_INTERNET"));
 }
 
 TEST_F(InternetTest, SwitchOffNeverProbesWhateverTheNetwork) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/SceneLoader.h"
 #include "engine/device/NotificationPermission.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiDriver.h"
 #include "game/GameLibrary.h"
@@ -30,7 +30,7 @@
 namespace {
 
 using engine::GameObject;
-using engine::PlayerPrefs;
+using engine::Preferences;
 using Names = std::vector<std::string>;
 
 class HomeQueue : public ::testing::Test {
@@ -80,9 +80,9 @@ TEST_F(HomeQueue, DueDialogsOpenOneAfterAnotherAsThePlayerClosesEach) {
   EXPECT_EQ(Open(), Names{"DailyLoginPopup"});
   CloseTopByItsButton();
   EXPECT_EQ(Open(), Names{"SpecialPopup"});  // the supermarket announcement
-  EXPECT_FALSE(PlayerPrefs::HasKey(HomePopupCtrl::FRIST_SHOW_SUPERMARKET));
+  EXPECT_FALSE(Preferences::HasKey(HomePopupCtrl::FRIST_SHOW_SUPERMARKET));
   CloseTopByItsButton();  // answers "not now"
-  EXPECT_EQ(PlayerPrefs::GetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 0), 1);
+  EXPECT_EQ(Preferences::GetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 0), 1);
   EXPECT_EQ(Open(), Names{"EasterEventPopup"});
   EXPECT_TRUE(ui->Home()->gameObject().activeSelf());  // the close led nowhere
   EXPECT_FALSE(ui->DoorPanel()->gameObject().activeSelf());
@@ -116,14 +116,14 @@ TEST_F(HomeQueue, PermissionIsAskedOnceAndOnlyAtLevelCounterTwo) {
     int requests;
   } cases[] = {{{0, 1, 3, 4}, 0}, {{1, 2, 2, 3}, 1}};
   for (const Case& c : cases) {
-    PlayerPrefs::DeleteKey(HomePopupCtrl::FRIST_SHOW_PERMISION);
+    Preferences::DeleteKey(HomePopupCtrl::FRIST_SHOW_PERMISION);
     const int before = engine::NotificationPermission::RequestCount();
     for (int counter : c.counters) {
       AdsManager::SetLEVEL(counter);
       LeaveAndReturnHome();
     }
     EXPECT_EQ(engine::NotificationPermission::RequestCount() - before, c.requests);
-    EXPECT_EQ(PlayerPrefs::HasKey(HomePopupCtrl::FRIST_SHOW_PERMISION), c.requests > 0);
+    EXPECT_EQ(Preferences::HasKey(HomePopupCtrl::FRIST_SHOW_PERMISION), c.requests > 0);
   }
 }
 
@@ -131,7 +131,7 @@ class HomeQueueAccept : public HomeQueue, public ::testing::WithParamInterface<b
 
 TEST_P(HomeQueueAccept, AcceptEmptiesTheQueueAndOpensTheModeTheStartButtonDoesNot) {
   const bool jellyFirst = GetParam();
-  PlayerPrefs::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);  // seen before
+  Preferences::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);  // seen before
   UserData::Instance().SetExp(100);
   StartEaster();
   ReachHome();
@@ -143,7 +143,7 @@ TEST_P(HomeQueueAccept, AcceptEmptiesTheQueueAndOpensTheModeTheStartButtonDoesNo
   harness.Seconds(1.0f);
   EXPECT_FALSE(announcement->gameObject().activeSelf());
   EXPECT_FALSE(ui->Get<EasterEventPopup>()->gameObject().activeSelf());  // dropped from the queue
-  EXPECT_EQ(PlayerPrefs::GetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 0), 1);
+  EXPECT_EQ(Preferences::GetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 0), 1);
   EXPECT_TRUE(GameTimer::Instance()->enabled());
   if (jellyFirst) {
     EXPECT_TRUE(ui->DoorPanel()->gameObject().activeSelf());  // the supermarket, behind the door

@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/io/Localization.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/media/Sprite.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/CallLog.h"
@@ -429,7 +429,7 @@ TEST_F(Achievements, HighestThresholdFirstAndTheTitleInUseIsPickedOnEveryOpening
 
   popup->HidePopup(nullptr);
   harness.Seconds(0.5f);
-  engine::PlayerPrefs::SetString(AchievementPanel::ACHIEVE_KEY, "A.star");
+  engine::Preferences::SetString(AchievementPanel::ACHIEVE_KEY, "A.star");
   UserData::Instance().AddFollowers(1000);
   popup->ShowPopup(nullptr);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"A.idol:On", "A.star:Pick", "A.rookie:On"}));

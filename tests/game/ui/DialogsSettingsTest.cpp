@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/io/Localization.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -169,11 +169,11 @@ TEST_F(SettingsDialogTest, VolumeSwitchesStoreAndDriveTheMixerAtOnceAndVibration
     ASSERT_TRUE(toggle->isOn());  // a first start stores full volumes
     float db = 1.0f;
     ASSERT_TRUE(ui.Click(&toggle->gameObject()));
-    EXPECT_EQ(engine::PlayerPrefs::GetFloat(s.key, -1.0f), 0.0f);
+    EXPECT_EQ(engine::Preferences::GetFloat(s.key, -1.0f), 0.0f);
     ASSERT_TRUE(mixer.GetFloat(s.parameter, db));
     EXPECT_FLOAT_EQ(db, -160.0f);
     ASSERT_TRUE(ui.Click(&toggle->gameObject()));
-    EXPECT_EQ(engine::PlayerPrefs::GetFloat(s.key, -1.0f), 1.0f);
+    EXPECT_EQ(engine::Preferences::GetFloat(s.key, -1.0f), 1.0f);
     ASSERT_TRUE(mixer.GetFloat(s.parameter, db));
     EXPECT_FLOAT_EQ(db, 0.0f);
   }
@@ -191,7 +191,7 @@ TEST_F(SettingsDialogTest, SwitchesShowTheStoredSettingsWithoutRewritingThem) {
   EXPECT_TRUE(Part<engine::Toggle>(settings, "SoundRow/Toggle")->isOn());
   EXPECT_FALSE(Part<engine::Toggle>(settings, "MusicRow/Toggle")->isOn());
   EXPECT_FALSE(Part<engine::Toggle>(settings, "VibrationRow/Toggle")->isOn());
-  EXPECT_EQ(engine::PlayerPrefs::GetFloat("MUSIC", -1.0f), 0.0f);
+  EXPECT_EQ(engine::Preferences::GetFloat("MUSIC", -1.0f), 0.0f);
   EXPECT_FALSE(AudioManager::Instance()->CheckOnVibration());
 }
 
@@ -210,10 +210,10 @@ TEST_F(SettingsDialogTest, LanguageArrowsWrapBothWaysAndEveryCloseStoresTheShown
   EXPECT_EQ(ShownLanguage(), languages[languages.size() - 2]);
 
   // Untouched otherwise: the close still writes the language and announces the current name.
-  engine::PlayerPrefs::DeleteKey("language-key");
+  engine::Preferences::DeleteKey("language-key");
   const std::string name = UserData::Instance().GetUserName();
   Close(settings);
-  EXPECT_EQ(engine::PlayerPrefs::GetString("language-key"), languages[languages.size() - 2]);
+  EXPECT_EQ(engine::Preferences::GetString("language-key"), languages[languages.size() - 2]);
   EXPECT_EQ(announced, std::vector<std::string>{name});
 }
 
@@ -282,7 +282,7 @@ TEST_F(SettingsDialogTest, RatingAboveThreeOpensTheStoreAndStaysOpenOtherwiseItC
   for (const auto& c : cases) {
     SCOPED_TRACE(c.star);
     rateUs->_rateStar = 0;
-    engine::PlayerPrefs::DeleteKey("RATE_US_KEY");
+    engine::Preferences::DeleteKey("RATE_US_KEY");
     const size_t opened = engine::UrlOpener::Opened().size();
     Open(rateUs);
     if (c.star) {
@@ -291,11 +291,11 @@ TEST_F(SettingsDialogTest, RatingAboveThreeOpensTheStoreAndStaysOpenOtherwiseItC
     ASSERT_TRUE(ui.Click(Child(rateUs, "RateBtn")));
     harness.Seconds(1.0f);
     EXPECT_EQ(rateUs->gameObject().activeSelf(), c.toStore);
-    EXPECT_EQ(engine::PlayerPrefs::HasKey("RATE_US_KEY"), c.toStore);
+    EXPECT_EQ(engine::Preferences::HasKey("RATE_US_KEY"), c.toStore);
     ASSERT_EQ(engine::UrlOpener::Opened().size(), opened + (c.toStore ? 1 : 0));
     if (c.toStore) {
       EXPECT_EQ(engine::UrlOpener::Opened().back(), "market://details?id=com.quimbel.cooking");
-      EXPECT_EQ(engine::PlayerPrefs::GetInt("RATE_US_KEY", -1), 0);
+      EXPECT_EQ(engine::Preferences::GetInt("RATE_US_KEY", -1), 0);
       Close(rateUs);
     } else {
       EXPECT_EQ(toast->_message->text(), "Thank you for your feedback!");

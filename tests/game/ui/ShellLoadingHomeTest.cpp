@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFoundationFixture.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Text.h"
@@ -152,7 +152,7 @@ TEST_F(LoadingHome, BadgesShowFromTheirUnlockLevelAndOnlyOnALevelUpLandingOnIt) 
   EXPECT_FALSE(spmkBadge->gameObject().activeSelf());
   Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnLvUp, 4);  // jumps past
   EXPECT_FALSE(gachaBadge->gameObject().activeSelf());
-  engine::PlayerPrefs::SetInt(UnlockModeCtrl::VISIT_SUPERMARKET, 1);
+  engine::Preferences::SetInt(UnlockModeCtrl::VISIT_SUPERMARKET, 1);
   Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnLvUp, 3);
   EXPECT_TRUE(gachaBadge->gameObject().activeSelf());
   EXPECT_FALSE(spmkBadge->gameObject().activeSelf());  // already visited
@@ -166,7 +166,7 @@ TEST_F(LoadingHome, BadgesShowFromTheirUnlockLevelAndOnlyOnALevelUpLandingOnIt) 
 }
 
 TEST_F(LoadingHome, TheDailyButtonIsGoneWhenTheCalendarIsCompleteAndDecorOpensOverHome) {
-  engine::PlayerPrefs::SetInt("CurrentClaimed", 7);
+  engine::Preferences::SetInt("CurrentClaimed", 7);
   homePanel->_dailyBtn = uifound::AddButton(home, "Daily", {100, 100}, {-300, 0});
   homePanel->_decorBtn = uifound::AddButton(home, "DecorBtn", {100, 100}, {300, 0});
   engine::Ref<engine::Button> daily = homePanel->_dailyBtn.Get();

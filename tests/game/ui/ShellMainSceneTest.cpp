@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/SceneLoader.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiDriver.h"
 #include "game/GameLibrary.h"
@@ -67,8 +67,8 @@ TEST_F(MainScene, BaseTypeLookupsFindTheOrdinaryScreensBeforeTheirSeasonalSubcla
 TEST_F(MainScene, TheCharacterThinksFromLevelThreeAndATapCutsTheThoughtShort) {
   UserData::Instance().AddExp(100000);  // well past level 3
   // The announcements of that level seen before, so that no dialog covers the character.
-  engine::PlayerPrefs::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
-  engine::PlayerPrefs::SetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 1);
+  engine::Preferences::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
+  engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 1);
   harness.Seconds(3.5f);
   CharStateMachine* machine = Character();
   auto* bubble = machine->GetComponentInChildren<ThoughtBubbleCtrl>(true);

@@ -7,7 +7,7 @@
 
 #include "engine/core/SceneLoader.h"
 #include "engine/io/Localization.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/testing/Harness.h"
@@ -98,10 +98,10 @@ TEST_F(SettingsScene, EveryChangeMadeThroughTheProfileIsKeptAfterARestart) {
 
   harness.Restart();
   StartGame();
-  EXPECT_EQ(engine::PlayerPrefs::GetFloat("MUSIC", -1.0f), 0.0f);
+  EXPECT_EQ(engine::Preferences::GetFloat("MUSIC", -1.0f), 0.0f);
   EXPECT_FLOAT_EQ(MusicDb(), -160.0f);
   EXPECT_FALSE(AudioManager::Instance()->CheckOnVibration());
-  EXPECT_EQ(engine::PlayerPrefs::GetString("language-key"), otherLanguage);
+  EXPECT_EQ(engine::Preferences::GetString("language-key"), otherLanguage);
   EXPECT_EQ(engine::Localization::CurrentLanguage(), otherLanguage);
   EXPECT_EQ(HomeName(), "Sweet Bao");
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/io/Localization.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 // A remote-switched object that records what it was told.
 class RecordingMode : public RemoteMode {
@@ -105,13 +105,13 @@ TEST(StartupLanguage, ChoiceOnFirstAndLaterStarts) {
     game::RegisterGameTypes();
     setenv("LC_ALL", c.locale, 1);
     if (c.stored) {
-      PlayerPrefs::SetInt(GameManager::FIRST_PLAY_GAME, 1);
-      PlayerPrefs::SetString(GameManager::LANGUAGE_KEY, *c.stored);
+      Preferences::SetInt(GameManager::FIRST_PLAY_GAME, 1);
+      Preferences::SetString(GameManager::LANGUAGE_KEY, *c.stored);
     }
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     EXPECT_EQ(engine::Localization::CurrentLanguage(), c.current);
-    EXPECT_EQ(PlayerPrefs::GetString(GameManager::LANGUAGE_KEY), c.storedAfter);
-    EXPECT_EQ(PlayerPrefs::GetInt(GameManager::FIRST_PLAY_GAME), 1);
+    EXPECT_EQ(Preferences::GetString(GameManager::LANGUAGE_KEY), c.storedAfter);
+    EXPECT_EQ(Preferences::GetInt(GameManager::FIRST_PLAY_GAME), 1);
     EXPECT_EQ(h.log().Contains(engine::LogLevel::Info, "Not found language Klingon, using default English"),
               c.logsFallback);
     unsetenv("LC_ALL");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "game/GameLibrary.h"
 #include "game/ui/TutorialCtrl.h"
@@ -11,7 +11,7 @@
 namespace {
 
 using engine::GameObject;
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 class Tutorial : public ::testing::Test {
  protected:
@@ -51,7 +51,7 @@ TEST_F(Tutorial, FirstRunHidesButtonsAndRevealsHintsAfterTwoSeconds) {
   EXPECT_TRUE(gacha->activeSelf());
   EXPECT_TRUE(daily->activeSelf());
   EXPECT_FALSE(hint->activeSelf());
-  EXPECT_EQ(PlayerPrefs::GetInt("TUTORIAL_KEY"), 1);
+  EXPECT_EQ(Preferences::GetInt("TUTORIAL_KEY"), 1);
   h.Frame();
   EXPECT_EQ(engine::FindObjectOfType<TutorialCtrl>(true), nullptr);
   ScreenCreated();  // the second screen finds nothing
@@ -70,7 +70,7 @@ TEST_F(Tutorial, EarlyVisitBlocksTheRevealAfterTheComponentIsGone) {
 }
 
 TEST_F(Tutorial, AnyStoredValueMeansDoneAndTheSceneStateStays) {
-  PlayerPrefs::SetInt("TUTORIAL_KEY", 7);
+  Preferences::SetInt("TUTORIAL_KEY", 7);
   BuildHome();
   home->SetActive(true);
   h.Seconds(2.5f);
@@ -78,7 +78,7 @@ TEST_F(Tutorial, AnyStoredValueMeansDoneAndTheSceneStateStays) {
   EXPECT_TRUE(daily->activeSelf());
   EXPECT_FALSE(hint->activeSelf());
   EXPECT_EQ(engine::FindObjectOfType<TutorialCtrl>(true), nullptr);
-  EXPECT_EQ(PlayerPrefs::GetInt("TUTORIAL_KEY"), 7);
+  EXPECT_EQ(Preferences::GetInt("TUTORIAL_KEY"), 7);
 }
 
 }  // namespace

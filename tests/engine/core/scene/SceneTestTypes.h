@@ -8,7 +8,7 @@
 
 #include "engine/core/BoundEvent.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -42,15 +42,15 @@ class IPanel {
   virtual int PanelId() const = 0;
 };
 
-class Label : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(Label, engine::MonoBehaviour)
+class Label : public engine::Script {
+  QUIMBEL_COMPONENT(Label, engine::Script)
  public:
   std::string text;
   void Fields(engine::FieldVisitor& v) override { v.Field("text", text); }
 };
 
-class Panel : public engine::MonoBehaviour, public IPanel {
-  QUIMBEL_COMPONENT(Panel, engine::MonoBehaviour)
+class Panel : public engine::Script, public IPanel {
+  QUIMBEL_COMPONENT(Panel, engine::Script)
  public:
   int _id = 0;
   int PanelId() const override { return _id; }
@@ -60,8 +60,8 @@ class Panel : public engine::MonoBehaviour, public IPanel {
 // Records "<object>.<method>(<arg>)" for every bound call, and wakes, in a run-wide list.
 std::vector<std::string>& Calls();
 
-class Recorder : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(Recorder, engine::MonoBehaviour)
+class Recorder : public engine::Script {
+  QUIMBEL_COMPONENT(Recorder, engine::Script)
  public:
   void Ping();
   void Say(std::string text);
@@ -69,8 +69,8 @@ class Recorder : public engine::MonoBehaviour {
   void Fail();  // throws
 };
 
-class Everything : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(Everything, engine::MonoBehaviour)
+class Everything : public engine::Script {
+  QUIMBEL_COMPONENT(Everything, engine::Script)
  public:
   int count = 0;
   float speed = 0;
@@ -112,8 +112,8 @@ class Everything : public engine::MonoBehaviour {
 };
 
 // Logs "Awake <object> <order>" so tests can read the wake order.
-class WakeProbe : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(WakeProbe, engine::MonoBehaviour)
+class WakeProbe : public engine::Script {
+  QUIMBEL_COMPONENT(WakeProbe, engine::Script)
  public:
   int value = 0;
   void Fields(engine::FieldVisitor& v) override { v.Field("value", value); }
@@ -128,8 +128,8 @@ class EarlyProbe : public WakeProbe {
 };
 
 // Instantiates its prefab when it wakes.
-class Spawner : public engine::MonoBehaviour {
-  QUIMBEL_COMPONENT(Spawner, engine::MonoBehaviour)
+class Spawner : public engine::Script {
+  QUIMBEL_COMPONENT(Spawner, engine::Script)
  public:
   std::string prefab;
   void Fields(engine::FieldVisitor& v) override { v.Field("prefab", prefab); }

@@ -1,4 +1,4 @@
-// PlayerPrefs: the player's preferences, int, float or string per key. Kept in memory for the
+// Preferences: the player's preferences, int, float or string per key. Kept in memory for the
 // run, loaded at first use from <data>/prefs.json and written atomically on Save and when the
 // app pauses, loses focus or quits. Main thread only.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class PlayerPrefs {
+class Preferences {
  public:
   // A getter returns the default when the key is absent or holds another kind of value.
   static int GetInt(std::string_view key, int defaultValue = 0);

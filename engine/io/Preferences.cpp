@@ -1,4 +1,4 @@
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -17,7 +17,7 @@ struct PrefsStore {
 };
 
 void Load(PrefsStore& store) {
-  std::filesystem::path path = PlayerPrefs::FilePath();
+  std::filesystem::path path = Preferences::FilePath();
   JsonResult doc = JsonFile::ReadSaved(path);
   if (doc.status == JsonStatus::ReadError) {
     Log::Error("Could not read '{}': {}", path.string(), doc.error);
@@ -39,7 +39,7 @@ void Load(PrefsStore& store) {
 
 void Write(PrefsStore& store, Durability durability) {
   if (!store.dirty) return;
-  if (Files::WriteAllText(PlayerPrefs::FilePath(), store.data.Dump(), durability)) store.dirty = false;
+  if (Files::WriteAllText(Preferences::FilePath(), store.data.Dump(), durability)) store.dirty = false;
 }
 
 // The store of the current run, loaded and hooked to the app lifecycle at first use. Pausing and
@@ -53,7 +53,7 @@ PrefsStore& Store() {
       if (paused) Write(RunLocal<PrefsStore>(), Durability::Synced);
     });
     rt.onFocus.Add([](bool focused) {
-      if (!focused) PlayerPrefs::Save();
+      if (!focused) Preferences::Save();
     });
     rt.onQuit.Add([] { Write(RunLocal<PrefsStore>(), Durability::Synced); });
     Load(store);
@@ -77,35 +77,35 @@ const T* Get(std::string_view key) {
 
 }  // namespace
 
-std::filesystem::path PlayerPrefs::FilePath() { return DataFolder::Path() / "prefs.json"; }
+std::filesystem::path Preferences::FilePath() { return DataFolder::Path() / "prefs.json"; }
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+int Preferences::GetInt(std::string_view key, int defaultValue) {
   const int* v = Get<int>(key);
   return v ? *v : defaultValue;
 }
 
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
   const float* v = Get<float>(key);
   return v ? *v : defaultValue;
 }
 
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
   const std::string* v = Get<std::string>(key);
   return v ? *v : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void Preferences::SetInt(std::string_view key, int value) { Put(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Put(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Store().data.Find(key) != nullptr; }
+bool Preferences::HasKey(std::string_view key) { return Store().data.Find(key) != nullptr; }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
+void Preferences::DeleteKey(std::string_view key) {
   PrefsStore& store = Store();
   if (store.data.Erase(key)) store.dirty = true;
 }
 
-void PlayerPrefs::DeleteAll() {
+void Preferences::DeleteAll() {
   PrefsStore& store = Store();
   if (store.data.size() == 0) return;
   store.data.Clear();
@@ -114,6 +114,6 @@ void PlayerPrefs::DeleteAll() {
 
 // The game saves often (several times while starting): the file is replaced at once, its flush
 // to disk runs on a worker.
-void PlayerPrefs::Save() { Write(Store(), Durability::Deferred); }
+void Preferences::Save() { Write(Store(), Durability::Deferred); }
 
 }  // namespace engine

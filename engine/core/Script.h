@@ -1,4 +1,4 @@
-// MonoBehaviour: the base of every game component — lifecycle hooks, routines and delayed calls.
+// Script: the base of every game component — lifecycle hooks, routines and delayed calls.
 #pragma once
 
 #include <functional>
@@ -11,9 +11,9 @@
 
 namespace engine {
 
-class MonoBehaviour : public Behaviour {
+class Script : public Behaviour {
  public:
-  ~MonoBehaviour() override;
+  ~Script() override;
 
   // Starts a routine; on an inactive object it logs a warning and returns an empty handle.
   RoutineHandle StartCoroutine(Routine routine);

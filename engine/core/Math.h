@@ -1,10 +1,10 @@
-// Float helpers with the platform's semantics.
+// Math: float helpers (clamp, lerp, rounding, repeat) as free functions of the engine.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::Mathf {
+namespace engine {
 
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;
@@ -23,7 +23,7 @@ inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
-// Rounds half to even, like the platform's Mathf.Round.
+// Rounds half to even.
 inline float Round(float v) { return std::nearbyint(v); }
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
@@ -34,4 +34,4 @@ inline float PingPong(float t, float length) {
   return length - std::fabs(t - length);
 }
 
-}  // namespace engine::Mathf
+}  // namespace engine

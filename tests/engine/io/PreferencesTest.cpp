@@ -6,55 +6,55 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/JsonFile.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/PrefsData.h"
 #include "engine/testing/Harness.h"
 
 namespace fs = std::filesystem;
-using engine::PlayerPrefs;
+using engine::Preferences;
 
-TEST(PlayerPrefs, GettersReturnDefaultsForAbsentKeysAndOtherKinds) {
+TEST(Preferences, GettersReturnDefaultsForAbsentKeysAndOtherKinds) {
   engine::testing::Harness h;
-  PlayerPrefs::SetInt("COUNT", 3);
-  PlayerPrefs::SetFloat("MUSIC", 0.7f);
-  PlayerPrefs::SetString("language-key", "Vietnamese");
-  EXPECT_EQ(PlayerPrefs::GetInt("COUNT", -1), 3);
-  EXPECT_EQ(PlayerPrefs::GetFloat("MUSIC", -1), 0.7f);
-  EXPECT_EQ(PlayerPrefs::GetString("language-key", "English"), "Vietnamese");
-  EXPECT_EQ(PlayerPrefs::GetInt("ABSENT", 9), 9);
-  EXPECT_EQ(PlayerPrefs::GetString("ABSENT", "English"), "English");
-  EXPECT_EQ(PlayerPrefs::GetFloat("COUNT", 1.5f), 1.5f);  // an int is not a float
-  EXPECT_EQ(PlayerPrefs::GetInt("language-key", 4), 4);
+  Preferences::SetInt("COUNT", 3);
+  Preferences::SetFloat("MUSIC", 0.7f);
+  Preferences::SetString("language-key", "Vietnamese");
+  EXPECT_EQ(Preferences::GetInt("COUNT", -1), 3);
+  EXPECT_EQ(Preferences::GetFloat("MUSIC", -1), 0.7f);
+  EXPECT_EQ(Preferences::GetString("language-key", "English"), "Vietnamese");
+  EXPECT_EQ(Preferences::GetInt("ABSENT", 9), 9);
+  EXPECT_EQ(Preferences::GetString("ABSENT", "English"), "English");
+  EXPECT_EQ(Preferences::GetFloat("COUNT", 1.5f), 1.5f);  // an int is not a float
+  EXPECT_EQ(Preferences::GetInt("language-key", 4), 4);
 
-  PlayerPrefs::SetString("COUNT", "now text");  // a key holds one kind at a time
-  EXPECT_EQ(PlayerPrefs::GetInt("COUNT", -1), -1);
-  EXPECT_TRUE(PlayerPrefs::HasKey("COUNT"));
-  PlayerPrefs::DeleteKey("COUNT");
-  EXPECT_FALSE(PlayerPrefs::HasKey("COUNT"));
-  PlayerPrefs::DeleteAll();
-  EXPECT_FALSE(PlayerPrefs::HasKey("MUSIC"));
+  Preferences::SetString("COUNT", "now text");  // a key holds one kind at a time
+  EXPECT_EQ(Preferences::GetInt("COUNT", -1), -1);
+  EXPECT_TRUE(Preferences::HasKey("COUNT"));
+  Preferences::DeleteKey("COUNT");
+  EXPECT_FALSE(Preferences::HasKey("COUNT"));
+  Preferences::DeleteAll();
+  EXPECT_FALSE(Preferences::HasKey("MUSIC"));
 }
 
-TEST(PlayerPrefs, SurviveARestartedRuntimeWithoutAnExplicitSave) {
+TEST(Preferences, SurviveARestartedRuntimeWithoutAnExplicitSave) {
   engine::testing::Harness h;
-  PlayerPrefs::SetInt("FIRST_PLAY_GAME", 1);
-  PlayerPrefs::SetFloat("SOUND", 0.25f);
-  PlayerPrefs::SetString("NAME", "Bé Na \"quoted\"");
-  PlayerPrefs::SetInt("VIBRATION", 0);
-  PlayerPrefs::Save();
-  PlayerPrefs::DeleteKey("VIBRATION");  // unsaved: the flush at quit persists it
-  PlayerPrefs::SetInt("MIN", std::numeric_limits<int>::min());
+  Preferences::SetInt("FIRST_PLAY_GAME", 1);
+  Preferences::SetFloat("SOUND", 0.25f);
+  Preferences::SetString("NAME", "Bé Na \"quoted\"");
+  Preferences::SetInt("VIBRATION", 0);
+  Preferences::Save();
+  Preferences::DeleteKey("VIBRATION");  // unsaved: the flush at quit persists it
+  Preferences::SetInt("MIN", std::numeric_limits<int>::min());
   h.Restart();
-  EXPECT_EQ(PlayerPrefs::GetInt("FIRST_PLAY_GAME"), 1);
-  EXPECT_EQ(PlayerPrefs::GetFloat("SOUND"), 0.25f);
-  EXPECT_EQ(PlayerPrefs::GetString("NAME"), "Bé Na \"quoted\"");
-  EXPECT_FALSE(PlayerPrefs::HasKey("VIBRATION"));
-  EXPECT_EQ(PlayerPrefs::GetInt("MIN"), std::numeric_limits<int>::min());
+  EXPECT_EQ(Preferences::GetInt("FIRST_PLAY_GAME"), 1);
+  EXPECT_EQ(Preferences::GetFloat("SOUND"), 0.25f);
+  EXPECT_EQ(Preferences::GetString("NAME"), "Bé Na \"quoted\"");
+  EXPECT_FALSE(Preferences::HasKey("VIBRATION"));
+  EXPECT_EQ(Preferences::GetInt("MIN"), std::numeric_limits<int>::min());
 }
 
-TEST(PlayerPrefs, PauseAndFocusLossWriteTheFile) {
+TEST(Preferences, PauseAndFocusLossWriteTheFile) {
   engine::testing::Harness h;
-  fs::path file = PlayerPrefs::FilePath();
+  fs::path file = Preferences::FilePath();
   EXPECT_EQ(file, h.dataDir() / "prefs.json");
   auto savedInt = [&](const char* key) {
     auto doc = engine::JsonFile::ReadSaved(file);
@@ -62,23 +62,23 @@ TEST(PlayerPrefs, PauseAndFocusLossWriteTheFile) {
     const auto* v = data ? data->Find(key) : nullptr;
     return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : -1;
   };
-  PlayerPrefs::SetInt("A", 1);
+  Preferences::SetInt("A", 1);
   EXPECT_EQ(savedInt("A"), -1);  // not written yet
   h.runtime().Pause();
   EXPECT_EQ(savedInt("A"), 1);
   h.runtime().Resume();
 
-  PlayerPrefs::SetInt("A", 2);
+  Preferences::SetInt("A", 2);
   h.runtime().SetFocus(false);
   EXPECT_EQ(savedInt("A"), 2);
   h.runtime().SetFocus(true);
 
-  PlayerPrefs::SetInt("A", 3);
+  Preferences::SetInt("A", 3);
   h.runtime().Quit();
   EXPECT_EQ(savedInt("A"), 3);
 }
 
-TEST(PlayerPrefs, MalformedFileIsMovedAsideAndTheGameStartsEmpty) {
+TEST(Preferences, MalformedFileIsMovedAsideAndTheGameStartsEmpty) {
   engine::testing::Harness h;
   fs::path file = h.dataDir() / "prefs.json";
   struct Case {
@@ -97,28 +97,28 @@ TEST(PlayerPrefs, MalformedFileIsMovedAsideAndTheGameStartsEmpty) {
     engine::Files::WriteAllText(file, c.text);
     h.Restart();
     h.log().Clear();
-    EXPECT_FALSE(PlayerPrefs::HasKey("A")) << c.text;
+    EXPECT_FALSE(Preferences::HasKey("A")) << c.text;
     EXPECT_EQ(fs::exists(file.string() + ".corrupt"), c.corrupt) << c.text;
     EXPECT_EQ(fs::exists(file), !c.corrupt) << c.text;
     if (!c.corrupt) {
-      EXPECT_EQ(PlayerPrefs::GetInt("B"), 2);
+      EXPECT_EQ(Preferences::GetInt("B"), 2);
     }
   }
 }
 
-TEST(PlayerPrefs, CorruptFileIsReportedOnceAndReplacedOnSave) {
+TEST(Preferences, CorruptFileIsReportedOnceAndReplacedOnSave) {
   engine::testing::Harness h;
   fs::path file = h.dataDir() / "prefs.json";
   engine::Files::WriteAllText(file, "{not json");
   h.Restart();
-  EXPECT_EQ(PlayerPrefs::GetInt("A", 5), 5);
+  EXPECT_EQ(Preferences::GetInt("A", 5), 5);
   EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 1u);
   EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Error, "moved aside to '" + file.string() + ".corrupt'"));
-  PlayerPrefs::SetInt("A", 6);
-  PlayerPrefs::Save();
+  Preferences::SetInt("A", 6);
+  Preferences::Save();
   EXPECT_EQ(engine::Files::ReadAllText(file.string() + ".corrupt").text, "{not json");
   h.Restart();
-  EXPECT_EQ(PlayerPrefs::GetInt("A"), 6);
+  EXPECT_EQ(Preferences::GetInt("A"), 6);
 }
 
 TEST(PrefsData, SavedFormRoundTrips) {

@@ -1,11 +1,11 @@
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Script.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
 
-MonoBehaviour::~MonoBehaviour() {
+Script::~Script() {
   // Routines of a component being freed end without resuming.
   auto list = std::move(routines_);
   for (auto& st : list) {
@@ -19,7 +19,7 @@ MonoBehaviour::~MonoBehaviour() {
   }
 }
 
-RoutineHandle MonoBehaviour::StartCoroutine(Routine routine) {
+RoutineHandle Script::StartCoroutine(Routine routine) {
   if (!routine.valid()) return {};
   if (!gameObject().activeInHierarchy()) {
     Log::Warning("Coroutine couldn't be started because the game object '{}' is inactive!", name());
@@ -37,36 +37,36 @@ RoutineHandle MonoBehaviour::StartCoroutine(Routine routine) {
   return RoutineHandle(st);
 }
 
-void MonoBehaviour::StopCoroutine(const RoutineHandle& handle) {
+void Script::StopCoroutine(const RoutineHandle& handle) {
   auto st = handle.state();
   if (!st || st->owner != this) return;
   Runtime::Current().StopRoutine(st);
 }
 
-void MonoBehaviour::StopAllCoroutines() {
+void Script::StopAllCoroutines() {
   auto list = routines_;
   Runtime& rt = Runtime::Current();
   for (auto& st : list) rt.StopRoutine(st);
 }
 
-void MonoBehaviour::Invoke(std::function<void()> action, float delaySeconds) {
+void Script::Invoke(std::function<void()> action, float delaySeconds) {
   Runtime& rt = Runtime::Current();
   rt.invokes_.push_back({handle(), std::move(action), rt.clock_.time + std::max(0.0f, delaySeconds), -1.0});
 }
 
-void MonoBehaviour::InvokeRepeating(std::function<void()> action, float delaySeconds, float repeatSeconds) {
+void Script::InvokeRepeating(std::function<void()> action, float delaySeconds, float repeatSeconds) {
   Runtime& rt = Runtime::Current();
   rt.invokes_.push_back({handle(), std::move(action), rt.clock_.time + std::max(0.0f, delaySeconds),
                          repeatSeconds > 0.0f ? repeatSeconds : -1.0});
 }
 
-void MonoBehaviour::CancelInvoke() {
+void Script::CancelInvoke() {
   auto& list = Runtime::Current().invokes_;
   Handle h = handle();
   std::erase_if(list, [&](const Runtime::InvokeEntry& e) { return e.owner == h; });
 }
 
-bool MonoBehaviour::IsInvoking() const {
+bool Script::IsInvoking() const {
   const auto& list = Runtime::Current().invokes_;
   Handle h = handle();
   return std::any_of(list.begin(), list.end(), [&](const Runtime::InvokeEntry& e) { return e.owner == h; });
