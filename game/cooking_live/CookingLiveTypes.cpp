@@ -3,7 +3,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/cooking_live/AchieLine.h"
 #include "game/cooking_live/AchievementPanel.h"
+#include "game/cooking_live/BaseMakeJellyStep.h"
 #include "game/cooking_live/CharacterCtrl.h"
+#include "game/cooking_live/DecorItemSelectionLayout.h"
+#include "game/cooking_live/DecorItemSlot.h"
+#include "game/cooking_live/FanCtrl.h"
 #include "game/cooking_live/CompletedPanel.h"
 #include "game/cooking_live/DecorCtrl.h"
 #include "game/cooking_live/FinishedPanel.h"
@@ -17,6 +21,8 @@
 #include "game/cooking_live/PhoneCtrl.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/cooking_live/ScreenshotLive.h"
+#include "game/cooking_live/StepBarCtrl.h"
+#include "game/cooking_live/StepIconCtrl.h"
 #include "game/ui/AnimatedPanel.h"
 #include "game/ui/FadedPanel.h"
 
@@ -40,4 +46,10 @@ void RegisterCookingLive() {
   TypeRegistry::Register<DecorCtrl>();
   TypeRegistry::Register<ModelSelector>();
   TypeRegistry::Register<CharacterCtrl>();
+  TypeRegistry::Register<StepBarCtrl>();
+  TypeRegistry::Register<StepIconCtrl>();
+  TypeRegistry::Register<BaseMakeJellyStep>();
+  TypeRegistry::Register<DecorItemSlot>();
+  TypeRegistry::Register<DecorItemSelectionLayout>();
+  TypeRegistry::Register<FanCtrl>();
 }

@@ -81,6 +81,7 @@ const std::vector<DecorItemSO*>& DecorItemData::GetDecorItemByType(DecorType typ
 }
 
 const std::vector<DecorItemSO*>* DecorItemData::GetSortedItems(DecorType type) {
+  GetDecorItemByType(type);  // gives the kind's items their icons and pictures
   auto* sort = engine::Resources::Load<SortOrder>(PathUtils::SortOrder + DecorTypeName(type));
   return sort ? &sort->Items : nullptr;
 }

@@ -10,7 +10,8 @@ class DecorItemData {
  public:
   // The items of a kind; the same list on every call until Clear. Read-only for callers.
   static const std::vector<DecorItemSO*>& GetDecorItemByType(DecorType type);
-  // The Items of "SO/Sort/" + the kind's member name, loaded on each call; nullptr when absent.
+  // The Items of "SO/Sort/" + the kind's member name, loaded on each call, with the sprites the
+  // catalogue gives them; nullptr when absent.
   static const std::vector<DecorItemSO*>* GetSortedItems(DecorType type);
   // Items of every kind, in enumeration then catalogue order, whose LevelRequire equals level.
   static std::vector<DecorItemSO*> GetDecorItemsByLevel(int level);

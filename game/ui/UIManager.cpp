@@ -127,6 +127,10 @@ void UIManager::ShowJellyDecorPanel(const std::map<JellyStep, std::string>& jell
 }
 
 void UIManager::ShowCompletedPanel(engine::GameObject* item, GamePlayMode mode) {
+  if (!Completed()) {
+    engine::Log::Error("UIManager: no completed screen to show the dish on");
+    return;
+  }
   Completed()->ShowCompletedPanel(item, mode);
   engine::Ref<UIManager> self(this);
   Entry(Completed(), [self] {
