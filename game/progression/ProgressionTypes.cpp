@@ -7,6 +7,7 @@
 #include "game/progression/GachaPopup.h"
 #include "game/progression/DailyMissionManager.h"
 #include "game/progression/DailyMissionPopup.h"
+#include "game/progression/MissionCompleteNotify.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/progression/PartTimeJobPanel.h"
 #include "game/progression/DecorPanel.h"
@@ -23,6 +24,7 @@ void RegisterProgression() {
   TypeRegistry::Register<DailyMissionPopup>();
   TypeRegistry::Register<DailyMissionManager>();
   TypeRegistry::Register<MissionNotifyCtrl>();
+  TypeRegistry::Register<MissionCompleteNotify>();
   TypeRegistry::Register<PartTimeJobPanel>();
   TypeRegistry::Register<DecorPanel>();
   TypeRegistry::Register<DecorRoomModePanel>();
