@@ -3,26 +3,39 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/cooking_live/AchieLine.h"
 #include "game/cooking_live/AchievementPanel.h"
+#include "game/cooking_live/AfterEatState.h"
 #include "game/cooking_live/BaseMakeJellyStep.h"
+#include "game/cooking_live/BeforeEatState.h"
 #include "game/cooking_live/CharacterCtrl.h"
-#include "game/cooking_live/DecorItemSelectionLayout.h"
-#include "game/cooking_live/DecorItemSlot.h"
-#include "game/cooking_live/FanCtrl.h"
 #include "game/cooking_live/CompletedPanel.h"
 #include "game/cooking_live/DecorCtrl.h"
+#include "game/cooking_live/DecorItemSelectionLayout.h"
+#include "game/cooking_live/DecorItemSlot.h"
+#include "game/cooking_live/EatingState.h"
+#include "game/cooking_live/FanCtrl.h"
 #include "game/cooking_live/FinishedPanel.h"
 #include "game/cooking_live/GamePlayLivePanel.h"
+#include "game/cooking_live/IdleState.h"
+#include "game/cooking_live/InteractState.h"
+#include "game/cooking_live/ItemMukbang.h"
 #include "game/cooking_live/JellyDecorPanel.h"
+#include "game/cooking_live/JellyMukbang.h"
 #include "game/cooking_live/LevelUpPanel.h"
 #include "game/cooking_live/MakeGelatoPanel.h"
 #include "game/cooking_live/MakeHamburgerPanel.h"
 #include "game/cooking_live/MakeJellyPanel.h"
 #include "game/cooking_live/ModelSelector.h"
 #include "game/cooking_live/PhoneCtrl.h"
+#include "game/cooking_live/PhoneLiveEvent.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/cooking_live/ScreenshotLive.h"
+#include "game/cooking_live/SelfieState.h"
+#include "game/cooking_live/StateMachine.h"
 #include "game/cooking_live/StepBarCtrl.h"
 #include "game/cooking_live/StepIconCtrl.h"
+#include "game/cooking_live/StunState.h"
+#include "game/cooking_live/SurpriseState.h"
+#include "game/cooking_live/ThoughtState.h"
 #include "game/ui/AnimatedPanel.h"
 #include "game/ui/FadedPanel.h"
 
@@ -52,4 +65,17 @@ void RegisterCookingLive() {
   TypeRegistry::Register<DecorItemSlot>();
   TypeRegistry::Register<DecorItemSelectionLayout>();
   TypeRegistry::Register<FanCtrl>();
+  TypeRegistry::Register<ItemMukbang>();
+  TypeRegistry::Register<JellyMukbang>();
+  TypeRegistry::Register<PhoneLiveEvent>();
+  TypeRegistry::Register<StateMachine>();
+  TypeRegistry::Register<IdleState>();
+  TypeRegistry::Register<BeforeEatState>();
+  TypeRegistry::Register<EatingState>();
+  TypeRegistry::Register<AfterEatState>();
+  TypeRegistry::Register<SelfieState>();
+  TypeRegistry::Register<ThoughtState>();
+  TypeRegistry::Register<StunState>();
+  TypeRegistry::Register<SurpriseState>();
+  TypeRegistry::Register<InteractState>();
 }
