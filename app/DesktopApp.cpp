@@ -2,10 +2,12 @@
 #include "app/DesktopApp.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/QuitSignals.h"
 #include "app/ScriptedTaps.h"
+#include "app/StartChecks.h"
 #include "app/TestOverlays.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,8 @@
 #include "engine/core/SceneDump.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
 #include "game/GameLibrary.h"
 
@@ -44,17 +48,40 @@ int Screenshot(engine::Runtime& runtime, const AppOptions& options) {
   return 0;
 }
 
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+}
+
 }  // namespace
 
-int RunDesktopApp(const AppOptions& options) {
+int RunDesktopApp(const AppOptions& given) {
+  AppOptions options = given;
+  const std::filesystem::path dataDir =
+      options.dataDir.empty() ? engine::DataFolder::Resolve() : std::filesystem::path(options.dataDir);
+  if (auto problem = StartProblem(engine::Resources::Root(), dataDir, kMainScene)) {
+    std::cerr << "quimbel: cannot start: " << *problem << std::endl;
+    return 1;
+  }
+  if (!options.headless && options.screenshot.empty() && !options.dumpScene && !HasDisplay()) {
+    std::cout << "No display found: running headless (--headless); --screenshot out.png draws a frame without one"
+              << std::endl;
+    options.headless = true;
+  }
   QuitSignals::Install();
   game::RegisterGameTypes();
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.dataDir = options.dataDir;
   engine::Runtime runtime(runtimeOptions);
+  engine::Log::Info("Assets from '{}', data in '{}'", engine::Resources::Root().string(), dataDir.string());
   engine::LoadHooks::Begin(runtime);
   InstallTestOverlays(options);
-  engine::LoadScene(kMainScene);
+  if (engine::LoadScene(kMainScene).empty()) {
+    std::cerr << "quimbel: cannot start: the main scene '" << kMainScene << "' could not be loaded" << std::endl;
+    runtime.Quit();
+    return 1;
+  }
   ShowRequestedTestAd(options);
   ScheduleTaps(runtime, options.taps);
 

@@ -99,9 +99,15 @@ std::unique_ptr<Asset> MakeText(const AssetSource& source) {
 fs::path Resources::Root() {
   if (Runtime* rt = Runtime::TryCurrent(); rt && !rt->options().assetsDir.empty()) return rt->options().assetsDir;
   if (const char* dir = std::getenv("QUIMBEL_ASSETS_DIR"); dir && *dir) return dir;
-  fs::path exe = ExecutableFolder();
-  for (const char* up : {"assets", "../assets", "../../assets", "../../../assets"})
+  return FindRootFrom(ExecutableFolder());
+}
+
+fs::path Resources::FindRootFrom(const fs::path& exe) {
+  for (const char* up : {"assets", "../assets", "../../assets", "../../../assets", "../share/quimbel/assets"})
     if (Files::DirectoryExists(exe / up)) return (exe / up).lexically_normal();
+#ifdef QUIMBEL_SOURCE_ASSETS
+  if (Files::DirectoryExists(QUIMBEL_SOURCE_ASSETS)) return QUIMBEL_SOURCE_ASSETS;
+#endif
   return exe / "assets";
 }
 

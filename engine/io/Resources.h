@@ -29,9 +29,13 @@ using AssetFactory = std::function<std::unique_ptr<Asset>(const AssetSource&)>;
 
 class Resources {
  public:
-  // The runtime's assetsDir option, else $QUIMBEL_ASSETS_DIR, else the first of "assets",
-  // "../assets", "../../assets", "../../../assets" beside the executable (build trees).
+  // The runtime's assetsDir option, else $QUIMBEL_ASSETS_DIR, else FindRootFrom the
+  // executable's folder.
   static std::filesystem::path Root();
+  // The first of "assets", "../assets", "../../assets", "../../../assets" (build trees) and
+  // "../share/quimbel/assets" (an installed program) beside exeFolder, else the assets of the
+  // source tree the build was configured from, else exeFolder/"assets".
+  static std::filesystem::path FindRootFrom(const std::filesystem::path& exeFolder);
 
   // Registers how a type is loaded: an asset qualifies when it has a file with one of the
   // extensions (".json"). Also makes the type loadable through AssetLink.

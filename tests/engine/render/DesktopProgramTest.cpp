@@ -1,6 +1,8 @@
 // The built desktop program run as a child process without a display: a screenshot run writes
 // a PNG, scripted taps act before it, a headless run ends by itself with 0 after its seconds or
-// frames, and SIGTERM during a run quits cleanly with the preferences on disk.
+// frames, and SIGTERM during a run quits cleanly with the preferences on disk. A program that
+// cannot run says why in one line and exits non-zero; it finds its assets from a build or an
+// installed copy anywhere.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,14 +52,17 @@ class DesktopProgramTest : public ::testing::Test {
     fs::remove_all(work);
   }
 
-  // Starts the program without a display; its output goes to <work>/out.txt.
+  // Starts the program without a display; its output goes to <work>/out.txt. An empty value in
+  // env unsets the variable.
   void Start(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
     pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       ::unsetenv("DISPLAY");
       ::unsetenv("WAYLAND_DISPLAY");
-      for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
+      for (const auto& [k, v] : env)
+        if (v.empty()) ::unsetenv(k.c_str());
+        else ::setenv(k.c_str(), v.c_str(), 1);
       int out = ::open((work / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(out, 1);
       ::dup2(out, 2);
@@ -89,6 +95,15 @@ class DesktopProgramTest : public ::testing::Test {
   std::string Output() const {
     std::ifstream in(work / "out.txt");
     return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  // The lines of the output that are not blank.
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(Output());
+    for (std::string line; std::getline(in, line);)
+      if (line.find_first_not_of(" \t\r") != std::string::npos) lines.push_back(line);
+    return lines;
   }
 
   fs::path program;
@@ -191,6 +206,98 @@ TEST_F(DesktopProgramTest, SigtermDuringARunQuitsCleanlyWithThePreferencesSaved)
   ASSERT_TRUE(prefs.good()) << Output();
   std::string text{std::istreambuf_iterator<char>(prefs), {}};
   EXPECT_NE(text.find("MUSIC"), std::string::npos) << text;
+}
+
+TEST_F(DesktopProgramTest, AProgramThatCannotRunSaysWhyInOneLineAndExitsNonZero) {
+  fs::create_directories(work / "no-scene");
+  std::ofstream(work / "a-file") << "not a folder";
+  struct Case {
+    const char* name;
+    std::string assets;  // QUIMBEL_ASSETS_DIR; empty: the real assets
+    std::string dataDir;
+    const char* cause;
+  };
+  const std::string real = QUIMBEL_SOURCE_DIR "/assets";
+  const Case cases[] = {
+      {"no assets", (work / "missing").string(), (work / "data").string(), "no assets at"},
+      {"no main scene", (work / "no-scene").string(), (work / "data").string(), "the main scene"},
+      {"data folder is a file", real, (work / "a-file").string(), "is not a folder"},
+      {"data folder under a file", real, (work / "a-file" / "data").string(), "cannot be created"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start({"--headless", "--frames", "3", "--data-dir", c.dataDir}, {{"QUIMBEL_ASSETS_DIR", c.assets}});
+    auto code = Wait(std::chrono::seconds(30));
+    ASSERT_TRUE(code.has_value()) << Output();
+    EXPECT_NE(*code, 0);
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u) << Output();
+    EXPECT_NE(lines[0].find("cannot start"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(c.cause), std::string::npos) << lines[0];
+  }
+}
+
+TEST_F(DesktopProgramTest, MalformedOptionsAreNamedPlainly) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--seconds", "abc"}, "--seconds: 'abc' is not a number"},
+      {{"--seconds", "1e400"}, "--seconds: '1e400' is not a number"},
+      {{"--seconds", "2s"}, "--seconds: '2s' is not a number"},
+      {{"--seconds", "-1"}, "--seconds: '-1' is negative"},
+      {{"--frames", "2.5"}, "--frames: '2.5' is not a whole number"},
+      {{"--frames", "-3"}, "--frames: '-3' is negative"},
+      {{"--screenshot", (work / "absent" / "shot.png").string()},
+       "--screenshot: the folder '" + (work / "absent").string() + "' does not exist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> args = {"--headless", "--data-dir", (work / "data").string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Start(args);
+    auto code = Wait(std::chrono::seconds(30));
+    ASSERT_TRUE(code.has_value()) << Output();
+    EXPECT_NE(*code, 0);
+    EXPECT_NE(Output().find(c.message), std::string::npos) << Output();
+    EXPECT_LT(Output().size(), 200u) << Output();  // no 309-digit bound
+    EXPECT_FALSE(fs::exists(work / "data")) << "the run started";
+  }
+}
+
+TEST_F(DesktopProgramTest, WithoutADisplayTheProgramSaysItRunsHeadless) {
+  // Ten game minutes: in real time the run would not end within the wait.
+  Start({"--seconds", "600", "--data-dir", (work / "data").string()});
+  EXPECT_EQ(Wait(std::chrono::seconds(120)), 0) << Output();
+  EXPECT_NE(Output().find("No display found: running headless"), std::string::npos) << Output();
+}
+
+TEST_F(DesktopProgramTest, ACopyOutsideTheBuildAndAnInstalledCopyFindTheAssets) {
+  const std::string source = fs::weakly_canonical(QUIMBEL_SOURCE_DIR "/assets").string();
+  // A copy of the program in a folder with no assets near it: the configured source tree.
+  fs::create_directories(work / "elsewhere" / "bin");
+  fs::copy_file(program, work / "elsewhere" / "bin" / "quimbel");
+  program = work / "elsewhere" / "bin" / "quimbel";
+  Start({"--headless", "--frames", "3", "--data-dir", (work / "data").string()}, {{"QUIMBEL_ASSETS_DIR", ""}});
+  EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();
+  EXPECT_NE(Output().find("Assets from '" + source + "'"), std::string::npos) << Output();
+
+  // cmake --install: the program and its assets, found beside the installed program.
+  const char* build = std::getenv("QUIMBEL_BUILD_DIR");
+  ASSERT_NE(build, nullptr);
+  const fs::path prefix = work / "prefix";
+  const std::string install = "cmake --install '" + std::string(build) + "' --prefix '" + prefix.string() + "' >'" +
+                              (work / "install.txt").string() + "' 2>&1";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  ASSERT_TRUE(fs::exists(prefix / "share" / "quimbel" / "assets" / "Scenes" / "Main.json"));
+  program = prefix / "bin" / "quimbel";
+  ASSERT_TRUE(fs::exists(program));
+  Start({"--headless", "--frames", "3", "--data-dir", (work / "data").string()}, {{"QUIMBEL_ASSETS_DIR", ""}});
+  EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();
+  EXPECT_NE(Output().find("Assets from '" + (prefix / "share" / "quimbel" / "assets").string() + "'"),
+            std::string::npos)
+      << Output();
 }
 
 }  // namespace
