@@ -4,6 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/device/Settings.h"
@@ -51,8 +54,12 @@ void UrlOpener::HttpsBrowser(const std::string& url) {
     Log::Warning("Could not start a browser for '{}'", url);
     return;
   }
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);  // xdg-open returns quickly; a zombie is reaped by the next call
+  // Reaped as soon as it ends, however long that takes.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
 }
 
 }  // namespace engine

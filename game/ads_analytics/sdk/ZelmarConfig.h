@@ -42,13 +42,13 @@ class ZelmarConfig {
   }
   static void ClearCache();
 
-  static std::mutex& Locker();
+  static std::mutex& Locker();  // guards the answer's swap and AbTestingString; never held across a request
   static ExecState UpdateFromNet();
   static ZEvent& OnUpdateFromNet();  // raised on the main thread after a successful update
   static std::string RunningAbTesting();
   static std::string AbTestingString();  // "name:value" joined by "_"; kept until the next update
 
-  // The web update (runs on a worker thread); never throws.
+  // The web update (runs on a worker thread); never throws. A second update waits for the first.
   static void UpdateFromWeb();
 
  private:
@@ -56,6 +56,7 @@ class ZelmarConfig {
     std::mutex cacheMutex;
     std::unordered_map<std::type_index, std::shared_ptr<void>> cache;
     std::mutex locker;
+    std::mutex updating;  // held by the running web update, so two never interleave
     std::atomic<ExecState> updateFromNet{ExecState::NotStarted};
     ZEvent onUpdateFromNet;
     bool abBuilt = false;

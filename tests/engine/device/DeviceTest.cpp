@@ -1,9 +1,12 @@
 // Device facts, ids, digests, permission, URL opening and application facts.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "engine/device/AdvertisingId.h"
 #include "engine/device/Application.h"
@@ -131,6 +134,36 @@ TEST(UrlOpener, BrowserOpensOnlyPlainHttpsLinks) {
       {"javascript:alert(1)", false},      {"HTTPS://example.org", false},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::UrlOpener::IsSafeHttpsLink(c.url), c.safe) << c.url;
+}
+
+TEST(UrlOpener, EveryBrowserStartedIsReaped) {
+  Harness h;
+  // A stand-in xdg-open first on PATH: it notes its process id and ends.
+  const std::filesystem::path bin = h.dataDir() / "bin";
+  std::filesystem::create_directories(bin);
+  const std::filesystem::path pids = h.dataDir() / "pids.txt";
+  std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho $$ >> '" << pids.string() << "'\n";
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  for (int i = 0; i < 5; ++i) engine::UrlOpener::HttpsBrowser("https://example.org/" + std::to_string(i));
+  ::setenv("PATH", path.c_str(), 1);
+
+  // Each child has written its id; a reaped child has no /proc entry (a zombie keeps one).
+  std::vector<std::string> children;
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (children.size() < 5 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    children.clear();
+    std::ifstream in(pids);
+    for (std::string id; in >> id;) children.push_back(id);
+  }
+  ASSERT_EQ(children.size(), 5u);
+  for (const std::string& id : children) {
+    while (std::filesystem::exists("/proc/" + id) && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(std::filesystem::exists("/proc/" + id)) << "child " << id << " is left unreaped";
+  }
 }
 
 TEST(Application, FactsFromTheSettingsAndTheRun) {

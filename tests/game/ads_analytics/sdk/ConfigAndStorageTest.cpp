@@ -77,6 +77,36 @@ TEST_F(SdkFixture, OfflineFirstRunStillCompletesTheStartWithDefaults) {
   EXPECT_EQ(ZelmarConfig::AbTestingString(), "");
 }
 
+// The A/B service accepts the request and never answers.
+class SilentConfigHostTest : public SdkFixture {
+ protected:
+  void Install() override {
+    SdkFixture::Install();
+    ZSdkSettings::Set({receiver_.url(), silent_.url()});
+  }
+  SilentHost silent_;
+};
+
+TEST_F(SilentConfigHostTest, FramesKeepTheirPaceAndLogsAreBuiltWhileTheRequestWaits) {
+  // The third start step schedules the request; wait until the host holds it.
+  ASSERT_TRUE(StepUntil([&] { return silent_.Accepted() > 0; }));
+  using Clock = std::chrono::steady_clock;
+  Clock::duration slowest{};
+  for (int i = 0; i < 60; ++i) {
+    auto begin = Clock::now();
+    h().Frame();
+    Zelmar::ZelmarAnalytics::ZResourceLog(Zelmar::ZelmarAnalytics::FlowType::Source, "coin", "coin", "frame", i, 0).Send();  // reads AbTestingString
+    EXPECT_EQ(ZelmarConfig::AbTestingString(), "");
+    slowest = std::max(slowest, Clock::now() - begin);
+  }
+  EXPECT_EQ(ZelmarConfig::UpdateFromNet(), ExecState::Processing);  // still waiting on the host
+  EXPECT_FALSE(ZelmarMain::InitComplete());
+  EXPECT_LT(slowest, std::chrono::milliseconds(500));
+  silent_.Close();
+  ASSERT_TRUE(StepUntil([] { return ZelmarMain::InitComplete(); }));
+  EXPECT_EQ(ZelmarConfig::UpdateFromNet(), ExecState::Failed);
+}
+
 TEST(CompareVersionTest, ComparesNumericPartsUpToTheShorterList) {
   struct Case {
     const char* a;

@@ -5,10 +5,19 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/testing/Harness.h"
 #include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
@@ -44,6 +53,61 @@ class LoopbackClient final : public ZHttpClient {
     a.body = res->body;
     return a;
   }
+};
+
+// A loopback host that accepts connections and never answers; Close (or the end of the object)
+// drops them, so a request waiting on it fails at once.
+class SilentHost {
+ public:
+  SilentHost() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(listener_, 16);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    acceptor_ = std::thread([this] {
+      for (;;) {
+        int fd = ::accept(listener_, nullptr, nullptr);
+        if (fd < 0) return;
+        std::lock_guard lock(mutex_);
+        if (closed_) {
+          ::close(fd);
+          return;
+        }
+        accepted_.push_back(fd);
+      }
+    });
+  }
+  ~SilentHost() { Close(); }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int Accepted() {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(accepted_.size());
+  }
+  void Close() {
+    {
+      std::lock_guard lock(mutex_);
+      if (closed_) return;
+      closed_ = true;
+      for (int fd : accepted_) ::close(fd);
+      accepted_.clear();
+    }
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    acceptor_.join();
+  }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread acceptor_;
+  std::mutex mutex_;
+  std::vector<int> accepted_;
+  bool closed_ = false;
 };
 
 inline ZDeviceFacts TestFacts() {
