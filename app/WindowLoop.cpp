@@ -48,10 +48,17 @@ bool RunWindowLoop(engine::Runtime& runtime, double seconds, long maxFrames) {
     if (events.minimized()) {
       // No frame runs until the window returns; wake up now and then for signals.
       if (SDL_WaitEventTimeout(&e, 100)) events.Handle(e);
+      if (!events.minimized()) renderer.Invalidate();
       next = std::chrono::steady_clock::now();
       continue;
     }
-    while (SDL_PollEvent(&e)) events.Handle(e);
+    while (SDL_PollEvent(&e)) {
+      events.Handle(e);
+      // The window's pixels were lost or resized: the next frame is drawn even if unchanged.
+      if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        renderer.Invalidate();
+    }
     if (events.minimized() || events.quitRequested()) continue;
     runtime.TickRealtime();
     if (seconds > 0 && runtime.clock().unscaledTime >= seconds) break;

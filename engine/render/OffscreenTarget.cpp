@@ -1,4 +1,5 @@
-// OffscreenTarget: an RGBA surface with a software renderer on it.
+// OffscreenTarget: an ARGB surface (the format textures are blitted from fastest) with a software
+// renderer on it.
 #include "engine/render/OffscreenTarget.h"
 
 #include "engine/render/SdlApi.h"
@@ -10,7 +11,7 @@ namespace engine {
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) {
   if (!SdlLibrary::Start()) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!renderer) {
     Log::Error("Cannot make an offscreen target of {}x{}: {}", width, height, SDL_GetError());

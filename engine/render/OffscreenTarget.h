@@ -16,6 +16,7 @@ class OffscreenTarget : public RenderTarget {
   ~OffscreenTarget() override;
 
   SDL_Renderer* renderer() const override { return renderer_; }
+  SDL_Surface* surface() const override { return surface_; }
 
  private:
   OffscreenTarget(int width, int height, SDL_Surface* surface, SDL_Renderer* renderer);

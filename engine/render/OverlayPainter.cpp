@@ -9,7 +9,7 @@
 namespace engine {
 
 Rect OverlayPainter::ToTarget(const Rect& r) const {
-  return {r.x, static_cast<float>(height_) - r.y - r.height, r.width, r.height};
+  return {r.x * scale_, (static_cast<float>(height_) - r.y - r.height) * scale_, r.width * scale_, r.height * scale_};
 }
 
 void OverlayPainter::Fill(const Rect& r, Color color) { painter_.FillRect(ToTarget(r), color); }
@@ -23,7 +23,7 @@ void OverlayPainter::Outline(const Rect& r, float t, Color color) {
 }
 
 void OverlayPainter::Label(const std::string& text, const Rect& r, float pixelSize, Color color) {
-  text_.Label(text, ToTarget(r), pixelSize, color);
+  text_.Label(text, ToTarget(r), pixelSize * scale_, color);
 }
 
 }  // namespace engine

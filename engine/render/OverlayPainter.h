@@ -1,5 +1,5 @@
 // OverlayPainter: drawing for overlays in logical screen pixels (origin bottom-left, as input
-// and the ad views use): filled boxes, outlines and centred one-line labels.
+// and the ad views use), scaled to the target: filled boxes, outlines and centred one-line labels.
 #pragma once
 
 #include <string>
@@ -14,8 +14,9 @@ class TextPainter;
 
 class OverlayPainter {
  public:
-  OverlayPainter(Painter& painter, TextPainter& text, int screenWidth, int screenHeight)
-      : painter_(painter), text_(text), width_(screenWidth), height_(screenHeight) {}
+  // scale: target pixels per screen pixel.
+  OverlayPainter(Painter& painter, TextPainter& text, int screenWidth, int screenHeight, float scale = 1.0f)
+      : painter_(painter), text_(text), width_(screenWidth), height_(screenHeight), scale_(scale) {}
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -30,6 +31,7 @@ class OverlayPainter {
   Painter& painter_;
   TextPainter& text_;
   int width_, height_;
+  float scale_;
 };
 
 }  // namespace engine

@@ -1,33 +1,33 @@
-// Painter: SDL geometry calls with the clip stack applied.
+// Painter: draw commands with the clip stack applied.
 #include "engine/render/Painter.h"
 
 #include "engine/render/SdlApi.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "engine/render/ShapeCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
 namespace {
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-}  // namespace
+DrawRgba ToRgba(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+int Round(float v) { return static_cast<int>(std::lround(v)); }
 
-void Painter::Clear(Color color) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer_);
-  ApplyClip();
+// The clip as SDL applies it: whole pixels, never empty (an empty SDL clip rectangle means "no
+// clipping"; an empty clip is skipped before drawing instead).
+DrawRect ClipPixels(const Rect& r) {
+  const int x0 = Round(r.x), y0 = Round(r.y), x1 = Round(r.xMax()), y1 = Round(r.yMax());
+  return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
-
-namespace {
 
 bool Same(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f; }
 
 // Six vertices a b c a c d forming a rectangle whose edges follow the axes with the texture
-// unrotated; such quads are blitted, which samples textures exactly.
+// unrotated; such quads are copied, which samples textures exactly, or filled.
 bool IsAxisQuad(const PaintVertex* v) {
   if (!Same(v[3].position, v[0].position) || !Same(v[4].position, v[2].position)) return false;
   const Vector2 a = v[0].position, b = v[1].position, c = v[2].position, d = v[5].position;
@@ -37,99 +37,134 @@ bool IsAxisQuad(const PaintVertex* v) {
   return edgesAlongAxes && uvAlongAxes;
 }
 
-void BlitQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PaintVertex* v) {
+}  // namespace
+
+void Painter::Begin(DrawList& list) {
+  list_ = &list;
+  list_->Clear();
+  clips_.clear();
+}
+
+DrawCommand Painter::Command(DrawCommand::Kind kind, DrawRgba color) const {
+  DrawCommand c;
+  c.kind = kind;
+  c.color = color;
+  c.blend = color.a < 255;
+  c.clipped = !clips_.empty();
+  if (c.clipped) c.clip = clipPixels_;
+  return c;
+}
+
+void Painter::Clear(Color color) {
+  DrawCommand c = Command(DrawCommand::Kind::Clear, ToRgba(color));
+  c.clipped = false, c.clip = {};
+  list_->Add(c);
+}
+
+void Painter::Fill(int x, int y, int w, int h, DrawRgba color) {
+  if (w <= 0 || h <= 0) return;
+  DrawCommand c = Command(DrawCommand::Kind::Fill, color);
+  c.target = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+  list_->Add(c);
+}
+
+void Painter::Copy(SDL_Texture* texture, DrawRect source, DrawRectF target, DrawRgba tint, bool blend, int flip) {
+  DrawCommand c = Command(DrawCommand::Kind::Copy, tint);
+  c.blend = blend || tint.a < 255;
+  c.texture = texture;
+  c.source = source;
+  c.target = target;
+  c.flip = static_cast<uint8_t>(flip);
+  list_->Add(c);
+}
+
+void Painter::CopyQuad(SDL_Texture* texture, const PaintVertex* v, DrawRgba tint, bool blend) {
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   const PaintVertex &a = v[0], &c = v[2];  // opposite corners
-  SDL_FRect dst{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y),
-                std::fabs(c.position.x - a.position.x), std::fabs(c.position.y - a.position.y)};
+  const DrawRectF dst{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y),
+                      std::fabs(c.position.x - a.position.x), std::fabs(c.position.y - a.position.y)};
   // The texture runs the other way along an axis where uv falls as the position grows.
   int flip = SDL_FLIP_NONE;
   if ((c.position.x - a.position.x) * (c.uv.x - a.uv.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
   if ((c.position.y - a.position.y) * (c.uv.y - a.uv.y) < 0) flip |= SDL_FLIP_VERTICAL;
-  float u0 = std::min(a.uv.x, c.uv.x) * static_cast<float>(w), u1 = std::max(a.uv.x, c.uv.x) * static_cast<float>(w);
-  float v0 = std::min(a.uv.y, c.uv.y) * static_cast<float>(h), v1 = std::max(a.uv.y, c.uv.y) * static_cast<float>(h);
-  SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
-               std::max(1, static_cast<int>(std::lround(u1 - u0))), std::max(1, static_cast<int>(std::lround(v1 - v0)))};
-  SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  const float u0 = std::min(a.uv.x, c.uv.x) * static_cast<float>(w), u1 = std::max(a.uv.x, c.uv.x) * static_cast<float>(w);
+  const float v0 = std::min(a.uv.y, c.uv.y) * static_cast<float>(h), v1 = std::max(a.uv.y, c.uv.y) * static_cast<float>(h);
+  const DrawRect src{Round(u0), Round(v0), std::max(1, Round(u1 - u0)), std::max(1, Round(v1 - v0))};
+  Copy(texture, src, dst, tint, blend, flip);
 }
-
-}  // namespace
 
 void Painter::Triangles(const std::vector<PaintVertex>& vertices, SDL_Texture* texture, Color color) {
   if (vertices.size() < 3 || color.a <= 0.0f || clippedAway()) return;
-  SDL_Color c = ToSdl(color);
-  std::vector<SDL_Vertex> v;
-  v.reserve(vertices.size());
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-  }
+  const DrawRgba c = ToRgba(color);
+  const bool blend = c.a < 255 || (texture && !textures_.IsOpaque(texture));
+  const std::size_t mark = list_->VertexMark();
+  auto flush = [&](std::size_t from) {
+    DrawCommand g = Command(DrawCommand::Kind::Geometry, c);
+    g.blend = blend;
+    g.texture = texture;
+    list_->AddGeometry(g, from);
+  };
+  std::size_t from = mark;
   for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
-    if (texture && i % 6 == 0 && i + 6 <= vertices.size() && IsAxisQuad(&vertices[i])) {
-      SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(texture, c.a);
-      BlitQuad(renderer_, texture, &vertices[i]);
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
+    if (i % 6 == 0 && i + 6 <= vertices.size() && IsAxisQuad(&vertices[i])) {
+      flush(from);  // the triangles before the quad stay below it
+      if (texture) {
+        CopyQuad(texture, &vertices[i], c, blend);
+      } else {
+        const Vector2 a = vertices[i].position, b = vertices[i + 2].position;
+        FillRect(Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)), color);
+      }
+      from = list_->VertexMark();
       i += 3;
       continue;
     }
-    for (std::size_t k = i; k < i + 3; ++k)
-      v.push_back({{vertices[k].position.x, vertices[k].position.y}, c, {vertices[k].uv.x, vertices[k].uv.y}});
+    for (std::size_t k = i; k < i + 3; ++k) {
+      const PaintVertex& v = vertices[k];
+      list_->AddVertex({v.position.x, v.position.y, c, v.uv.x, v.uv.y});
+    }
   }
-  if (v.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size() - v.size() % 3), nullptr, 0);
+  flush(from);
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {
   if (color.a <= 0.0f || clippedAway()) return;
-  SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
-  SDL_RenderFillRectF(renderer_, &r);
+  // The pixels whose centres are inside, as triangles cover them.
+  const int x0 = Round(rect.x), y0 = Round(rect.y);
+  Fill(x0, y0, Round(rect.xMax()) - x0, Round(rect.yMax()) - y0, ToRgba(color));
 }
 
 void Painter::FillRoundedRect(const Rect& rect, float radius, Color color) {
-  const float r = std::min({radius, rect.width * 0.5f, rect.height * 0.5f});
-  if (r < 1.0f) {
-    FillRect(rect, color);
+  if (color.a <= 0.0f || clippedAway()) return;
+  const int x0 = Round(rect.x), y0 = Round(rect.y), x1 = Round(rect.xMax()), y1 = Round(rect.yMax());
+  const int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0) return;
+  const DrawRgba c = ToRgba(color);
+  const int r = std::min({Round(radius), w / 2, h / 2});
+  SDL_Texture* disc = r >= 1 ? shapes_.Disc(r, c) : nullptr;
+  if (!disc) {
+    Fill(x0, y0, w, h, c);
     return;
   }
-  // A fan from the centre over the outline: four quarter circles joined by straight edges.
-  const int steps = std::clamp(static_cast<int>(r / 3.0f), 3, 16);
-  const Vector2 centres[4] = {{rect.xMax() - r, rect.y + r},
-                              {rect.xMax() - r, rect.yMax() - r},
-                              {rect.x + r, rect.yMax() - r},
-                              {rect.x + r, rect.y + r}};
-  std::vector<Vector2> outline;
-  outline.reserve(4 * (steps + 1));
-  for (int corner = 0; corner < 4; ++corner)
-    for (int i = 0; i <= steps; ++i) {
-      // Angles in y-down space: 270°→360° is the top-right corner; each corner turns 90° further.
-      const float a = std::numbers::pi_v<float> * (1.5f + 0.5f * static_cast<float>(corner) +
-                                                  0.5f * static_cast<float>(i) / static_cast<float>(steps));
-      outline.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
-    }
-  const Vector2 mid{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
-  std::vector<PaintVertex> fan;
-  fan.reserve(outline.size() * 3);
-  for (std::size_t i = 0; i < outline.size(); ++i)
-    for (Vector2 p : {mid, outline[i], outline[(i + 1) % outline.size()]}) fan.push_back({p, {}});
-  Triangles(fan, nullptr, color);
+  // Three bands that do not overlap (so a translucent box blends once), then the corners.
+  Fill(x0, y0 + r, w, h - 2 * r, c);
+  Fill(x0 + r, y0, w - 2 * r, r, c);
+  Fill(x0 + r, y1 - r, w - 2 * r, r, c);
+  const DrawRgba white{255, 255, 255, 255};
+  const float fr = static_cast<float>(r);
+  const float left = static_cast<float>(x0), right = static_cast<float>(x1 - r);
+  const float top = static_cast<float>(y0), bottom = static_cast<float>(y1 - r);
+  Copy(disc, {0, 0, r, r}, {left, top, fr, fr}, white, true);
+  Copy(disc, {r, 0, r, r}, {right, top, fr, fr}, white, true);
+  Copy(disc, {0, r, r, r}, {left, bottom, fr, fr}, white, true);
+  Copy(disc, {r, r, r, r}, {right, bottom, fr, fr}, white, true);
 }
 
 void Painter::Blit(SDL_Texture* texture, const Rect& rect, Color tint) {
   if (!texture || tint.a <= 0.0f || clippedAway()) return;
-  SDL_Color c = ToSdl(tint);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &r);
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  Copy(texture, {0, 0, w, h}, {rect.x, rect.y, rect.width, rect.height}, ToRgba(tint), !textures_.IsOpaque(texture));
 }
 
 void Painter::PushClip(const Rect& rect) {
@@ -141,25 +176,12 @@ void Painter::PushClip(const Rect& rect) {
     r = Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
   }
   clips_.push_back(r);
-  ApplyClip();
+  clipPixels_ = ClipPixels(r);
 }
 
 void Painter::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
-}
-
-void Painter::ApplyClip() {
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  const Rect& r = clips_.back();
-  int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-  int x1 = static_cast<int>(std::lround(r.xMax())), y1 = static_cast<int>(std::lround(r.yMax()));
-  // An empty SDL clip rectangle means "no clipping", so an empty clip draws nothing instead.
-  SDL_Rect sdl{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-  SDL_RenderSetClipRect(renderer_, &sdl);
+  if (!clips_.empty()) clipPixels_ = ClipPixels(clips_.back());
 }
 
 }  // namespace engine

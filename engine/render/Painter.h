@@ -1,5 +1,6 @@
-// Painter: draws coloured and textured triangles on a target in logical pixels (y down), inside
-// a stack of clip rectangles.
+// Painter: records coloured and textured drawing in target pixels (y down), inside a stack of
+// clip rectangles, into a frame's draw list. What is opaque replaces the pixels below it
+// instead of blending; rounded boxes are bands and cached corner discs.
 #pragma once
 
 #include <optional>
@@ -8,11 +9,14 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/DrawList.h"
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+class ShapeCache;
+class TextureCache;
 
 struct PaintVertex {
   Vector2 position;  // target pixels, y down
@@ -21,15 +25,18 @@ struct PaintVertex {
 
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
-  SDL_Renderer* renderer() const { return renderer_; }
+  Painter(const TextureCache& textures, ShapeCache& shapes) : textures_(textures), shapes_(shapes) {}
+
+  // Starts a frame: what follows is recorded into the list, emptied first; no clip.
+  void Begin(DrawList& list);
 
   void Clear(Color color);
   // Every three vertices form a triangle; a null texture fills with the colour.
   void Triangles(const std::vector<PaintVertex>& vertices, SDL_Texture* texture, Color color);
   // An axis-aligned rectangle (target pixels, y down).
   void FillRect(const Rect& rect, Color color);
-  // A rectangle with corners rounded to the radius (clamped to half the shorter side).
+  // A rectangle with corners rounded to the radius (clamped to half the shorter side), on
+  // whole pixels.
   void FillRoundedRect(const Rect& rect, float radius, Color color);
   // A texture stretched over a rectangle, tinted.
   void Blit(SDL_Texture* texture, const Rect& rect, Color tint);
@@ -41,9 +48,16 @@ class Painter {
   bool clippedAway() const { return !clips_.empty() && (clips_.back().width <= 0 || clips_.back().height <= 0); }
 
  private:
-  void ApplyClip();
-  SDL_Renderer* renderer_;
+  DrawCommand Command(DrawCommand::Kind kind, DrawRgba color) const;
+  void Fill(int x, int y, int w, int h, DrawRgba color);
+  void Copy(SDL_Texture* texture, DrawRect source, DrawRectF target, DrawRgba tint, bool blend, int flip = 0);
+  void CopyQuad(SDL_Texture* texture, const PaintVertex* v, DrawRgba tint, bool blend);
+
+  const TextureCache& textures_;
+  ShapeCache& shapes_;
+  DrawList* list_ = nullptr;
   std::vector<Rect> clips_;
+  DrawRect clipPixels_;  // the top clip as SDL applies it
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -14,6 +15,8 @@ class RenderTarget {
  public:
   virtual ~RenderTarget() = default;
   virtual SDL_Renderer* renderer() const = 0;
+  // The pixels the software renderer draws on; null for an accelerated renderer.
+  virtual SDL_Surface* surface() const { return nullptr; }
   int width() const { return width_; }    // logical pixels
   int height() const { return height_; }
   // Shows the drawn frame (a window); nothing offscreen.

@@ -1,4 +1,5 @@
-// Renderer: frame drawing, the render-phase system and the screen-capture source.
+// Renderer: frame recording, the unchanged-frame skip, the render-phase system and the
+// screen-capture source.
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/render/OverlayPainter.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiRenderer.h"
@@ -35,8 +37,9 @@ class RendererCapture : public ScreenCaptureSource {
 Renderer::Renderer(std::unique_ptr<RenderTarget> target)
     : target_(std::move(target)),
       textures_(std::make_unique<TextureCache>(target_->renderer())),
+      shapes_(std::make_unique<ShapeCache>(target_->renderer())),
       fonts_(std::make_unique<FontCache>()),
-      painter_(std::make_unique<Painter>(target_->renderer())),
+      painter_(std::make_unique<Painter>(*textures_, *shapes_)),
       text_(std::make_unique<TextPainter>(*painter_, *textures_, *fonts_)) {}
 
 Renderer::~Renderer() { Detach(); }
@@ -47,25 +50,71 @@ std::unique_ptr<Renderer> Renderer::Offscreen() {
   return std::make_unique<Renderer>(std::move(target));
 }
 
-void Renderer::DrawFrame() {
+void Renderer::Record(DrawList& list) {
+  painter_->Begin(list);
   painter_->Clear(background);
-  UiRenderer(*painter_, *textures_, *text_, target_->width(), target_->height(),
-             Settings::Flag("/debug/placeholderNames"))
-      .DrawScene();
+  const int w = target_->width(), h = target_->height();
+  UiRenderer(*painter_, *textures_, *text_, w, h, Settings::Flag("/debug/placeholderNames")).DrawScene();
   if (Runtime::TryCurrent()) {
-    OverlayPainter overlay(*painter_, *text_, target_->width(), target_->height());
+    OverlayPainter overlay(*painter_, *text_, Screen::width(), Screen::height(),
+                           static_cast<float>(w) / static_cast<float>(std::max(1, Screen::width())));
     OverlayLayer::Current().Draw(overlay);
   }
-  textures_->EndFrame();
+  list.DropHidden(w, h);
 }
 
-std::shared_ptr<Texture2D> Renderer::LastFrame() const {
-  return Texture2D::FromTopDown(target_->width(), target_->height(), target_->ReadPixels());
+void Renderer::EndFrame() {
+  textures_->EndFrame();
+  shapes_->EndFrame();
+}
+
+void Renderer::DrawFrame() {
+  Record(shown_);
+  shownChanges_ = textures_->changes() + shapes_->changes();
+  shownValid_ = true;
+  shown_.Play(target_->renderer(), target_->surface());
+  EndFrame();
+}
+
+void Renderer::RenderFrame() {
+  Record(next_);
+  const uint64_t changes = textures_->changes() + shapes_->changes();
+  if (shownValid_ && changes == shownChanges_ && next_ == shown_) {
+    ++framesSkipped_;
+    EndFrame();
+    return;
+  }
+  next_.Play(target_->renderer(), target_->surface());
+  target_->Present();
+  std::swap(next_, shown_);
+  shownChanges_ = changes;
+  shownValid_ = true;
+  ++framesDrawn_;
+  EndFrame();
+}
+
+bool Renderer::LogicalSize() const {
+  return target_->width() == Screen::width() && target_->height() == Screen::height();
+}
+
+std::vector<Color32> Renderer::ScreenPixels() {
+  if (LogicalSize()) {
+    DrawFrame();
+    return target_->ReadPixels();
+  }
+  if (!logical_) logical_ = Offscreen();
+  if (!logical_) return std::vector<Color32>(static_cast<std::size_t>(Screen::width()) * Screen::height());
+  logical_->background = background;
+  return logical_->ScreenPixels();
+}
+
+std::shared_ptr<Texture2D> Renderer::LastFrame() {
+  const std::vector<Color32> pixels = LogicalSize() ? target_->ReadPixels() : ScreenPixels();
+  return Texture2D::FromTopDown(Screen::width(), Screen::height(), pixels);
 }
 
 bool Renderer::SavePng(const std::filesystem::path& file) {
-  DrawFrame();
-  std::vector<uint8_t> png = ImageCodec::EncodePng(target_->width(), target_->height(), target_->ReadPixels());
+  std::vector<uint8_t> png = ImageCodec::EncodePng(Screen::width(), Screen::height(), ScreenPixels());
   std::string bytes(png.begin(), png.end());
   if (!Files::WriteAllText(file, bytes)) {
     Log::Error("Cannot write the screenshot '{}'", file.string());
@@ -77,10 +126,8 @@ bool Renderer::SavePng(const std::filesystem::path& file) {
 void Renderer::Attach(Runtime& runtime) {
   Detach();
   runtime_ = &runtime;
-  system_ = runtime.AddSystem(FramePhase::Render, [this] {
-    DrawFrame();
-    target_->Present();
-  });
+  shownValid_ = false;
+  system_ = runtime.AddSystem(FramePhase::Render, [this] { RenderFrame(); });
   ScreenCapture::SetSource(std::make_unique<RendererCapture>(*this));
 }
 

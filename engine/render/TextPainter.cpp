@@ -18,6 +18,7 @@ namespace engine {
 
 namespace {
 int PixelSize(float size, float scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
 void TextPainter::Draw(const Text& text, const Rect& targetRect, float scale, float alpha, const Outline* effect) {
@@ -72,12 +73,14 @@ void TextPainter::DrawGlyphs(const std::string& text, float x, float y, int pixe
   if (text.find_first_not_of(' ') == std::string::npos) return;
   TTF_Font* font = fonts_.Get(pixelSize, bold, outline);
   if (!font) return;
-  std::string key = fmt::format("text|{}|{}|{}|{}", pixelSize, bold, outline, text);
-  SDL_Texture* t = textures_.GetNamed(key, [&] { return TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}); });
+  // Glyphs are rendered in their colour, so that drawing them blends without tinting.
+  const SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
+  std::string key = fmt::format("text|{}|{}|{}|{:02x}{:02x}{:02x}|{}", pixelSize, bold, outline, ink.r, ink.g, ink.b, text);
+  SDL_Texture* t = textures_.GetNamed(key, [&] { return TTF_RenderUTF8_Blended(font, text.c_str(), ink); });
   if (!t) return;
   int w = 0, h = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-  painter_.Blit(t, {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)}, color);
+  painter_.Blit(t, {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)}, Color{1, 1, 1, color.a});
 }
 
 void TextPainter::Label(const std::string& text, const Rect& targetRect, float pixelSize, Color color, Align align) {

@@ -3,13 +3,28 @@
 
 #include "engine/render/SdlApi.h"
 
+#include <algorithm>
+
 #include "engine/media/Texture2D.h"
 
 namespace engine {
 
 namespace {
 constexpr uint64_t kKeepFrames = 120;
+
+// Rows top down as ARGB words, the software renderer's own format (blits need no conversion).
+std::vector<uint32_t> Argb(const std::vector<Color32>& rgba, bool& opaque) {
+  std::vector<uint32_t> out(rgba.size());
+  uint8_t minAlpha = 255;
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    const Color32 c = rgba[i];
+    minAlpha = std::min(minAlpha, c.a);
+    out[i] = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+  }
+  opaque = minAlpha == 255;
+  return out;
 }
+}  // namespace
 
 TextureCache::~TextureCache() {
   for (auto& [_, e] : images_) SDL_DestroyTexture(e.texture);
@@ -23,14 +38,20 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
   if (e.texture && e.version == texture->version()) return e.texture;
   if (!e.texture) {
     e.source = texture;
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture->width(),
                                   texture->height());
     if (!e.texture) return nullptr;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
   }
-  std::vector<Color32> rows = texture->TopDownPixels();
+  bool opaque = false;
+  const std::vector<uint32_t> rows = Argb(texture->TopDownPixels(), opaque);
   SDL_UpdateTexture(e.texture, nullptr, rows.data(), texture->width() * 4);
+  if (opaque)
+    opaque_.insert(e.texture);
+  else
+    opaque_.erase(e.texture);
   e.version = texture->version();
+  ++changes_;
   return e.texture;
 }
 
@@ -41,6 +62,7 @@ SDL_Texture* TextureCache::AddNamed(const std::string& key, SDL_Surface* surface
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   named_[key] = {t, frame_};
+  ++changes_;
   return t;
 }
 
@@ -48,7 +70,10 @@ void TextureCache::EndFrame() {
   ++frame_;
   std::erase_if(images_, [&](auto& kv) {
     bool stale = frame_ - kv.second.lastFrame > kKeepFrames || kv.second.source.use_count() == 1;
-    if (stale) SDL_DestroyTexture(kv.second.texture);
+    if (stale) {
+      opaque_.erase(kv.second.texture);
+      if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+    }
     return stale;
   });
   std::erase_if(named_, [&](auto& kv) {

@@ -1,11 +1,13 @@
 // TextureCache: SDL textures for engine textures (re-uploaded when their pixels are applied
-// again) and for rendered text, per renderer, dropped when unused for a while.
+// again) and for rendered text, per renderer, dropped when unused for a while. Engine textures
+// whose pixels are all opaque are known as such, so that drawing them needs no blending.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -35,6 +37,10 @@ class TextureCache {
   // Ends a frame: entries unused for many frames are released.
   void EndFrame();
   std::size_t size() const { return images_.size() + named_.size(); }
+  // True for a texture of this cache whose every pixel is opaque.
+  bool IsOpaque(SDL_Texture* texture) const { return opaque_.contains(texture); }
+  // Counts the textures made and uploaded, so that a frame can tell whether they changed.
+  uint64_t changes() const { return changes_; }
 
  private:
   struct ImageEntry {
@@ -52,7 +58,9 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::unordered_map<const Texture2D*, ImageEntry> images_;
   std::unordered_map<std::string, NamedEntry> named_;
+  std::unordered_set<SDL_Texture*> opaque_;
   uint64_t frame_ = 0;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -245,12 +245,15 @@ void UiRenderer::DrawBox(const Rect& box, Color color, BoxStyle style) {
   }
   const float radius = std::min(std::min(box.width, box.height) * style.roundness, style.maxRadius);
   const float lip = std::min(box.height * 0.06f, kMaxLipHeight * scaleY_);
-  if (!style.lip || lip < 2.0f || color.a < 0.99f) {
+  if (!style.lip || lip < 2.0f * scaleY_ || color.a < 0.99f) {
     painter_.FillRoundedRect(box, radius, color);
     return;
   }
-  // An opaque box stands on a darker lip, which reads as a raised tile.
+  // An opaque box stands on a darker lip, which reads as a raised tile. The face hides all of
+  // the lip's box but its bottom edge and corners, so only that strip is drawn.
+  painter_.PushClip({box.x, box.yMax() - lip - radius, box.width, lip + radius});
   painter_.FillRoundedRect(box, radius, Shaded(color, kLipShade));
+  painter_.PopClip();
   painter_.FillRoundedRect({box.x, box.y, box.width, box.height - lip}, radius, color);
 }
 

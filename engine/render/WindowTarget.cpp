@@ -21,39 +21,36 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const std::string& title, int
     Log::Error("Cannot open a window: {}", SDL_GetError());
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_Texture* frame = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                                    logicalWidth, logicalHeight)
-                                : nullptr;
-  if (!frame) {
+  if (!renderer) {
     Log::Error("Cannot draw in the window: {}", SDL_GetError());
-    if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_SetRenderTarget(renderer, frame);
-  return std::unique_ptr<WindowTarget>(new WindowTarget(logicalWidth, logicalHeight, window, renderer, frame));
+  return std::unique_ptr<WindowTarget>(new WindowTarget(w, h, logicalWidth, logicalHeight, window, renderer));
 }
 
-WindowTarget::WindowTarget(int width, int height, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* frame)
-    : RenderTarget(width, height), window_(window), renderer_(renderer), frame_(frame) {}
+WindowTarget::WindowTarget(int width, int height, int logicalWidth, int logicalHeight, SDL_Window* window,
+                           SDL_Renderer* renderer)
+    : RenderTarget(width, height),
+      logicalWidth_(logicalWidth),
+      logicalHeight_(logicalHeight),
+      window_(window),
+      renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Surface* WindowTarget::surface() const { return software_ ? SDL_GetWindowSurface(window_) : nullptr; }
 
 WindowTarget::~WindowTarget() {
-  SDL_DestroyTexture(frame_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
 
-void WindowTarget::Present() {
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
-  SDL_SetRenderTarget(renderer_, frame_);
-}
+void WindowTarget::Present() { SDL_RenderPresent(renderer_); }
 
 uint32_t WindowTarget::windowId() const { return SDL_GetWindowID(window_); }
 
@@ -61,7 +58,7 @@ Vector2 WindowTarget::ToScreenPoint(float windowX, float windowY) const {
   int w = 1, h = 1;
   SDL_GetWindowSize(window_, &w, &h);
   return WindowToScreenPoint({windowX, windowY}, {static_cast<float>(w), static_cast<float>(h)},
-                             {static_cast<float>(width_), static_cast<float>(height_)});
+                             {static_cast<float>(logicalWidth_), static_cast<float>(logicalHeight_)});
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // WindowTarget: a desktop window showing the logical screen scaled (1080×1920 at half scale in
-// a 540×960 window). Frames are drawn into a logical-size texture, then copied to the window.
+// a 540×960 window). Frames are drawn at the window's own resolution, with the accelerated
+// renderer where there is one and the software renderer elsewhere.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include "engine/core/Vector2.h"
 #include "engine/render/RenderTarget.h"
 
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
@@ -22,6 +22,7 @@ class WindowTarget : public RenderTarget {
   ~WindowTarget() override;
 
   SDL_Renderer* renderer() const override { return renderer_; }
+  SDL_Surface* surface() const override;
   void Present() override;
   SDL_Window* window() const { return window_; }
   uint32_t windowId() const;
@@ -29,10 +30,12 @@ class WindowTarget : public RenderTarget {
   Vector2 ToScreenPoint(float windowX, float windowY) const;
 
  private:
-  WindowTarget(int width, int height, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* frame);
+  WindowTarget(int width, int height, int logicalWidth, int logicalHeight, SDL_Window* window,
+               SDL_Renderer* renderer);
+  int logicalWidth_, logicalHeight_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  SDL_Texture* frame_;
+  bool software_;
 };
 
 }  // namespace engine

@@ -1,0 +1,251 @@
+// The frame path: targets smaller than the logical screen drawn at their own resolution while
+// captures stay the full logical screen pixel for pixel, frames that change nothing skipped,
+// translucent fills blended as SDL blends them, and what is opaque or hidden treated as such.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/media/ScreenCapture.h"
+#include "engine/media/Sprite.h"
+#include "engine/media/Texture2D.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/OverlayLayer.h"
+#include "engine/render/OverlayPainter.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using namespace engine;
+using rendertest::AddImage;
+using rendertest::AddRect;
+using rendertest::Near;
+
+constexpr Color32 kBlack{0, 0, 0, 255};
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kWhite{255, 255, 255, 255};
+
+// An offscreen target that counts the frames presented on it.
+class CountingTarget : public RenderTarget {
+ public:
+  CountingTarget(int width, int height)
+      : RenderTarget(width, height), inner_(OffscreenTarget::Create(width, height)) {}
+  bool ok() const { return inner_ != nullptr; }
+  SDL_Renderer* renderer() const override { return inner_->renderer(); }
+  SDL_Surface* surface() const override { return inner_->surface(); }
+  void Present() override { ++presented; }
+  int presented = 0;
+
+ private:
+  std::unique_ptr<OffscreenTarget> inner_;
+};
+
+// A box in screen pixels drawn as an overlay, above the scene.
+class BoxOverlay : public Overlay {
+ public:
+  void Draw(OverlayPainter& p) const override { p.Fill({900, 100, 100, 100}, Color::green()); }
+};
+
+class FramePathTest : public rendertest::RenderTest {
+ protected:
+  // Images of every kind, text and an overlay: what a screen of the game draws.
+  void BuildScreen() {
+    AddImage(canvasObject, "Backdrop", {1080, 1920}, {540, 960}, {0.2f, 0.3f, 0.4f, 1});
+    plain = AddImage(canvasObject, "Plain", {201, 99}, {200.5f, 1700.3f}, Color::red());
+    leaf_.SetIdentity("Sprites/Test/leaf", "leaf");
+    leaf_.color = Color::green();
+    AddImage(canvasObject, "Leaf", {300, 200}, {700, 1700}, Color::white())->SetSprite(&leaf_);
+    AddImage(canvasObject, "Glass", {300, 200}, {700, 1300}, {1, 1, 1, 0.5f})->SetSprite(&leaf_);
+    auto* dial = AddImage(canvasObject, "Dial", {400, 400}, {300, 900}, Color::red());
+    dial->SetType(Image::Type::Filled);
+    dial->SetFillMethod(Image::FillMethod::Radial360);
+    dial->SetFillAmount(0.6f);
+    picture_ = std::make_shared<Texture2D>(2, 2, Color32{0, 0, 255, 255});
+    picture_->SetPixel(0, 0, Color{1, 1, 0, 0.5f});
+    picture_->Apply();
+    pictureSprite_ = Sprite::Create(picture_, {0, 0, 2, 2}, {0.5f, 0.5f});
+    AddImage(canvasObject, "Picture", {200, 200}, {800, 800}, Color::white())->SetSprite(pictureSprite_.get());
+    dim = AddImage(canvasObject, "Dim", {1080, 1920}, {540, 960}, {0, 0, 0, 0.3f});
+    auto* text = AddRect(canvasObject, "Title", {800, 120}, {540, 400})->gameObject().AddComponent<Text>();
+    text->SetText("Hello <color=#00FF00>green</color>");
+    text->SetFontSize(80);
+    text->SetAlignment(Text::Alignment::Center);
+    OverlayLayer::Current().Add(std::make_shared<BoxOverlay>());
+  }
+
+  static std::vector<Color32> Pixels(const Texture2D& t) { return t.GetPixels32(); }
+
+  Image* plain = nullptr;
+  Image* dim = nullptr;
+  Sprite leaf_;
+  std::shared_ptr<Texture2D> picture_;
+  std::shared_ptr<Sprite> pictureSprite_;
+};
+
+TEST_F(FramePathTest, ATargetAtHalfScaleDrawsAtItsResolutionAndCapturesTheFullScreenPixelForPixel) {
+  BuildScreen();
+  auto half = OffscreenTarget::Create(540, 960);
+  ASSERT_NE(half, nullptr);
+  Renderer small(std::move(half));
+  small.Attach(harness.runtime());
+  harness.Frame();
+
+  // Its own frame is the screen at half scale: the red image, the overlay's box.
+  const std::vector<Color32> own = small.target().ReadPixels();
+  ASSERT_EQ(own.size(), 540u * 960u);
+  auto ownAt = [&](float worldX, float worldY) {
+    return own.at(static_cast<std::size_t>(959 - static_cast<int>(worldY / 2)) * 540 + static_cast<int>(worldX / 2));
+  };
+  EXPECT_TRUE(Near(ownAt(200, 1700), {179, 0, 0, 255})) << "red under the dim";
+  EXPECT_TRUE(Near(ownAt(950, 150), {0, 255, 0, 255})) << "the overlay, scaled";
+
+  // Captures and screenshots are the full logical screen, equal to a full-size drawing.
+  auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_EQ(shot->width(), 1080);
+  ASSERT_EQ(shot->height(), 1920);
+  renderer->DrawFrame();
+  const auto full = Pixels(*renderer->LastFrame());
+  const auto captured = Pixels(*shot);
+  ASSERT_EQ(captured.size(), full.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < full.size(); ++i)
+    differing += captured[i] == full[i] ? 0 : 1;
+  EXPECT_EQ(differing, 0u) << "pixels of the capture unlike the full-size frame";
+  EXPECT_TRUE(Near(shot->GetPixel32(950, 150), {0, 255, 0, 255})) << "the capture holds the overlay";
+  small.Detach();
+}
+
+TEST_F(FramePathTest, AFrameThatDrawsWhatTheLastDrewIsNeitherDrawnNorPresented) {
+  BuildScreen();
+  auto target = std::make_unique<CountingTarget>(1080, 1920);
+  ASSERT_TRUE(target->ok());
+  CountingTarget* counting = target.get();
+  Renderer r(std::move(target));
+  r.Attach(harness.runtime());
+  harness.Frame();
+  ASSERT_EQ(counting->presented, 1);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, false},
+      {"a colour", [&] { plain->SetColor(Color::blue()); }, true},
+      {"the same colour again", [&] { plain->SetColor(Color::blue()); }, false},
+      {"a move by a pixel", [&] { plain->rectTransform()->SetPosition({201.5f, 1700.3f, 0}); }, true},
+      {"a picture's pixels applied again", [&] { picture_->Apply(); }, true},
+      {"the window uncovered", [&] { r.Invalidate(); }, true},
+      {"an image hidden", [&] { plain->SetEnabled(false); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int presented = counting->presented;
+    const uint64_t drawn = r.framesDrawn(), skipped = r.framesSkipped();
+    c.change();
+    harness.Frame();
+    EXPECT_EQ(counting->presented - presented, c.drawn ? 1 : 0);
+    EXPECT_EQ(r.framesDrawn() - drawn, c.drawn ? 1u : 0u);
+    EXPECT_EQ(r.framesSkipped() - skipped, c.drawn ? 0u : 1u);
+  }
+  // A skipped frame leaves the last one in place.
+  const std::vector<Color32> before = r.target().ReadPixels();
+  harness.Frame();
+  EXPECT_EQ(r.target().ReadPixels(), before);
+  r.Detach();
+}
+
+TEST_F(FramePathTest, OpaquePixelsReplaceWhatIsBelowAndTranslucentOnesBlendOnce) {
+  BuildScreen();
+  dim->SetEnabled(false);
+  Redraw();
+  // The picture: an opaque blue texel and a half-transparent yellow one over the backdrop.
+  EXPECT_TRUE(Near(PixelAt({850, 850}), {0, 0, 255, 255})) << "opaque texel";
+  EXPECT_TRUE(Near(PixelAt({750, 750}), {153, 166, 50, 255}, 4)) << "translucent texel over the backdrop";
+  // The half-transparent box: every part of its face blends the same, once, and its rounded
+  // corner shows the backdrop.
+  const Color32 middle = PixelAt({700, 1300});
+  EXPECT_TRUE(Near(middle, {26, 166, 51, 255}, 4));
+  // Points on both sides of where its bands and corners meet (SDL rounds blits and fills a
+  // step apart; blending twice would be far off).
+  for (Vector2 p : {Vector2{700, 1397}, Vector2{700, 1372}, Vector2{700, 1371}, Vector2{577, 1395},
+                    Vector2{578, 1395}, Vector2{555, 1300}, Vector2{845, 1300}})
+    EXPECT_TRUE(Near(PixelAt(p), middle, 1)) << p.x << "," << p.y;
+  EXPECT_TRUE(Near(PixelAt({551, 1399}), {51, 77, 102, 255})) << "corner";
+}
+
+// Translucent fills over every shade of the channels, blended by the frame path and by SDL.
+TEST(DrawListTest, TranslucentFillsBlendExactlyAsSdlBlendsThem) {
+  auto target = OffscreenTarget::Create(256, 64);
+  ASSERT_NE(target, nullptr);
+  DrawList list;
+  for (int x = 0; x < 256; ++x) {  // columns: every value of red, falling green, blue in steps
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.blend = false;
+    c.color = {static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 7), 255};
+    c.target = {static_cast<float>(x), 0, 1, 64};
+    list.Add(c);
+  }
+  const DrawRgba fills[] = {{255, 255, 255, 1}, {0, 0, 0, 77}, {200, 30, 90, 128}, {10, 250, 120, 254}};
+  for (const DrawRgba& fill : fills) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.color = fill;
+    c.target = {-10, 8, 300, 40};
+    c.clipped = true;
+    c.clip = {16, 0, 200, 40};  // the fill covers rows 8..47, the clip rows 0..39
+    DrawList blended = list;
+    blended.Add(c);
+    SCOPED_TRACE(static_cast<int>(fill.a));
+    blended.Play(target->renderer(), target->surface());
+    const std::vector<Color32> ours = target->ReadPixels();
+    blended.Play(target->renderer(), nullptr);
+    const std::vector<Color32> sdl = target->ReadPixels();
+    EXPECT_EQ(ours, sdl);
+    EXPECT_EQ(ours[40 * 256 + 100], (Color32{100, 155, 188, 255})) << "below the clip: unchanged";
+    EXPECT_EQ(ours[20 * 256 + 10], (Color32{10, 245, 70, 255})) << "left of the clip: unchanged";
+  }
+}
+
+TEST(DrawListTest, AnOpaqueFillOfTheWholeTargetDropsOnlyWhatItHides) {
+  auto fill = [](DrawRectF r, uint8_t alpha, bool clipped) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.color = {9, 9, 9, alpha};
+    c.blend = alpha < 255;
+    c.target = r;
+    c.clipped = clipped;
+    c.clip = {0, 0, 100, 100};
+    return c;
+  };
+  struct Case {
+    const char* what;
+    DrawCommand last;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"opaque, whole target", fill({0, 0, 100, 50}, 255, false), 1},
+      {"opaque, beyond the target", fill({-3.5f, -1, 110, 60}, 255, false), 1},
+      {"translucent", fill({0, 0, 100, 50}, 254, false), 4},
+      {"clipped", fill({0, 0, 100, 50}, 255, true), 4},
+      {"a pixel short", fill({0, 0, 99, 50}, 255, false), 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawList list;
+    list.Add(DrawCommand{});  // a clear
+    list.Add(fill({10, 10, 20, 20}, 255, false));
+    list.Add(fill({10, 10, 20, 20}, 100, false));
+    list.Add(c.last);
+    list.DropHidden(100, 50);
+    ASSERT_EQ(list.size(), c.kept);
+    EXPECT_EQ(list.commands().back(), c.last);
+  }
+}
+
+}  // namespace
