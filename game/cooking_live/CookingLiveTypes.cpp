@@ -7,6 +7,7 @@
 #include "game/cooking_live/BaseMakeJellyStep.h"
 #include "game/cooking_live/BeforeEatState.h"
 #include "game/cooking_live/CharacterCtrl.h"
+#include "game/cooking_live/CommentCtrl.h"
 #include "game/cooking_live/CompletedPanel.h"
 #include "game/cooking_live/DecorCtrl.h"
 #include "game/cooking_live/DecorItemSelectionLayout.h"
@@ -27,6 +28,7 @@
 #include "game/cooking_live/ModelSelector.h"
 #include "game/cooking_live/PhoneCtrl.h"
 #include "game/cooking_live/PhoneLiveEvent.h"
+#include "game/cooking_live/PlayerChatCtrl.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/cooking_live/ScreenshotLive.h"
 #include "game/cooking_live/SelfieState.h"
@@ -36,6 +38,8 @@
 #include "game/cooking_live/StunState.h"
 #include "game/cooking_live/SurpriseState.h"
 #include "game/cooking_live/ThoughtState.h"
+#include "game/cooking_live/VirtualCommentCtrl.h"
+#include "game/cooking_live/VirtualViewerCtrl.h"
 #include "game/ui/AnimatedPanel.h"
 #include "game/ui/FadedPanel.h"
 
@@ -78,4 +82,8 @@ void RegisterCookingLive() {
   TypeRegistry::Register<StunState>();
   TypeRegistry::Register<SurpriseState>();
   TypeRegistry::Register<InteractState>();
+  TypeRegistry::Register<VirtualViewerCtrl>();
+  TypeRegistry::Register<VirtualCommentCtrl>();
+  TypeRegistry::Register<PlayerChatCtrl>();
+  TypeRegistry::Register<CommentCtrl>();
 }
