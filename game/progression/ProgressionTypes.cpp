@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/core/FieldsAsset.h"
 #include "game/progression/DailyLoginPopup.h"
+#include "game/progression/DailyRewardSlot.h"
 #include "game/progression/ItemDecorData.h"
 #include "game/progression/GachaPopup.h"
 #include "game/progression/DailyMissionManager.h"
@@ -20,6 +21,7 @@ void RegisterProgression() {
   using engine::TypeRegistry;
   RegisterFieldsAsset<DataItemDecor>();
   TypeRegistry::Register<DailyLoginPopup>();
+  TypeRegistry::Register<DailyRewardSlot>();
   TypeRegistry::Register<GachaPopup>();
   TypeRegistry::Register<DailyMissionPopup>();
   TypeRegistry::Register<DailyMissionManager>();

@@ -72,12 +72,16 @@ TEST_F(ProgressionTest, LoginCalendarClaimedTodayAndAutoShowOnce) {
   popup->_levelRequire = 1;
 
   EXPECT_FALSE(popup->IsClaimed());  // nothing stored: the minimum date
-  engine::Preferences::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, engine::DateTime::Today().AddDays(-1).ToString());
-  EXPECT_FALSE(popup->IsClaimed());
-  engine::Preferences::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, engine::DateTime::Today().ToString());
-  EXPECT_TRUE(popup->IsClaimed());
-  engine::Preferences::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, "not a date");
-  EXPECT_FALSE(popup->IsClaimed());
+  // The stored date is read once per dialog: each stored text gets a dialog of its own.
+  auto claimedWith = [](const std::string& stored) {
+    engine::Preferences::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, stored);
+    auto* other = engine::GameObject::Create<engine::RectTransform>("DailyLogin");
+    other->SetActive(false);
+    return other->AddComponent<DailyLoginPopup>()->IsClaimed();
+  };
+  EXPECT_FALSE(claimedWith(engine::DateTime::Today().AddDays(-1).ToString()));
+  EXPECT_TRUE(claimedWith(engine::DateTime::Today().ToString()));
+  EXPECT_FALSE(claimedWith("not a date"));
 
   EXPECT_TRUE(popup->NeedAutoShow());
   popup->_levelRequire = 99;
