@@ -9,6 +9,7 @@
 #include "game/cooking_live/CharacterCtrl.h"
 #include "game/cooking_live/CommentCtrl.h"
 #include "game/cooking_live/CompletedPanel.h"
+#include "game/cooking_live/CoolingStep.h"
 #include "game/cooking_live/DecorCtrl.h"
 #include "game/cooking_live/DecorItemSelectionLayout.h"
 #include "game/cooking_live/DecorItemSlot.h"
@@ -28,7 +29,10 @@
 #include "game/cooking_live/ModelSelector.h"
 #include "game/cooking_live/PhoneCtrl.h"
 #include "game/cooking_live/PhoneLiveEvent.h"
+#include "game/cooking_live/PickMoldStep.h"
 #include "game/cooking_live/PlayerChatCtrl.h"
+#include "game/cooking_live/PourJellywaterStep.h"
+#include "game/cooking_live/PourStep.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/cooking_live/ScreenshotLive.h"
 #include "game/cooking_live/SelfieState.h"
@@ -38,6 +42,8 @@
 #include "game/cooking_live/StunState.h"
 #include "game/cooking_live/SurpriseState.h"
 #include "game/cooking_live/ThoughtState.h"
+#include "game/cooking_live/Topping1Step.h"
+#include "game/cooking_live/Topping2Step.h"
 #include "game/cooking_live/VirtualCommentCtrl.h"
 #include "game/cooking_live/VirtualViewerCtrl.h"
 #include "game/ui/AnimatedPanel.h"
@@ -86,4 +92,10 @@ void RegisterCookingLive() {
   TypeRegistry::Register<VirtualCommentCtrl>();
   TypeRegistry::Register<PlayerChatCtrl>();
   TypeRegistry::Register<CommentCtrl>();
+  TypeRegistry::Register<PickMoldStep>();
+  TypeRegistry::Register<PourJellywaterStep>();
+  TypeRegistry::Register<CoolingStep>();
+  TypeRegistry::Register<PourStep>();
+  TypeRegistry::Register<Topping1Step>();
+  TypeRegistry::Register<Topping2Step>();
 }

@@ -45,9 +45,9 @@ TEST_F(Catalogue, SortAssetReplacesTheLoaderOrder) {
   EXPECT_EQ(Names(*sorted), Names(DecorItemData::GetDecorItemByType(DecorType::Topping1)));
 
   // Without a sort asset: the loader's order (case-folded names).
-  EXPECT_EQ(Names(DecorItemData::GetDecorItemByType(DecorType::Topping2)),
-            (std::vector<std::string>{"candy-egg", "mint-leaf", "sprinkles", "whipped-cream"}));
-  EXPECT_EQ(DecorItemData::GetSortedItems(DecorType::Topping2), nullptr);
+  EXPECT_EQ(Names(DecorItemData::GetDecorItemByType(DecorType::Jellywater)),
+            (std::vector<std::string>{"blueberry", "grape", "mango", "matcha", "strawberry"}));
+  EXPECT_EQ(DecorItemData::GetSortedItems(DecorType::Jellywater), nullptr);
 }
 
 TEST_F(Catalogue, IconAndPictureRulesPerKind) {
