@@ -34,6 +34,7 @@
 #include "game/cooking_live/PourJellywaterStep.h"
 #include "game/cooking_live/PourStep.h"
 #include "game/cooking_live/PreCookingPanel.h"
+#include "game/cooking_live/Screenshot.h"
 #include "game/cooking_live/ScreenshotLive.h"
 #include "game/cooking_live/SelfieState.h"
 #include "game/cooking_live/StateMachine.h"
@@ -41,6 +42,7 @@
 #include "game/cooking_live/StepIconCtrl.h"
 #include "game/cooking_live/StunState.h"
 #include "game/cooking_live/SurpriseState.h"
+#include "game/cooking_live/TakePhoto.h"
 #include "game/cooking_live/ThoughtState.h"
 #include "game/cooking_live/Topping1Step.h"
 #include "game/cooking_live/Topping2Step.h"
@@ -88,6 +90,8 @@ void RegisterCookingLive() {
   TypeRegistry::Register<StunState>();
   TypeRegistry::Register<SurpriseState>();
   TypeRegistry::Register<InteractState>();
+  TypeRegistry::Register<Screenshot>();
+  TypeRegistry::Register<TakePhoto>();
   TypeRegistry::Register<VirtualViewerCtrl>();
   TypeRegistry::Register<VirtualCommentCtrl>();
   TypeRegistry::Register<PlayerChatCtrl>();

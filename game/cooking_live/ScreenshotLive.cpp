@@ -1,11 +1,43 @@
 #include "game/cooking_live/ScreenshotLive.h"
 
+#include "engine/core/Log.h"
+
+void ScreenshotLive::Fields(engine::FieldVisitor& v) {
+  v.Field("_modelSelector", _modelSelector);
+  v.Field("_attachments", _attachments);
+  v.Field("_jellyMukbangs", _jellyMukbangs);
+}
+
 void ScreenshotLive::ActiveAttachment(const std::string& key) {
   for (auto& [name, group] : _attachments)
     if (group) group->SetActive(name == key);
 }
 
+void ScreenshotLive::SetupForLiveJelly(MukbangItemSO* item, const std::vector<DecorItemSO*>& decorItems) {
+  ActiveAttachment("Jelly");
+  for (auto& jelly : _jellyMukbangs)
+    if (jelly) jelly->Init(item, decorItems);
+}
+
 void ScreenshotLive::SetupForLiveSupermarket(const std::vector<SupermarketItemSO*>& items) {
   ActiveAttachment(kSupermarket);
   items_ = items;
+}
+
+void ScreenshotLive::OnEnable() { StartCoroutine(FreezePose(this)); }
+
+engine::Routine ScreenshotLive::FreezePose(ScreenshotLive* self) {
+  co_await engine::WaitForEndOfFrame{};
+  const ModelInfo* model = self->_modelSelector ? self->_modelSelector->ActiveModel() : nullptr;
+  engine::SkeletonGraphic* graphic = model ? model->Model.Get() : nullptr;
+  if (!graphic) co_return;
+  if (!graphic->IsValid()) graphic->Initialize(false);
+  if (!graphic->skeleton() || !graphic->skeleton()->data().FindAnimation(kPose)) {
+    engine::Log::Warning("ScreenshotLive on '{}': the character has no animation '{}'", self->path(), kPose);
+    co_return;
+  }
+  engine::TrackEntryPtr entry = self->_modelSelector->PlayAnimByName(kPose, false);
+  entry->SetTrackTime(kPoseTime);
+  graphic->UpdateImmediate(kPoseTime);
+  entry->timeScale = 0;
 }
