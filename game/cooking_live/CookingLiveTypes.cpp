@@ -16,6 +16,7 @@
 #include "game/cooking_live/EatingState.h"
 #include "game/cooking_live/FanCtrl.h"
 #include "game/cooking_live/FinishedPanel.h"
+#include "game/cooking_live/FireworkCtrl.h"
 #include "game/cooking_live/GamePlayLivePanel.h"
 #include "game/cooking_live/IdleState.h"
 #include "game/cooking_live/InteractState.h"
@@ -102,4 +103,5 @@ void RegisterCookingLive() {
   TypeRegistry::Register<PourStep>();
   TypeRegistry::Register<Topping1Step>();
   TypeRegistry::Register<Topping2Step>();
+  TypeRegistry::Register<FireworkCtrl>();
 }

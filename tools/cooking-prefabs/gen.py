@@ -280,6 +280,23 @@ make = node("MakeJellyPanel", rect=FULL, active=False, comps=[
             button("DoneBtn", (0, -130), (320, 110), S["green"], "CK.done", active=False)])])
 write("Prefabs/Cooking/MakeJellyPanel.json", make)
 
+# ---- the completed screen ----
+completed = node("CompletedPanel", rect=FULL, active=False, comps=[
+    {"$type": "CompletedPanel", "_delay": 2.0, "_completeSound": A["complete"],
+     "_itemAttachment": ref("ItemAttachment", "RectTransform"), "_anim": ref(".", "AlphaTweenAnim")},
+    {"$type": "Image", "sprite": sprite(UI + "completed-bg", [1080, 1920], "#FFF8E1")},
+    {"$type": "CanvasGroup"},
+    {"$type": "AlphaTweenAnim", "_duration": 0.5, "_loopCount": 1, "_from": 0, "_to": 1}], children=[
+    ltext("Title", (0, 520), (960, 140), "CK.completed", 72, "#E65100"),
+    image("Glow", (0, 0), (620, 620), sprite(UI + "completed-glow", [620, 620], "#FFE08255"), raycast=False),
+    node("ItemAttachment", (0, 0), (420, 420)),
+    node("Fireworks", (0, 0), (1000, 1400), [
+        {"$type": "FireworkCtrl", "_fireworkPrefabs": [ref("Fireworks/Template", "ParticleSystem")],
+         "_randTimeMin": 0.5, "_randTimeMax": 1.0, "_areaLimit": ref("Fireworks", "RectTransform")}],
+         [node("Template", (0, 0), (120, 120), [{"$type": "ParticleSystem", "playOnAwake": False, "looping": False,
+                                                  "duration": 1.0, "burstCount": 30}], active=False)])])
+write("Prefabs/Cooking/CompletedPanel.json", completed)
+
 with open(os.path.join(OUT, "Localization", "cooking.csv"), "w") as fh:
     fh.write("Key,English,Vietnamese\n")
     q = lambda s: '"' + s.replace('"', '""') + '"' if (',' in s or '"' in s) else s

@@ -5,6 +5,7 @@
 
 #include "KitchenFixture.h"
 #include "game/cooking_live/CompletedPanel.h"
+#include "game/cooking_live/GamePlayLivePanel.h"
 #include "game/core/DataCache.h"
 
 namespace {
@@ -25,6 +26,16 @@ TEST_F(KitchenTest, AWholeJellyIsMadeByInput) {
             (std::vector<std::string>{"plate-white", "heart", "strawberry", "cherry", "sprinkles"}));
   ASSERT_NE(DataCache::LiveItem().first, nullptr);
   EXPECT_EQ(DataCache::LiveItem().first->name(), "heart-strawberry");
+  // The dish glides onto the completed screen; the kitchen closes once that screen has faded in.
+  CompletedPanel* completed = Ui()->Completed();
+  ASSERT_NE(completed->Item(), nullptr);
+  EXPECT_EQ(completed->Item()->transform().parent(), completed->_itemAttachment.Get());
+  harness.Seconds(0.6f);
+  EXPECT_FALSE(Panel()->gameObject().activeSelf());
+  EXPECT_EQ(completed->Item()->transform().localPosition(), (engine::Vector3{0, 0, 0}));
+  // After its delay the live stream takes over.
+  ASSERT_TRUE(harness.FramesUntil([] { return Ui()->GamePlayLive()->gameObject().activeInHierarchy(); }, 4.0f));
+  EXPECT_EQ(DataCache::GameMode(), GamePlayMode::Jelly);
 }
 
 }  // namespace
