@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/media/PictureSet.h"
+
 namespace engine {
 
 namespace {
@@ -74,6 +76,9 @@ void ReadSkins(const nlohmann::json& j, SkeletonData& data) {
         a->name = name;
         if (ja.contains("size")) a->size = {ja.at("size").at(0).get<float>(), ja.at("size").at(1).get<float>()};
         a->color = ReadColor(ja, "color");
+        a->picture = ja.value("picture", std::string());
+        a->picturePath = PictureSet::Path(a->picture);
+        a->shape = ja.value("shape", std::string());
         skin->SetAttachment(slot, name, std::move(a));
       }
     }

@@ -1,8 +1,9 @@
 // SkeletonData: the shared, read-only description of a skeleton asset — bones, slots, skins and
 // animations — read from JSON:
 //   {"bones": [{"name": "root"}, {"name": "mouth", "parent": "root", "x": 0, "y": 120}],
-//    "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
-//    "skins": {"default": {"body": {"body": {"size": [100, 200], "color": "#FF88AA"}}}},
+//    "slots": [{"name": "body", "bone": "root", "attachment": "body"}, {"name": "face", "attachment": "face-idle"}],
+//    "skins": {"default": {"body": {"body": {"size": [100, 200], "color": "#FF88AA"}},
+//                          "face": {"face-idle": {"size": [120, 120], "picture": "face-smiling"}}}},
 //    "animations": {"idle": {"duration": 2,
 //                            "events": [{"time": 0.5, "name": "showup", "int": 1, "float": 0, "string": ""}],
 //                            "attachments": {"body": [{"time": 1, "name": "body-open"}]},

@@ -13,11 +13,15 @@
 
 namespace engine {
 
-// A placeholder region drawn for a slot: a size and a colour.
+// A region drawn for a slot: a size and a colour, drawn as a shape or as a picture of the
+// picture set when it names one.
 struct Attachment {
   std::string name;
   Vector2 size{0, 0};
   Color color = Color::white();
+  std::string picture;      // a picture set name, if any
+  std::string picturePath;  // its file (PictureSet::Path)
+  std::string shape;        // a ShapeKind name; empty: a pill
 };
 
 class Skin {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/media/ImageCodec.h"
+#include "engine/media/PictureSet.h"
 #include "engine/media/Texture2D.h"
 
 namespace engine {
@@ -57,6 +58,10 @@ void from_json(const nlohmann::json& j, Sprite& sprite) {
     sprite.color = *c;
   }
   sprite.pixelsPerUnit = j.value("pixelsPerUnit", sprite.pixelsPerUnit);
+  sprite.picture = j.value("picture", std::string());
+  sprite.picturePath = PictureSet::Path(sprite.picture);
+  sprite.shape = j.value("shape", std::string());
+  sprite.label = j.value("label", std::string());
 }
 
 }  // namespace engine

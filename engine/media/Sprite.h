@@ -2,6 +2,11 @@
 // PNG beside it, or a region of a texture made at run time. Its pixels are readable: the PNG's
 // when a decoder is installed, else the descriptor's colour over its whole size.
 //   {"size": [200, 120], "pivot": [0.5, 0], "border": [8, 8, 8, 8], "color": "#FF88AA"}
+// A descriptor may name a picture of the picture set, which the renderer rasterises at the size
+// it is drawn; the colour stays the box drawn when the picture cannot be read. A descriptor
+// without one may name a shape, drawn in its colour with its label (the name by default):
+//   {"size": [160, 160], "picture": "hamburger"}
+//   {"size": [220, 180], "color": "#F48FB1", "shape": "mold", "label": "Star mold"}
 #pragma once
 
 #include <memory>
@@ -29,6 +34,10 @@ class Sprite : public Asset {
   SpriteBorder border{};
   Color color = Color::white();  // placeholder colour when there is no PNG
   std::string pngPath;           // absolute path of the PNG beside the descriptor, if any
+  std::string picture;           // a picture set name, if any
+  std::string picturePath;       // its file (PictureSet::Path)
+  std::string shape;             // a ShapeKind name for drawn art; empty: a box
+  std::string label;             // the name drawn on a shape; empty: from the asset's name
   float pixelsPerUnit = 100;
 
   const Vector2& rectSize() const { return size; }

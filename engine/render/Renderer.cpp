@@ -13,6 +13,7 @@
 #include "engine/render/OverlayLayer.h"
 #include "engine/render/OverlayPainter.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextPainter.h"
@@ -38,6 +39,7 @@ Renderer::Renderer(std::unique_ptr<RenderTarget> target)
     : target_(std::move(target)),
       textures_(std::make_unique<TextureCache>(target_->renderer())),
       shapes_(std::make_unique<ShapeCache>(target_->renderer())),
+      pictures_(std::make_unique<PictureCache>(target_->renderer())),
       fonts_(std::make_unique<FontCache>()),
       painter_(std::make_unique<Painter>(*textures_, *shapes_)),
       text_(std::make_unique<TextPainter>(*painter_, *textures_, *fonts_)) {}
@@ -54,7 +56,7 @@ void Renderer::Record(DrawList& list) {
   painter_->Begin(list);
   painter_->Clear(background);
   const int w = target_->width(), h = target_->height();
-  UiRenderer(*painter_, *textures_, *text_, w, h, Settings::Flag("/debug/placeholderNames")).DrawScene();
+  UiRenderer(*painter_, *textures_, *pictures_, *text_, w, h, Settings::Flag("/debug/placeholderNames")).DrawScene();
   if (Runtime::TryCurrent()) {
     OverlayPainter overlay(*painter_, *text_, Screen::width(), Screen::height(),
                            static_cast<float>(w) / static_cast<float>(std::max(1, Screen::width())));
@@ -66,11 +68,12 @@ void Renderer::Record(DrawList& list) {
 void Renderer::EndFrame() {
   textures_->EndFrame();
   shapes_->EndFrame();
+  pictures_->EndFrame();
 }
 
 void Renderer::DrawFrame() {
   Record(shown_);
-  shownChanges_ = textures_->changes() + shapes_->changes();
+  shownChanges_ = Changes();
   shownValid_ = true;
   shown_.Play(target_->renderer(), target_->surface());
   EndFrame();
@@ -78,7 +81,7 @@ void Renderer::DrawFrame() {
 
 void Renderer::RenderFrame() {
   Record(next_);
-  const uint64_t changes = textures_->changes() + shapes_->changes();
+  const uint64_t changes = Changes();
   if (shownValid_ && changes == shownChanges_ && next_ == shown_) {
     ++framesSkipped_;
     EndFrame();
@@ -92,6 +95,8 @@ void Renderer::RenderFrame() {
   ++framesDrawn_;
   EndFrame();
 }
+
+uint64_t Renderer::Changes() const { return textures_->changes() + shapes_->changes() + pictures_->changes(); }
 
 bool Renderer::LogicalSize() const {
   return target_->width() == Screen::width() && target_->height() == Screen::height();

@@ -17,6 +17,7 @@ namespace engine {
 
 class FontCache;
 class Painter;
+class PictureCache;
 class RenderTarget;
 class ShapeCache;
 class TextPainter;
@@ -34,6 +35,7 @@ class Renderer {
   static std::unique_ptr<Renderer> Offscreen();
 
   RenderTarget& target() const { return *target_; }
+  PictureCache& pictures() const { return *pictures_; }
   // Draws the scene, then the run's overlay layer, now (cleared to the background colour first).
   void DrawFrame();
   // The frame system's step: draws and presents the frame unless it is the one shown already.
@@ -60,12 +62,14 @@ class Renderer {
  private:
   void Record(DrawList& list);
   void EndFrame();
+  uint64_t Changes() const;  // texture, shape and picture changes so far
   bool LogicalSize() const;
   std::vector<Color32> ScreenPixels();  // drawn now at the logical size, top row first
 
   std::unique_ptr<RenderTarget> target_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<ShapeCache> shapes_;
+  std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<FontCache> fonts_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<TextPainter> text_;

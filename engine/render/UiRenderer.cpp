@@ -11,6 +11,7 @@
 #include "engine/media/Texture2D.h"
 #include "engine/render/ImageMesh.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Camera.h"
@@ -72,10 +73,11 @@ Rect Bounds(const std::vector<PaintVertex>& vertices) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(Painter& painter, TextureCache& textures, TextPainter& text, int targetWidth, int targetHeight,
-                       bool placeholderNames)
+UiRenderer::UiRenderer(Painter& painter, TextureCache& textures, PictureCache& pictures, TextPainter& text,
+                       int targetWidth, int targetHeight, bool placeholderNames)
     : painter_(painter),
       textures_(textures),
+      pictures_(pictures),
       text_(text),
       scaleX_(static_cast<float>(targetWidth) / static_cast<float>(std::max(1, Screen::width()))),
       scaleY_(static_cast<float>(targetHeight) / static_cast<float>(std::max(1, Screen::height()))),
@@ -194,6 +196,20 @@ void UiRenderer::DrawImage(const Image& image, float alpha) {
   }
   std::vector<MeshVertex> mesh = BuildImageMesh(rt->rect(), shape);
   if (mesh.empty()) return;
+  Color colour = image.color();
+  colour.a *= alpha;
+
+  if (sprite && !sprite->picturePath.empty()) {
+    const Vector2 size = PictureSize(image, *sprite);
+    if (SDL_Texture* picture = pictures_.Get(sprite->picturePath, size.x, size.y)) {
+      std::vector<PaintVertex> vertices;
+      vertices.reserve(mesh.size());
+      for (const MeshVertex& m : mesh)
+        vertices.push_back({ToTarget(rt->TransformPoint({m.position.x, m.position.y, 0})), {m.uv.x, 1.0f - m.uv.y}});
+      painter_.Triangles(vertices, picture, colour);
+      return;
+    }
+  }
 
   std::shared_ptr<Texture2D> texture = sprite && HasPixels(*sprite) ? sprite->texture() : nullptr;
   // Placeholder art, also when it reaches us as a texture (a run-time copy, a PNG that failed).
@@ -214,8 +230,6 @@ void UiRenderer::DrawImage(const Image& image, float alpha) {
     }
     vertices.push_back(v);
   }
-  Color colour = image.color();
-  colour.a *= alpha;
   if (sdl) {
     painter_.Triangles(vertices, sdl, colour);
     return;
@@ -225,6 +239,25 @@ void UiRenderer::DrawImage(const Image& image, float alpha) {
     return;
   }
   DrawPlaceholder(image, vertices, Times(colour, placeholderColour));
+}
+
+Vector2 UiRenderer::PictureSize(const Image& image, const Sprite& sprite) const {
+  const RectTransform& rt = *image.rectTransform();
+  const Rect local = rt.rect();
+  if (local.width <= 0 || local.height <= 0) return {0, 0};
+  // Target pixels per local unit along each edge, so rotation and cameras count.
+  const auto corners = rt.GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+  const Vector2 origin = ToTarget(corners[0]), up = ToTarget(corners[1]), right = ToTarget(corners[3]);
+  const float perX = std::hypot(right.x - origin.x, right.y - origin.y) / local.width;
+  const float perY = std::hypot(up.x - origin.x, up.y - origin.y) / local.height;
+  const Image::Type type = image.type();
+  if (type == Image::Type::Sliced || type == Image::Type::Tiled) return {sprite.size.x * perX, sprite.size.y * perY};
+  Vector2 size{local.width, local.height};
+  if (image.preserveAspect() && sprite.size.x > 0 && sprite.size.y > 0) {
+    const float fit = std::min(local.width / sprite.size.x, local.height / sprite.size.y);
+    size = {sprite.size.x * fit, sprite.size.y * fit};
+  }
+  return {size.x * perX, size.y * perY};
 }
 
 void UiRenderer::DrawPlaceholder(const Image& image, const std::vector<PaintVertex>& mesh, Color color) {
@@ -289,6 +322,11 @@ void UiRenderer::DrawSkeleton(const SkeletonGraphic& graphic, float alpha) {
     Color c = Times(item.color, item.attachment->color);
     c.a *= alpha;
     Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (!item.attachment->picturePath.empty())
+      if (SDL_Texture* picture = pictures_.Get(item.attachment->picturePath, w, h)) {
+        painter_.Blit(picture, box, c);
+        continue;
+      }
     DrawBox(box, c, {0.5f, 1e9f, false});  // body parts: pills and discs
     if (placeholderNames_) DrawPlaceholderName(item.attachment->name, box, c);
   }

@@ -1,9 +1,10 @@
 // UiRenderer: draws the scene's UI on a painter. Root canvases (and nested canvases that sort
 // on their own) are drawn by sorting order, then in the order they were enabled; inside a
 // canvas, objects are drawn in hierarchy order. Canvas-group alpha multiplies every colour;
-// Mask and RectMask2D clip the children to the object's rectangle. Sprites without pixels are
-// drawn as placeholders: rounded boxes in the sprite's colour, with the sprite's name in a
-// corner only when placeholder names are asked for.
+// Mask and RectMask2D clip the children to the object's rectangle. A sprite naming a picture is
+// drawn with it, rasterised at the drawn size. Sprites without pixels are drawn as placeholders:
+// rounded boxes in the sprite's colour, with the sprite's name in a corner only when placeholder
+// names are asked for.
 #pragma once
 
 #include <string>
@@ -22,17 +23,19 @@ class FontCache;
 class GameObject;
 class Image;
 class Painter;
+class PictureCache;
 struct PaintVertex;
 class RectTransform;
 class SkeletonGraphic;
+class Sprite;
 class Text;
 class TextPainter;
 class TextureCache;
 
 class UiRenderer {
  public:
-  UiRenderer(Painter& painter, TextureCache& textures, TextPainter& text, int targetWidth, int targetHeight,
-             bool placeholderNames = false);
+  UiRenderer(Painter& painter, TextureCache& textures, PictureCache& pictures, TextPainter& text, int targetWidth,
+             int targetHeight, bool placeholderNames = false);
 
   void DrawScene();
 
@@ -48,6 +51,8 @@ class UiRenderer {
   void CollectNested(GameObject& object, std::vector<Layer>& layers, std::vector<Rect>& clips) const;
   void DrawObject(GameObject& object, bool isLayerRoot);
   void DrawImage(const Image& image, float alpha);
+  // The target pixels a sprite's picture is rasterised at for this image.
+  Vector2 PictureSize(const Image& image, const Sprite& sprite) const;
   void DrawPlaceholder(const Image& image, const std::vector<PaintVertex>& mesh, Color color);
   struct BoxStyle {
     float roundness;  // the corner radius as a share of the shorter side
@@ -66,6 +71,7 @@ class UiRenderer {
 
   Painter& painter_;
   TextureCache& textures_;
+  PictureCache& pictures_;
   TextPainter& text_;
   float scaleX_, scaleY_;
   float targetWidth_;

@@ -51,3 +51,35 @@ TEST(MediaAssets, SpritesClipsAndMixersLoadFromDescriptors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MediaAssets, APictureNameIsTheSetsFileMatchedCaseInsensitivelyOrThePathItWouldHave) {
+  engine::testing::Harness harness;
+  auto root = harness.dataDir() / "assets";
+  Write(root / "Pictures/Hamburger.svg", "<svg/>");
+  Write(root / "Sprites/Items/burger.json", R"({"size": [160, 160], "picture": "hamburger"})");
+  Write(root / "Sprites/Items/lost.json", R"({"picture": "no-such-picture", "color": "#00FF00"})");
+  Write(root / "Sprites/Items/mold.json", R"({"color": "#F48FB1", "shape": "mold", "label": "Star mold"})");
+  harness.runtime().SetAssetsDir(root);
+  RegisterMediaTypes();
+
+  const Sprite* burger = Resources::Load<Sprite>("Sprites/Items/burger");
+  ASSERT_NE(burger, nullptr);
+  EXPECT_EQ(burger->picture, "hamburger");
+  EXPECT_EQ(std::filesystem::path(burger->picturePath), std::filesystem::canonical(root / "Pictures/Hamburger.svg"));
+
+  const Sprite* lost = Resources::Load<Sprite>("Sprites/Items/lost");
+  ASSERT_NE(lost, nullptr);
+  EXPECT_EQ(std::filesystem::path(lost->picturePath).lexically_relative(root).generic_string(),
+            "Pictures/no-such-picture.svg")
+      << "drawing it reports this file";
+
+  const Sprite* mold = Resources::Load<Sprite>("Sprites/Items/mold");
+  ASSERT_NE(mold, nullptr);
+  EXPECT_TRUE(mold->picturePath.empty());
+  EXPECT_EQ(mold->shape, "mold");
+  EXPECT_EQ(mold->label, "Star mold");
+}
+
+}  // namespace
