@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/DateTime.h"
+#include "game/core/MissionSO.h"
+
 struct AssignedMission {
   int MissionID = 0;
   int Progress = 0;
@@ -21,5 +24,15 @@ struct DailyMission {
   std::string Reward;
   std::string AssignedDate;
   bool IsClaimed = false;
+
+  DailyMission() = default;
+  // One assignment per definition, in order, made today; no reward.
+  explicit DailyMission(const std::vector<MissionSO*>& missions)
+      : AssignedDate(engine::DateTime::Today().ToString("yyyy-MM-dd")) {
+    for (const MissionSO* mission : missions)
+      if (mission) Missions.push_back({mission->ID, 0, false, {}});
+  }
+  // The same for an authored list, with its reward.
+  explicit DailyMission(const MissionList& list) : DailyMission(list.Missions) { Reward = list.Reward; }
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyMission, Missions, Reward, AssignedDate, IsClaimed)

@@ -8,6 +8,8 @@
 #include "game/progression/GachaPopup.h"
 #include "game/progression/DailyMissionManager.h"
 #include "game/progression/DailyMissionPopup.h"
+#include "game/progression/DailyMissionTagCtrl.h"
+#include "game/progression/SpecialDailyMissionSO.h"
 #include "game/progression/MissionCompleteNotify.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/progression/PartTimeJobPanel.h"
@@ -25,6 +27,8 @@ void RegisterProgression() {
   TypeRegistry::Register<GachaPopup>();
   TypeRegistry::Register<DailyMissionPopup>();
   TypeRegistry::Register<DailyMissionManager>();
+  TypeRegistry::Register<DailyMissionTagCtrl>();
+  RegisterFieldsAsset<SpecialDailyMissionSO>();
   TypeRegistry::Register<MissionNotifyCtrl>();
   TypeRegistry::Register<MissionCompleteNotify>();
   TypeRegistry::Register<PartTimeJobPanel>();

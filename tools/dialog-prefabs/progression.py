@@ -5,6 +5,23 @@ KEYS.update({
     "DL.claim": ("Claim", "Nhận"),
     "DL.skin": ("New look!", "Trang phục mới!"),
     "MN.done": ("Mission complete!", "Hoàn thành nhiệm vụ!"),
+    # Mission descriptions; "{0}" is the amount (or the "minCount" parameter).
+    "M.jellyLive": ("Finish {0} jelly live streams", "Hoàn thành {0} buổi phát trực tiếp thạch"),
+    "M.jellyRequest": ("Make {0} jelly a viewer asked for", "Làm {0} món thạch theo yêu cầu người xem"),
+    "M.buyDrink": ("Buy {0} drinks at the supermarket", "Mua {0} đồ uống ở siêu thị"),
+    "M.eatSweet": ("Eat sweets on {0} supermarket streams", "Ăn đồ ngọt trong {0} buổi phát ở siêu thị"),
+    "M.eatDifferent": ("Eat {0} different sweets on stream", "Ăn {0} món ngọt khác nhau khi phát trực tiếp"),
+    "M.eatAny": ("Drink {0} drinks on stream", "Uống {0} đồ uống khi phát trực tiếp"),
+    "M.spmkLive": ("Finish {0} supermarket live stream", "Hoàn thành {0} buổi phát trực tiếp ở siêu thị"),
+    "M.playBox": ("Open {0} blind box", "Mở {0} hộp bí ẩn"),
+    "M.changeSkin": ("Change your outfit {0} time", "Đổi trang phục {0} lần"),
+    "M.changePet": ("Choose a pet {0} time", "Chọn thú cưng {0} lần"),
+    "M.gacha": ("Spin the lucky wheel {0} time", "Quay vòng may mắn {0} lần"),
+    "M.collectCoin": ("Collect {0} coins", "Thu thập {0} xu"),
+    "M.gelatoLive": ("Finish {0} gelato live stream", "Hoàn thành {0} buổi phát trực tiếp kem"),
+    "M.selling": ("Serve {0} drinks at your part-time job", "Phục vụ {0} ly nước ở chỗ làm thêm"),
+    "M.satisfyOne": ("Make one customer happy {0} times", "Làm một vị khách vui {0} lần"),
+    "M.satisfyAll": ("Make {0} customers happy", "Làm {0} vị khách vui lòng"),
 })
 PRG = "Sprites/UI/Progression/"
 # Seven slots: two rows of three coin days and the wide seventh day with the login skin.
