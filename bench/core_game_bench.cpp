@@ -47,7 +47,7 @@ void BM_AddCoinWithSave(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_AddCoinWithSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AddCoinWithSave)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_UserLevelOnAHundredLevels(benchmark::State& state) {
   engine::testing::Harness h;

@@ -21,7 +21,7 @@ void BM_TickIdleComponents(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * n,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TickIdleComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickIdleComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 engine::Routine WaitLong() {
   for (;;) co_await engine::WaitForSeconds{1e9f};

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
+#include "engine/core/WorkCounters.h"
 #include "engine/io/PathQueue.h"
 
 namespace engine {
@@ -124,16 +125,19 @@ bool WriteNow(const fs::path& path, std::string_view text, Durability durability
 }  // namespace
 
 bool Files::Exists(const Path& path) {
+  WorkCounters::CountFileOperation();
   std::error_code ec;
   return fs::is_regular_file(path, ec);
 }
 
 bool Files::DirectoryExists(const Path& path) {
+  WorkCounters::CountFileOperation();
   std::error_code ec;
   return fs::is_directory(path, ec);
 }
 
 bool Files::CreateDirectory(const Path& path) {
+  WorkCounters::CountFileOperation();
   std::error_code ec;
   fs::create_directories(path, ec);
   if (fs::is_directory(path)) return true;
@@ -142,6 +146,7 @@ bool Files::CreateDirectory(const Path& path) {
 }
 
 bool Files::Delete(const Path& path) {
+  WorkCounters::CountFileOperation();
   bool removed = false;
   PathQueue::RunNow(path, [&] {
     std::error_code ec;
@@ -151,18 +156,21 @@ bool Files::Delete(const Path& path) {
 }
 
 ReadResult Files::ReadAllText(const Path& path) {
+  WorkCounters::CountFileOperation();
   ReadResult r;
   PathQueue::RunNow(path, [&] { r = ReadNow(path); });
   return r;
 }
 
 bool Files::WriteAllText(const Path& path, std::string_view text, Durability durability) {
+  WorkCounters::CountFileOperation();
   bool ok = false;
   PathQueue::RunNow(path, [&] { ok = WriteNow(path, text, durability); });
   return ok;
 }
 
 Task<ReadResult> Files::ReadAllTextAsync(const Path& path) {
+  WorkCounters::CountFileOperation();
   TaskSource<ReadResult> source;
   PathQueue::Enqueue(path, [path, source]() mutable {
     ReadResult r = ReadNow(path);
@@ -172,6 +180,7 @@ Task<ReadResult> Files::ReadAllTextAsync(const Path& path) {
 }
 
 Task<bool> Files::WriteAllTextAsync(const Path& path, std::string text) {
+  WorkCounters::CountFileOperation();
   TaskSource<bool> source;
   PathQueue::Enqueue(path, [path, text = std::move(text), source]() mutable {
     bool ok = WriteNow(path, text, Durability::Synced);

@@ -1,12 +1,15 @@
 // Analytics calls: recorded, events also written to the data folder.
 #include "engine/sdk/Analytics.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/PathQueue.h"
 #include "engine/sdk/CallLog.h"
 
 namespace engine::sdk {
@@ -21,14 +24,29 @@ nlohmann::ordered_json ParametersJson(const std::vector<Parameter>& parameters) 
   return out;
 }
 
+struct AppendQueue {
+  bool waitsAtQuit = false;
+};
+
+// The line is appended on a worker, in order with the file's other operations, so that logging
+// an event costs the main thread no file work; the run's quit waits for the appends.
 void AppendLine(const nlohmann::ordered_json& line) {
-  std::filesystem::path file = DataFolder::Path() / "analytics.jsonl";
-  std::ofstream out(file, std::ios::app);
-  if (!out) {
-    Log::Warning("Could not append to '{}'", file.string());
-    return;
+  if (AppendQueue& queue = RunLocal<AppendQueue>(); !queue.waitsAtQuit) {
+    queue.waitsAtQuit = true;
+    Runtime::Current().onQuit.Add([] { PathQueue::WaitIdle(); });
   }
-  out << line.dump() << '\n';
+  const std::filesystem::path folder = DataFolder::Resolve();
+  const std::filesystem::path file = folder / "analytics.jsonl";
+  PathQueue::Enqueue(file, [folder, file, text = line.dump() + '\n'] {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::ofstream out(file, std::ios::app);
+    if (!out) {
+      Log::Warning("Could not append to '{}'", file.string());
+      return;
+    }
+    out << text;
+  });
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Analytics: the analytics platform stand-in: dependency check, events with ordered typed
 // parameters, user id and properties, crash reporting and push messaging. Events are recorded
-// and appended as JSON lines to <data>/analytics.jsonl. Run-scoped; main thread.
+// and appended (on a worker) as JSON lines to <data>/analytics.jsonl. Run-scoped; main thread.
 #pragma once
 
 #include <cstdint>

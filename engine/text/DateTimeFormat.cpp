@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/WorkCounters.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/FormatError.h"
 
@@ -311,6 +312,7 @@ std::string DateTime::ToString(std::string_view format) const {
 }
 
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format, DateTimeStyles styles) {
+  WorkCounters::CountDateParse();
   try {
     std::vector<Token> tokens;
     Tokenize(PatternOf(format), [&](const Token& token) { tokens.push_back(token); });

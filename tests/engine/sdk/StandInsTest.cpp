@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io/PathQueue.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Attribution.h"
@@ -242,6 +243,7 @@ TEST(Analytics, DependencyCheckEventsAndTheJsonLinesFile) {
             R"({"name":"value","value":250},{"name":"item_name","value":"gacha"}]})");
   EXPECT_EQ(calls[3].call, "SetUserId");
 
+  engine::PathQueue::WaitIdle();  // events are appended on a worker
   std::ifstream in(h.dataDir() / "analytics.jsonl");
   std::vector<nlohmann::json> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
