@@ -11,6 +11,4 @@ jobs="$(nproc)"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
-# A test that fails is run once more before the run counts as failed: a few SDK tests wait on
-# real time and can miss under a fully loaded machine.
-ctest --preset "$preset" -j "$jobs" --timeout 300 --repeat until-pass:2 "$@"
+ctest --preset "$preset" -j "$jobs" --timeout 300 "$@"

@@ -45,27 +45,43 @@ class LogSendingTest : public SdkFixture {
   // next flush is due 15 s after the one that sent it.
   void SetUp() override {
     SdkFixture::SetUp();
+    // The start's jobs in frame order (a worker could flush before the retention log is queued,
+    // and the next flush would then wait 15 s of game time); the tests' own jobs on workers.
+    RunJobsInline();
     ASSERT_TRUE(StepUntil([] { return ZelmarMain::InitComplete(); }));
     ASSERT_TRUE(StepUntil(
         [&] { return AcceptedUuids(receiver_).size() == 1 && LogSendService::Instance().Pending().empty(); }));
     Drain();
     receiver_.Clear();
+    ZAction::SetExecutor({});
   }
   std::size_t Batches() const { return receiver_.ReceivedOn(kBatch).size(); }
+  // Waits without stepping frames (game time stands still); the limit only ends a hung test.
+  static bool WaitFor(const std::function<bool()>& done) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+  }
 };
 
 TEST_F(LogSendingTest, LogsGoInOneBatchFifteenSecondsAfterThePreviousFlush) {
+  RunJobsInline();  // the flush posts inside the frame it is due in
   std::vector<std::string> sent = {Send(1), Send(2), Send(3)};
-  h().Seconds(14.0f);
-  Drain();
+  h().Seconds(14.9f);
   EXPECT_EQ(Batches(), 0u);
-  ASSERT_TRUE(StepUntil([&] { return Batches() == 1; }, 1.0f / 60.0f));
-  Drain();
+  h().Seconds(0.2f);
+  ASSERT_EQ(Batches(), 1u);
   EXPECT_EQ(AcceptedUuids(receiver_), sent);
   auto body = nlohmann::json::parse(receiver_.ReceivedOn(kBatch)[0].body);
   ASSERT_TRUE(body.is_array());
   EXPECT_TRUE(body[0].is_string());  // an array of JSON texts, not of objects
-  ASSERT_TRUE(StepUntil([] { return LogSendService::Instance().Pending().empty(); }));
+  EXPECT_TRUE(LogSendService::Instance().Pending().empty());
+  // The next flush is due 15 s after this one.
+  Send(4);
+  h().Seconds(14.7f);
+  EXPECT_EQ(Batches(), 1u);
+  h().Seconds(0.5f);
+  EXPECT_EQ(Batches(), 2u);
 }
 
 TEST_F(LogSendingTest, OfflineQueueKeepsTheNewest101Of150) {
@@ -140,8 +156,8 @@ TEST_F(LogSendingTest, StopAndContinueMoveTheQueueThroughTheDataFile) {
 TEST_F(LogSendingTest, StopDuringAPostLosesAndDuplicatesNothing) {
   receiver_.HoldAnswers();
   std::vector<std::string> sent = {Send(1), Send(2), Send(3)};
-  h().Seconds(15.5f);
-  ASSERT_TRUE(StepUntil([&] { return Batches() == 1; }));  // the post is in flight
+  h().Seconds(15.5f);  // the flush has started on a worker
+  ASSERT_TRUE(WaitFor([&] { return Batches() == 1; }));  // the post is in flight, its answer held
   h().runtime().Pause();
   receiver_.ReleaseAnswers();
   Drain();  // the post ends after the stop moved the queue into the store

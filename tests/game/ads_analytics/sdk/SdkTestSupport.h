@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/testing/Harness.h"
+#include "game/ads_analytics/sdk/ZAction.h"
 #include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
 #include "game/ads_analytics/sdk/ZFile.h"
 #include "game/ads_analytics/sdk/ZHttpClient.h"
@@ -161,8 +162,9 @@ class SdkFixture : public ::testing::Test {
     harness_->Restart();
     Install();
   }
-  // Steps frames of dt until the predicate holds or the wall-clock limit passes.
-  bool StepUntil(const std::function<bool()>& done, float dt = 0.0f, int limitMs = 5000) {
+  // Steps frames of dt until the predicate holds. The wall-clock limit only ends a hung test: a
+  // result must never depend on how fast the machine runs (keep dt 0 where worker threads race).
+  bool StepUntil(const std::function<bool()>& done, float dt = 0.0f, int limitMs = 60'000) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (std::chrono::steady_clock::now() < end) {
       harness_->Frame(dt);
@@ -172,6 +174,8 @@ class SdkFixture : public ::testing::Test {
     return done();
   }
   void Drain() { ZRun::Current().Drain(); }
+  // Jobs run inside the frame that starts them, so the frame a job runs in is exact.
+  void RunJobsInline() { ZAction::SetExecutor([](std::function<void()> work) { work(); }); }
 
   engine::testing::Harness& h() { return *harness_; }
 
