@@ -3,6 +3,7 @@
 
 #include "game/ads_analytics/sdk/AnalyticConfig.h"
 #include "game/ads_analytics/sdk/CorePopupForceUpdate.h"
+#include "game/ads_analytics/sdk/LogSendService.h"
 #include "game/ads_analytics/sdk/PlayTimeCheckService.h"
 #include "game/ads_analytics/sdk/RetentionCheckService.h"
 #include "game/ads_analytics/sdk/ZAction.h"
@@ -25,6 +26,9 @@ void AfterFirstScene() {
   ZThreadService::Init();
   ZAction::InitZAction();
   ZPlayerInfoRepo::Init();
+  // The log queue starts with the run, not with its first log, so logs saved by an earlier run
+  // are sent even when this one logs nothing.
+  ZelmarAnalytics::LogSendService::Instance();
   ZelmarAnalytics::PlayTimeCheckService::Init();
   ZelmarAnalytics::RetentionCheckService::Init();
   AnalyticConfigs::AssignEvent();

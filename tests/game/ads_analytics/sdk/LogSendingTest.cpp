@@ -45,13 +45,13 @@ class LogSendingTest : public SdkFixture {
   // next flush is due 15 s after the one that sent it.
   void SetUp() override {
     SdkFixture::SetUp();
-    // The start's jobs in frame order (a worker could flush before the retention log is queued,
-    // and the next flush would then wait 15 s of game time); the tests' own jobs on workers.
+    // The start's jobs run in frame order: the queue's first flush, at the start, finds it
+    // empty; the retention log, queued once the start has succeeded, goes with the next one.
     RunJobsInline();
     ASSERT_TRUE(StepUntil([] { return ZelmarMain::InitComplete(); }));
-    ASSERT_TRUE(StepUntil(
-        [&] { return AcceptedUuids(receiver_).size() == 1 && LogSendService::Instance().Pending().empty(); }));
-    Drain();
+    h().Seconds(15.5f);
+    ASSERT_EQ(AcceptedUuids(receiver_).size(), 1u);
+    ASSERT_TRUE(LogSendService::Instance().Pending().empty());
     receiver_.Clear();
     ZAction::SetExecutor({});
   }
@@ -67,9 +67,9 @@ class LogSendingTest : public SdkFixture {
 TEST_F(LogSendingTest, LogsGoInOneBatchFifteenSecondsAfterThePreviousFlush) {
   RunJobsInline();  // the flush posts inside the frame it is due in
   std::vector<std::string> sent = {Send(1), Send(2), Send(3)};
-  h().Seconds(14.9f);
+  h().Seconds(14.3f);  // the set-up's flush ended about 14.5 s ago
   EXPECT_EQ(Batches(), 0u);
-  h().Seconds(0.2f);
+  h().Seconds(0.3f);
   ASSERT_EQ(Batches(), 1u);
   EXPECT_EQ(AcceptedUuids(receiver_), sent);
   auto body = nlohmann::json::parse(receiver_.ReceivedOn(kBatch)[0].body);
@@ -184,6 +184,21 @@ TEST_F(LogSendingTest, QuitDuringAPostKeepsTheLogsOnDisk) {
   std::vector<std::string> uuids;
   for (auto& e : saved) uuids.push_back(nlohmann::json::parse(e["data"].get<std::string>())["uuid"]);
   EXPECT_EQ(uuids, sent);
+}
+
+TEST_F(LogSendingTest, LogsSavedAtQuitAreSentOnceOnALaterStartThatLogsNothing) {
+  receiver_.SetMode(Mode::Fail);
+  std::vector<std::string> sent = {Send(1), Send(2)};
+  Restart();  // the quit keeps both in the data file
+  receiver_.SetMode(Mode::Ok);
+  // The next start sends no log of its own (same day: no retention log), yet delivers the saved ones.
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    RunJobsInline();
+    h().Seconds(31.0f);
+    EXPECT_EQ(AcceptedUuids(receiver_), sent);
+    Restart();
+  }
 }
 
 TEST_F(LogSendingTest, BatchErrorsAreLoggedAndBannerRevenueIsSummedPerKey) {
