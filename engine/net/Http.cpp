@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/net/CurlApi.h"
+#include "engine/net/HostWarnings.h"
 #include "engine/net/UrlPolicy.h"
 
 namespace engine {
@@ -113,6 +114,24 @@ void Configure(CURL* easy, CURLSH* share, const HttpRequest& request, std::strin
   }
 }
 
+// The handshake or the certificate check failed (not the connection itself).
+bool IsTlsFailure(CURLcode code) {
+  switch (code) {
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CRL_BADFILE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 HttpResponse Perform(const HttpRequest& request) {
   HttpResponse response;
   if (!net::CurlLibrary().Load()) {
@@ -135,6 +154,10 @@ HttpResponse Perform(const HttpRequest& request) {
   CURLcode code = curl_easy_perform(easy.get());
   if (code != CURLE_OK) {
     response.error = detail[0] ? detail.data() : curl_easy_strerror(code);
+    if (IsTlsFailure(code)) {
+      const std::string host = UrlPolicy::HostOf(request.url);
+      HostWarnings::Warn(host, "TLS check of '" + host + "' failed", response.error);
+    }
     return response;
   }
   long status = 0;
@@ -149,7 +172,8 @@ HttpResponse Perform(const HttpRequest& request) {
 
 HttpResponse Http::Send(const HttpRequest& request) {
   if (std::optional<std::string> refusal = UrlPolicy::Refusal(request.url)) {
-    Log::Error("HTTP {} refused: {}", HttpMethodName(request.method), *refusal);
+    const std::string host = UrlPolicy::HostOf(request.url);
+    HostWarnings::Warn(host, fmt::format("HTTP {} to '{}' refused", HttpMethodName(request.method), host), *refusal);
     HttpResponse response;
     response.error = *refusal;
     return response;

@@ -56,6 +56,11 @@ bool UrlPolicy::IsLoopbackHost(std::string_view hostText) {
   return false;
 }
 
+std::string UrlPolicy::HostOf(std::string_view url) {
+  std::optional<UrlParts> parts = Parse(url);
+  return parts && !parts->host.empty() ? parts->host : std::string(url);
+}
+
 std::optional<std::string> UrlPolicy::Refusal(std::string_view url) {
   std::optional<UrlParts> parts = Parse(url);
   if (!parts) return "malformed URL '" + std::string(url) + "'";

@@ -13,6 +13,8 @@ class UrlPolicy {
   // Why a URL is refused, or nullopt when it may be requested.
   static std::optional<std::string> Refusal(std::string_view url);
   static bool IsLoopbackHost(std::string_view host);
+  // The host a URL names (lower case), or the URL itself when it names none.
+  static std::string HostOf(std::string_view url);
 };
 
 }  // namespace engine

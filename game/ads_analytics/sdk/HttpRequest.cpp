@@ -3,6 +3,9 @@
 
 #include <map>
 
+#include "engine/net/HostWarnings.h"
+#include "engine/net/UrlPolicy.h"
+
 #include "game/ads_analytics/sdk/ZHttpClient.h"
 #include "game/ads_analytics/sdk/ZSdkException.h"
 
@@ -24,7 +27,12 @@ void HttpRequest::Invoke() {
   Result.reset();
   exception_ = nullptr;
   try {
-    if (!IsAllowedUrl(URL)) throw ZSdkException("Refused address (https only, plain http for loopback): " + URL);
+    if (!IsAllowedUrl(URL)) {
+      const std::string host = engine::UrlPolicy::HostOf(URL);
+      const std::string reason = "https only, plain http for loopback hosts";
+      engine::HostWarnings::Warn(host, "Publisher SDK: the address '" + URL + "' of '" + host + "' is refused", reason);
+      throw ZSdkException("Refused address (" + reason + "): " + URL);
+    }
     ZHttpMessage message;
     message.method = RequestType;
     message.url = URL;

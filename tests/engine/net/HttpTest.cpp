@@ -167,13 +167,33 @@ TEST(Http, AsyncHeadCompletesOnTheMainThread) {
   EXPECT_EQ(*completedOn, std::this_thread::get_id());
 }
 
-TEST(Http, PlainHttpRefusedForNonLoopbackHosts) {
+TEST(Http, PlainHttpRefusedForNonLoopbackHostsWarnedOncePerHost) {
   engine::testing::Harness h;
   HttpResponse r = Http::Send(HttpRequest{HttpMethod::Get, "http://example.com/", std::nullopt, {}, 1000});
   EXPECT_EQ(r.kind, HttpResultKind::ConnectionError);
   EXPECT_EQ(r.error, "plain http is refused for the non-loopback host 'example.com'");
-  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
-                               "HTTP GET refused: plain http is refused for the non-loopback host 'example.com'"));
+  Http::Send(HttpRequest{HttpMethod::Post, "http://example.com/again", "{}", {}, 1000});
+  Http::Send(HttpRequest{HttpMethod::Get, "ftp://127.0.0.2/file", std::nullopt, {}, 1000});
+  Http::Send(HttpRequest{HttpMethod::Get, "ftp://127.0.0.2/other", std::nullopt, {}, 1000});
+  const std::vector<std::string> expected = {
+      "HTTP GET to 'example.com' refused: plain http is refused for the non-loopback host 'example.com'",
+      "HTTP GET to '127.0.0.2' refused: the scheme 'ftp' is not supported"};
+  EXPECT_EQ(h.log().Texts(engine::LogLevel::Warning), expected);
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST(Http, FailedTlsCheckWarnedOncePerHost) {
+  engine::testing::Harness h;
+  LoopbackServer server;  // plain http: the TLS handshake fails
+  std::string url = server.Url("/hello");
+  url.replace(0, std::string("http://127.0.0.1").size(), "https://localhost");
+  for (int i = 0; i < 3; ++i) {
+    HttpResponse r = Http::Send(HttpRequest{HttpMethod::Get, url, std::nullopt, {}, 3000});
+    EXPECT_EQ(r.kind, HttpResultKind::ConnectionError);
+  }
+  auto warnings = h.log().Texts(engine::LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].rfind("TLS check of 'localhost' failed: ", 0), 0u) << warnings[0];
 }
 
 TEST(UrlPolicy, LoopbackAndSchemes) {

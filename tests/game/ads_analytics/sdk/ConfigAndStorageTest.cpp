@@ -5,6 +5,7 @@
 #include "SdkTestSupport.h"
 #include "game/ads_analytics/sdk/AnalyticConfig.h"
 #include "game/ads_analytics/sdk/CorePopupForceUpdate.h"
+#include "game/ads_analytics/sdk/HttpRequest.h"
 #include "game/ads_analytics/sdk/ZConfigRepo.h"
 #include "game/ads_analytics/sdk/ZDataPool.h"
 #include "game/ads_analytics/sdk/ZLogKinds.h"
@@ -141,6 +142,23 @@ TEST(UrlPolicyTest, HttpsEverywhereAndPlainHttpOnlyOnLoopback) {
                  {"http://localhost/x", true}, {"http://[::1]:80/x", true}, {"http://logs.example.com/x", false},
                  {"http://127.evil.com/x", false}, {"ftp://127.0.0.1/x", false}, {"https://", false}})
     EXPECT_EQ(IsAllowedUrl(c.url), c.allowed) << c.url;
+}
+
+TEST(SdkHttpRequestTest, ARefusedAddressIsWarnedOncePerHost) {
+  engine::testing::Harness h;
+  for (const char* url : {"http://logs.example.org/event-log-v2", "http://logs.example.org/batch/event-log-v2",
+                          "ftp://files.example.org/x"}) {
+    HttpRequest request;
+    request.URL = url;
+    request.Invoke();
+    EXPECT_FALSE(request.Result.has_value());
+    EXPECT_NE(request.Exception(), nullptr);
+  }
+  auto warnings = h.log().Texts(engine::LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("'logs.example.org'"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("https only"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("'files.example.org'"), std::string::npos) << warnings[1];
 }
 
 class StorageTest : public SdkFixture {};
