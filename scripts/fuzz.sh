@@ -20,6 +20,8 @@ fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${targets[@]}"
 
+# A sanitizer report ends the target with a failure (also for checks built to recover).
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 status=0
 for target in "${targets[@]}"; do
   name="${target#fuzz-}"
