@@ -47,6 +47,7 @@
 #include "game/cooking_live/ThoughtState.h"
 #include "game/cooking_live/Topping1Step.h"
 #include "game/cooking_live/Topping2Step.h"
+#include "game/cooking_live/ViewerRequestNotify.h"
 #include "game/cooking_live/VirtualCommentCtrl.h"
 #include "game/cooking_live/VirtualViewerCtrl.h"
 #include "game/ui/AnimatedPanel.h"
@@ -104,4 +105,5 @@ void RegisterCookingLive() {
   TypeRegistry::Register<Topping1Step>();
   TypeRegistry::Register<Topping2Step>();
   TypeRegistry::Register<FireworkCtrl>();
+  TypeRegistry::Register<ViewerRequestNotify>();
 }

@@ -54,6 +54,11 @@ void MakeJellyPanel::ShowIntro(std::function<void()> onComplete) {
 }
 
 void MakeJellyPanel::ShowOuttro(std::function<void()> onComplete) {
+  if (!_uiAnimCtrl) {  // never shown, so nothing to play out
+    if (onComplete) onComplete();
+    gameObject().SetActive(false);
+    return;
+  }
   engine::Ref<MakeJellyPanel> self(this);
   _uiAnimCtrl->PlayOutro([self, cb = std::move(onComplete)] {
     if (cb) cb();

@@ -280,6 +280,74 @@ make = node("MakeJellyPanel", rect=FULL, active=False, comps=[
             button("DoneBtn", (0, -130), (320, 110), S["green"], "CK.done", active=False)])])
 write("Prefabs/Cooking/MakeJellyPanel.json", make)
 
+# ---- the pre-cooking screen: the chat, the phone, the viewer's request card ----
+write("SO/TextArray/ViewerNames.json", {"Texts": ["Mochi", "Bunbun", "Kiki", "Peanut", "Lulu", "Tofu", "Bao"]})
+write("SO/TextArray/PreCookingComments-English.json", {"Texts": [
+    "Hello!", "Yay, jelly time!", "Make a bear one please (emoji)", "I love this stream", "So cute!",
+    "What colour today?", "Strawberry is the best", "Hi from far away!"]})
+write("SO/TextArray/PreCookingComments-Vietnamese.json", {"Texts": [
+    "Xin chào!", "Yeah, đến giờ làm thạch!", "Làm con gấu đi (emoji)", "Mình thích buổi live này", "Dễ thương quá!",
+    "Hôm nay màu gì?", "Dâu là nhất", "Chào từ xa nha!"]})
+AVATARS = [S["avatar0"], S["avatar1"], S["avatar2"]]
+row = node("Row", (0, 0), (600, 90), [
+    {"$type": "CommentCtrl", "_commentTxt": ref("Chat/Row/Text", "Text"), "_avatar": ref("Chat/Row/Avatar", "Image"),
+     "_cmtFrame": ref("Chat/Row/Frame", "Image"), "_maxChar": 30}], [
+    image("Frame", (40, 0), (520, 80), S["chat"], raycast=False),
+    image("Avatar", (-260, 0), (70, 70), S["avatar0"], raycast=False),
+    text("Text", (40, 0), (500, 70), "", 30)], active=False)
+card_dish = node("Dish", (-230, 0), (240, 240), [
+    {"$type": "DecorCtrl", "_mukbangItemIcon": ref("RequestCard/Dish/Jelly", "Image"),
+     "_slots": [{"key": "Plate", "value": ref("RequestCard/Dish/Plate", "Image")},
+                {"key": "Topping1", "value": ref("RequestCard/Dish/Topping1", "Image")}]}],
+    [image("Plate", (0, -60), (220, 70), raycast=False), image("Jelly", (0, 0), (160, 140), raycast=False),
+     image("Topping1", (0, 70), (70, 70), raycast=False)])
+card_dish["rect"]["scale"] = [0.6, 0.6, 1]
+pre = node("PreCookingPanel", rect=FULL, active=False, comps=[
+    {"$type": "PreCookingPanel", "_botAvatarts": AVATARS, "_botNameData": asset("SO/TextArray/ViewerNames"),
+     "_countToPlaySubGameplay": 3, "_viewerRequest": ref("RequestCard", "ViewerRequestNotify"),
+     "_virtualComment": ref("Chat", "VirtualCommentCtrl"), "_chatMain": S["chat"],
+     "_makeJellyBtn": ref("Bottom/MakeBtn", "Button"), "_phoneCtrl": ref("Phone", "PhoneCtrl"),
+     "_soundMessage": A["message"], "_soundBMG": A["precooking"], "_timeToComment": 1.5, "_timeShowMessage": 2.0,
+     "_rect": ref("AdsRect", "RectTransform")},
+    {"$type": "Image", "sprite": sprite(UI + "pre-cooking-bg", [1080, 1920], "#FCE4EC")}], children=[
+    node("Header", (0, 800), (960, 140), [{"$type": "CanvasGroup"},
+                                         {"$type": "MoveFade", "_moveFadeIntro": asset("SO/UIAnim/FadeIn"),
+                                          "_moveFadeOuttro": asset("SO/UIAnim/FadeOut")}, {"$type": "UIAnim"}],
+         [ltext("Title", (0, 0), (960, 120), "CK.preCooking", 64, "#AD1457")]),
+    dict(node("CoinBar", (330, 660), (360, 96)), prefab="Prefabs/UI/CoinBar"),
+    node("AdsRect", (400, 480), (200, 200)),
+    image("Streamer", (0, 260), (420, 520), sprite(UI + "streamer-desk", [420, 520], "#F8BBD0"), raycast=False),
+    node("Chat", (-160, -250), (620, 520), [
+        {"$type": "VirtualCommentCtrl", "_commentTemplate": ref("Chat/Row", "CommentCtrl"), "_delayComment": 1.2,
+         "_commentDatas": [{"key": "English", "value": asset("SO/TextArray/PreCookingComments-English")},
+                           {"key": "Vietnamese", "value": asset("SO/TextArray/PreCookingComments-Vietnamese")}],
+         "_botNameData": asset("SO/TextArray/ViewerNames"), "_botAvatarts": AVATARS, "_maxShow": 5}], [row]),
+    node("Phone", (380, -80), (180, 220), [{"$type": "PhoneCtrl", "_phoneIcon": ref("Phone/Icon", "Image"),
+                                          "_notiIcon": ref("Phone/Badge", "Image"),
+                                          "_vibrantIcon": ref("Phone/Waves", "Image"),
+                                          "_timePerVibrant": 0.05, "_amplitude": 8}], [
+        image("Waves", (0, 0), (180, 200), S["vibrant"], raycast=False, active=False),
+        image("Icon", (0, 0), (120, 180), S["phone"], raycast=False),
+        image("Badge", (50, 80), (48, 48), S["noti"], raycast=False, active=False)]),
+    node("RequestCard", (0, 330), (760, 300), [
+        {"$type": "Image", "sprite": S["card"]},
+        {"$type": "ViewerRequestNotify", "_rewardTxt": ref("RequestCard/Reward/Amount", "Text"),
+         "_icon": ref("RequestCard/Dish", "DecorCtrl"), "_botAvt": ref("RequestCard/Avatar", "Image"),
+         "_botName": ref("RequestCard/Name", "Text"), "_coinBarCtrl": ref("CoinBar", "CoinBarCtrl"),
+         "_delayToShow": 0.5}], [
+        card_dish,
+        image("Avatar", (60, 70), (100, 100), S["avatar0"], raycast=False),
+        text("Name", (220, 70), (240, 70), "", 38),
+        ltext("Wants", (140, -10), (440, 60), "CK.request", 34),
+        image("Reward", (140, -80), (220, 70), S["price"], raycast=False, children=[
+            image("Coin", (-80, 0), (60, 60), S["coin"], raycast=False), text("Amount", (20, 0), (140, 60), "0", 40)])],
+        active=False),
+    node("Bottom", (0, -760), (1080, 240), [{"$type": "CanvasGroup"},
+                                           {"$type": "MoveFade", "_moveFadeIntro": asset("SO/UIAnim/FadeIn"),
+                                            "_moveFadeOuttro": asset("SO/UIAnim/FadeOut")}, {"$type": "UIAnim"}],
+         [button("MakeBtn", (0, 0), (480, 140), S["green"], "CK.make")])])
+write("Prefabs/Cooking/PreCookingPanel.json", pre)
+
 # ---- the completed screen ----
 completed = node("CompletedPanel", rect=FULL, active=False, comps=[
     {"$type": "CompletedPanel", "_delay": 2.0, "_completeSound": A["complete"],

@@ -20,7 +20,7 @@ std::vector<std::string> Names(const std::vector<DecorItemSO*>& items) {
 
 TEST_F(KitchenTest, AWholeJellyIsMadeByInput) {
   OpenKitchen();
-  MakeJelly("heart", "strawberry", "cherry", "sprinkles");
+  player.MakeJelly("heart", "strawberry", "cherry", "sprinkles");
   ASSERT_TRUE(harness.FramesUntil([] { return Ui()->Completed()->gameObject().activeInHierarchy(); }, 3.0f));
   EXPECT_EQ(Names(DataCache::LiveItem().second),
             (std::vector<std::string>{"plate-white", "heart", "strawberry", "cherry", "sprinkles"}));
