@@ -10,6 +10,8 @@
 #include "game/progression/DailyMissionPopup.h"
 #include "game/progression/DailyMissionTagCtrl.h"
 #include "game/progression/SpecialDailyMissionSO.h"
+#include "game/progression/MilestoneIconCtrl.h"
+#include "game/progression/MilestoneProcessCtrl.h"
 #include "game/progression/MissionCompleteNotify.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/progression/PartTimeJobPanel.h"
@@ -31,6 +33,8 @@ void RegisterProgression() {
   RegisterFieldsAsset<SpecialDailyMissionSO>();
   TypeRegistry::Register<MissionNotifyCtrl>();
   TypeRegistry::Register<MissionCompleteNotify>();
+  TypeRegistry::Register<MilestoneIconCtrl>();
+  TypeRegistry::Register<MilestoneProcessCtrl>();
   TypeRegistry::Register<PartTimeJobPanel>();
   TypeRegistry::Register<DecorPanel>();
   TypeRegistry::Register<DecorRoomModePanel>();
