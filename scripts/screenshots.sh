@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset debug >/dev/null
-cmake --build --preset debug -j "${JOBS:-$(nproc)}" --target quimbel
+cmake --build --preset debug -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot
 exe=build/debug/app/quimbel
 out=docs/screens
 mkdir -p "$out"
@@ -35,4 +35,17 @@ want home && shot home --seconds 8
 want settings && shot settings --seconds 6 --tap 250,200@4.5
 # A test interstitial over home, its countdown over and the close button offered.
 want interstitial && shot interstitial --seconds 8 --show-test-ad interstitial
+# The login calendar, opened by itself at level 2, its first day claimed by a tap on the claim.
+if want daily-login; then
+  mkdir -p "$work/daily-login"
+  printf '{"Coin": 500, "UserName": "Player", "Exp": 500, "Followers": 0, "PurchasedItems": [], "FurnitureUsed": []}' \
+    >"$work/daily-login/user-data.json"
+  shot daily-login --seconds 7 --tap 540,1560@5.5
+fi
+# A completed-mission notice slid in over home.
+if want mission-notice; then
+  echo "$out/mission-notice.png"
+  build/debug/tests/game-progression-noticeshot --data-dir "$work/mission-notice" --out "$out/mission-notice.png" \
+    >"$work/mission-notice.log" 2>&1 || { cat "$work/mission-notice.log" >&2; exit 1; }
+fi
 exit 0

@@ -33,12 +33,14 @@ def login_slot(i):
     size = [840, 300] if last else [260, 300]
     kids = [text("DayTxt", [0, 110], [240, 60], "Day %d" % (i + 1), 40)]
     if last:
-        kids.append(node("Skin", [-220, -10], [220, 260], [], comps=[
+        skin = node("Skin", [-220, -20], [220, 260], [], comps=[
             {"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/streamer"),
-             "initialSkinName": "skin_1", "startingAnimation": "idle", "startingLoop": True}]))
+             "initialSkinName": "skin_1", "startingAnimation": "idle", "startingLoop": True}])
+        skin["rect"]["scale"] = [0.42, 0.42, 1]
+        kids.append(skin)
         kids.append(ltext("SkinTxt", [160, -10], [440, 120], "DL.skin", 50))
     else:
-        kids.append(image("Icon", [0, 0], [120, 120], "Sprites/UI/Dialogs/coin"))
+        kids.append(image("Icon", [0, 0], [120, 120], PRG + "coin"))
         kids.append(text("CoinTxt", [0, -100], [240, 60], str(DAY_COINS[i]), 44))
     kids.append(image("Seal", [0, 0], [150, 150], PRG + "seal", active=False))
     n = node("Slot%d" % (i + 1), SLOT_POS[i], size, kids, comps=[
@@ -48,11 +50,11 @@ def login_slot(i):
     return n
 slots = [login_slot(i) for i in range(7)]
 login_content = [
-    ltext("Title", [0, 590], [760, 110], "DL.title", 64),
-    {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [0, 500]}},
+    ltext("Title", [0, 665], [760, 110], "DL.title", 64),
+    {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [0, 560]}},
     image("Point", SLOT_POS[0], [284, 324], PRG + "marker"),
 ] + slots + [
-    lbutton("ClaimBtn", [0, -580], [360, 120], "DL.claim"),
+    lbutton("ClaimBtn", [0, -600], [360, 120], "DL.claim"),
     image("Stamp", [0, 0], [190, 190], PRG + "stamp", active=False),
 ]
 add("Prefabs/Progression/DailyLoginPopup", dialog("DailyLoginPopup", "DailyLoginPopup", {
@@ -64,7 +66,7 @@ add("Prefabs/Progression/DailyLoginPopup", dialog("DailyLoginPopup", "DailyLogin
     "_claimBtn": ref("Popup/ClaimBtn", "Button"), "_point": ref("Popup/Point"),
     "_coinBarCtrl": ref("Popup/CoinBar", "CoinBarCtrl"),
     "_tickSound": asset("Audio/Sounds/tick"),
-}, login_content, size=(960, 1400)))
+}, login_content, size=(960, 1520)))
 
 # Two notice views stacked at the top of the screen, each sliding in from the left.
 def notice(i):
