@@ -47,7 +47,15 @@ void VirtualCommentCtrl::StartComment() {
   m_ShowNext = true;
   m_CommentShowing.clear();
   if (loop_.IsRunning()) StopCoroutine(loop_);
-  loop_ = StartCoroutine(StartShowComment(this));
+  // Asked while the column is not yet active (its screen is being enabled): it starts with it.
+  startPending_ = !gameObject().activeInHierarchy();
+  if (!startPending_) loop_ = StartCoroutine(StartShowComment(this));
+}
+
+void VirtualCommentCtrl::OnEnable() {
+  if (!startPending_) return;
+  startPending_ = false;
+  if (m_ShowNext) loop_ = StartCoroutine(StartShowComment(this));
 }
 
 void VirtualCommentCtrl::Stop() { m_ShowNext = false; }
@@ -85,6 +93,7 @@ engine::Sprite* VirtualCommentCtrl::RandBotAvatar() {
 
 void VirtualCommentCtrl::OnDisable() {
   m_ShowNext = false;
+  startPending_ = false;
   m_CommentShowing.clear();
   for (engine::GameObject* row : gameObject().Children())
     if (!_commentTemplate || row != &_commentTemplate->gameObject()) engine::DestroyImmediate(row);

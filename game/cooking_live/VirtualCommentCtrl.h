@@ -55,6 +55,7 @@ class VirtualCommentCtrl : public engine::Script {
   std::size_t QueueSize() const { return _commentQueue.size(); }
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -65,4 +66,5 @@ class VirtualCommentCtrl : public engine::Script {
   bool m_ShowNext = false;
   std::deque<Comment> _commentQueue;
   engine::RoutineHandle loop_;
+  bool startPending_ = false;
 };

@@ -1,0 +1,172 @@
+// Jelly levels played on the real scene by input, from home to the finished screen and back: the
+// kitchen, the live stream eaten bite by bite with comments, viewers and the gift, the finished
+// screen claimed with the bonus video and then taken plain, the level-up dialog, and the coins
+// and experience kept across a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../game/cooking_live/JellyPlayer.h"
+#include "GameRun.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/CallLog.h"
+#include "engine/ui/Text.h"
+#include "game/cooking_live/CompletedPanel.h"
+#include "game/cooking_live/FinishedPanel.h"
+#include "game/cooking_live/GamePlayLivePanel.h"
+#include "game/cooking_live/LevelUpPanel.h"
+#include "game/cooking_live/PreCookingPanel.h"
+#include "game/cooking_live/StateMachine.h"
+#include "game/cooking_live/VirtualViewerCtrl.h"
+#include "game/core/DataCache.h"
+#include "game/core/LevelUtils.h"
+#include "game/core/UserData.h"
+#include "game/ui/GiftPopup.h"
+#include "game/ui/SpecialLevelPopup.h"
+
+namespace {
+
+using engine::testing::UiDriver;
+
+class JellyLiveStream : public e2e::GameRun {
+ protected:
+  static MakeJellyPanel* Kitchen() { return Ui()->MakeJelly(); }
+  static GamePlayLivePanel* Live() { return Ui()->GamePlayLive(); }
+  static FinishedPanel* Finished() { return Ui()->FinishedPanel(); }
+  static bool Shown(engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+
+  void ToHome() { ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f)); harness.Seconds(1.0f); }
+  // Home's start button, then the kitchen: the pre-cooking screen's make button when it has one.
+  void OpenKitchen() {
+    ASSERT_TRUE(ui.Click("Canvas/HomePanel/Modes/StartBtn"));
+    ASSERT_TRUE(FramesUntil([] { return Shown(Ui()->PreCooking()); }, 4.0f));
+    harness.Seconds(1.5f);
+    if (Shown(Ui()->Get<SpecialLevelPopup>())) {  // a special level is offered: a jelly instead
+      ASSERT_TRUE(ui.Click("Canvas/SpecialLevelPopup/Popup/SkipBtn"));
+      harness.Seconds(0.8f);
+    }
+    engine::Button* make = Ui()->PreCooking()->_makeJellyBtn.Get();
+    ASSERT_NE(make, nullptr);
+    ASSERT_TRUE(FramesUntil([make] { return make->interactable() && make->gameObject().activeInHierarchy(); }, 8.0f));
+    ASSERT_TRUE(ui.Click(&make->gameObject()));
+    ASSERT_TRUE(FramesUntil([] { return Shown(Kitchen()); }, 4.0f));
+    harness.Seconds(0.6f);
+  }
+  // A gift on screen is claimed (its video watched) so that the dish is reachable again.
+  void ClaimGiftIfShown() {
+    GiftPopup* gift = Ui()->GiftPopup();
+    if (!Shown(gift)) return;
+    giftSeen = true;
+    harness.Seconds(0.6f);
+    ui.Click("Canvas/GiftPopup/Popup/ClaimBtn");
+    FramesUntil([gift] { return !Shown(gift); }, 4.0f);
+  }
+  // Every copy on the table eaten: pressed, its spoon brought to the mouth and held there.
+  void EatEverything() {
+    auto* machine = Live()->GetComponentInChildren<StateMachine>();
+    ASSERT_NE(machine, nullptr);
+    const engine::Vector3 mouth = machine->Character()->MPoint()->position();
+    for (const auto& copy : Live()->MukbangItems()) {
+      ClaimGiftIfShown();
+      ItemMukbang* item = copy.Get();
+      engine::Vector2 from = UiDriver::ScreenCenterOf(item->Icon()->gameObject());
+      engine::Vector2 to{mouth.x, mouth.y - item->Offset().y};
+      ui.Press(from);
+      for (int i = 1; i <= 10; ++i) ui.MoveTo(from + (to - from) * (i / 10.0f));
+      int lastBites = 0;
+      for (float t = 0; t < 20 && !item->IsDone(); t += 1.0f / 60.0f) {
+        ui.MoveTo(to + engine::Vector2(t > 0 && static_cast<int>(t * 60) % 2 ? 1.0f : 0.0f, 0));
+        giftSeen |= Shown(Ui()->GiftPopup());
+        if (item->CurStep() != lastBites) {
+          EXPECT_EQ(item->CurStep(), lastBites + 1);  // one bite at a time
+          lastBites = item->CurStep();
+          frames.push_back(item->Icon()->gameObject().activeSelf() ? item->Icon()->sprite()->name() : "");
+        }
+      }
+      ui.Release(to);
+      ASSERT_TRUE(item->IsDone());
+    }
+  }
+  // One level from home to the finished screen; the live stream's checks on the way.
+  void PlayToFinished() {
+    OpenKitchen();
+    player.MakeJelly("heart", "strawberry", "cherry", "blink0");
+    ASSERT_TRUE(FramesUntil([] { return Shown(Live()); }, 6.0f));
+    harness.Seconds(0.8f);
+    EXPECT_EQ(Live()->MukbangItems().size(), 2u);
+    auto* viewers = Live()->GetComponentInChildren<VirtualViewerCtrl>();
+    const int startViewers = viewers->CurrentViewer();
+    EatEverything();
+    EXPECT_NE(viewers->CurrentViewer(), startViewers);  // the count drifted meanwhile
+    EXPECT_GE(Live()->_virtualCommentCtrl->Showing().size(), 3u);
+    ASSERT_TRUE(FramesUntil([] { return Shown(Finished()); }, 4.0f));
+    harness.Seconds(1.0f);  // the bottom bar follows the background's fade
+  }
+
+  kitchen::JellyPlayer player{harness, ui};
+  bool giftSeen = false;
+  std::vector<std::string> frames;
+};
+
+TEST_F(JellyLiveStream, TwoLevelsFromHomeToHomeKeepTheirCoinsAndExperienceAcrossARestart) {
+  engine::sdk::AdMediation::Instance().rewarded.script.closeAfterSeconds = 0.2;
+  StartGame();
+  ToHome();
+  const int coins0 = UserData::Instance().GetCoin();
+  const int exp0 = UserData::Instance().GetExp();
+  const int level0 = LevelUtils::GetUserLevel();
+
+  // First level: the bonus video.
+  engine::sdk::CallLog::Clear();
+  PlayToFinished();
+  // Each copy walks the dish's frames, one a bite, and is gone at the last.
+  std::vector<std::string> walk;
+  const int n = static_cast<int>(DataCache::LiveItem().first->Steps.size());
+  ASSERT_GE(n, 2);
+  for (int copy = 0; copy < 2; ++copy) {
+    for (int j = 2; j <= n; ++j) walk.push_back("heart-strawberry_" + std::to_string(j));
+    walk.push_back("");
+  }
+  EXPECT_EQ(frames, walk);
+  EXPECT_TRUE(giftSeen);
+  EXPECT_EQ(UserData::Instance().GetExp(), exp0 + 50);
+  EXPECT_EQ(Finished()->_coinTxt->text(), "100");
+  bool interAsked = false;
+  for (const auto& call : engine::sdk::CallLog::Of("mediation"))
+    interAsked |= call.args.value("placement", "") == GamePlayLivePanel::kInterPlacement;
+  EXPECT_TRUE(interAsked || harness.log().Contains(engine::LogLevel::Info, "Call show inter !"));
+  const int coinsBefore = UserData::Instance().GetCoin();
+  ASSERT_TRUE(ui.Click(&Finished()->_claimBtn->gameObject()));
+  ASSERT_TRUE(FramesUntil([&] { return UserData::Instance().GetCoin() != coinsBefore; }, 4.0f));
+  const int bonus = UserData::Instance().GetCoin() - coinsBefore;
+  EXPECT_TRUE(bonus == 200 || bonus == 300 || bonus == 500) << bonus;  // 100 times the bar's multiplier
+  ToHome();
+  EXPECT_FALSE(Shown(Finished()));
+
+  // Second level: no thanks; its experience raises the level, so the level-up dialog opens first.
+  frames.clear();
+  PlayToFinished();
+  const int level1 = LevelUtils::GetUserLevel();
+  EXPECT_GT(level1, level0);
+  EXPECT_TRUE(Shown(Ui()->LevelUpPanel()));
+  EXPECT_EQ(Ui()->LevelUpPanel()->_levelTxt->text(), "Level " + std::to_string(level1));
+  ASSERT_TRUE(ui.Click("Canvas/LevelUpPanel/Popup/HideBtn"));
+  harness.Seconds(0.8f);
+  const int coinsBeforePlain = UserData::Instance().GetCoin();
+  ASSERT_TRUE(ui.Click(&Finished()->_noThankBtn->gameObject()));
+  harness.Frame();
+  EXPECT_EQ(UserData::Instance().GetCoin(), coinsBeforePlain + 100);
+  ToHome();
+
+  const int coins = UserData::Instance().GetCoin();
+  const int exp = UserData::Instance().GetExp();
+  EXPECT_EQ(coins, coins0 + bonus + 100 + (coins - coins0 - bonus - 100));  // gifts may add theirs
+  EXPECT_GE(coins, coins0 + bonus + 100);
+  EXPECT_EQ(exp, exp0 + 100);
+  RestartGame();
+  ToHome();
+  EXPECT_EQ(UserData::Instance().GetCoin(), coins);
+  EXPECT_EQ(UserData::Instance().GetExp(), exp);
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+# Generates the live stream's content: python3 tools/live-prefabs/gen.py assets
+# The live-stream screen and the finished screen (Prefabs/Live/), the level-up dialog, the eating
+# character's two models (Skeletons/eater-a, eater-b), the screens' sprites, the bot comments and
+# names and the localization table live.csv.
+import json, os, sys
+
+OUT = sys.argv[1]
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
+KEYS = {
+    "LV.live": ("LIVE", "TRỰC TIẾP"),
+    "LV.feed": ("Drag the spoon to my mouth!", "Kéo thìa tới miệng mình nhé!"),
+    "LV.finished": ("Stream finished!", "Kết thúc buổi phát sóng!"),
+    "LV.claim": ("Claim", "Nhận"),
+    "LV.noThanks": ("No, thanks", "Không, cảm ơn"),
+    "LV.newUnlock": ("New items unlocked", "Vật phẩm mới đã mở khóa"),
+}
+BOTS = ["mochi_fan", "jellybean", "sweet.tooth", "kimchi_lover", "bubbletea99", "panda.eats", "sugar_rush",
+        "noodle_king", "cupcake.cat", "mango_sticky"]
+COMMENTS = {
+    "English": ["So yummy (emoji)", "That jelly looks amazing!", "Hi from Hanoi!", "Eat the cherry first!",
+                "(emoji)(emoji)", "How do you make it so shiny?", "My favourite streamer (emoji)",
+                "Bigger bites please!", "I'm hungry now", "What flavour is it?", "Wow (emoji)",
+                "Can you make a bear one next time?"],
+    "Vietnamese": ["Ngon quá (emoji)", "Thạch trông tuyệt vời!", "Chào từ Hà Nội!", "Ăn quả anh đào trước đi!",
+                   "(emoji)(emoji)", "Làm sao mà bóng thế?", "Streamer mình thích nhất (emoji)",
+                   "Cắn miếng to hơn đi!", "Mình đói rồi", "Vị gì thế bạn?", "Wow (emoji)",
+                   "Lần sau làm hình con gấu nhé!"],
+}
+
+
+def ref(path, comp=None):
+    r = {"$ref": path}
+    if comp: r["$component"] = comp
+    return r
+
+
+def asset(p): return {"$asset": p}
+
+
+def write(path, data):
+    f = os.path.join(OUT, path)
+    os.makedirs(os.path.dirname(f), exist_ok=True)
+    with open(f, "w") as fh:
+        fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
+
+
+def sprite(name, size, color):
+    path = "Sprites/UI/Live/" + name
+    write(path + ".json", {"size": size, "pivot": [0.5, 0.5], "color": color})
+    return asset(path)
+
+
+def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, rect=None):
+    n = {"name": name, "rect": rect or {"pos": list(pos), "size": list(size)}, "components": comps or []}
+    if children: n["children"] = children
+    if not active: n["active"] = False
+    return n
+
+
+def image(name, pos, size, spr=None, color=None, raycast=True, **kw):
+    c = {"$type": "Image"}
+    if spr: c["sprite"] = spr
+    if color: c["color"] = color
+    if not raycast: c["raycastTarget"] = False
+    return node(name, pos, size, [c] + kw.pop("comps", []), **kw)
+
+
+def text(name, pos, size, txt, fs=44, color="#4A3426", key=None, align="Center"):
+    comps = [{"$type": "Text", "text": txt, "fontSize": fs, "alignment": align, "color": color, "raycastTarget": False}]
+    if key: comps.append({"$type": "TMProLocalized", "LocalizationKey": key})
+    return node(name, pos, size, comps)
+
+
+def button(name, pos, size, spr, label_key, fs=46, extra=None):
+    ch = [text("Text", (0, 0), (size[0] - 30, size[1] - 20), KEYS[label_key][0], fs, "#FFFFFF", label_key)]
+    return node(name, pos, size, [{"$type": "Image", "sprite": spr}, {"$type": "Button"}], ch + (extra or []))
+
+
+# ---- the eating character: two models, each a skeleton with a face per state ----
+FACE = {  # attachment name -> (size, colour)
+    "eye": ([30, 44], "#3E2723"), "eye-big": ([40, 56], "#3E2723"), "eye-happy": ([44, 14], "#3E2723"),
+    "eye-squint": ([40, 8], "#3E2723"), "eye-closed": ([40, 6], "#5D4037"),
+    "smile": ([70, 18], "#D84315"), "open-small": ([50, 36], "#B71C1C"), "open-wide": ([80, 70], "#8E0000"),
+    "chew": ([64, 24], "#C62828"), "grin": ([100, 36], "#D84315"), "sour": ([40, 14], "#6D4C41"),
+    "o": ([40, 48], "#8E0000"), "shiver": ([84, 14], "#4FC3F7"), "fire": ([90, 50], "#FF6D00"),
+    "wavy": ([84, 20], "#558B2F"), "drool": ([60, 44], "#E57373"),
+    "blush": ([60, 24], "#F48FB1"), "cold": ([60, 24], "#81D4FA"), "none": ([1, 1], "#00000000"),
+}
+
+
+def mouth_keys(*pairs):
+    return [{"time": t, "name": n} for t, n in pairs]
+
+
+def face(duration, eyes, mouth, cheeks="none", head_y=None):
+    a = {"duration": duration, "attachments": {
+        "eye-left": mouth_keys(*eyes), "eye-right": mouth_keys(*eyes), "mouth": mouth_keys(*mouth),
+        "cheeks": mouth_keys((0, cheeks))}}
+    if head_y: a["bones"] = {"head": [{"time": t, "x": x, "y": y} for t, x, y in head_y]}
+    return a
+
+
+ANIMS = {
+    "idle": face(2.0, [(0, "eye"), (1.8, "eye-closed"), (1.9, "eye")], [(0, "smile")]),
+    "hungry": face(1.5, [(0, "eye-big")], [(0, "open-small"), (0.75, "drool")]),
+    "hungry1": face(1.5, [(0, "eye-big"), (0.7, "eye-closed"), (0.8, "eye-big")], [(0, "drool"), (0.75, "open-small")]),
+    "before-eat": face(0.6, [(0, "eye-big")], [(0, "open-wide")]),
+    "eating": face(0.8, [(0, "eye-happy")], [(0, "open-wide"), (0.2, "chew"), (0.4, "open-small"), (0.6, "chew")]),
+    "happyface": face(1.2, [(0, "eye-happy")], [(0, "grin")], "blush"),
+    "happyface-2": face(1.2, [(0, "eye-happy"), (0.6, "eye-closed"), (0.7, "eye-happy")], [(0, "grin")], "blush",
+                        [(0, 0, 0), (0.6, 0, 14), (1.2, 0, 0)]),
+    "sourface": face(1.2, [(0, "eye-squint")], [(0, "sour")]),
+    "spicefire": face(1.2, [(0, "eye-big")], [(0, "fire")], "blush"),
+    "disgurt": face(1.2, [(0, "eye-squint")], [(0, "wavy")]),
+    "coldface": face(1.2, [(0, "eye-closed")], [(0, "shiver")], "cold"),
+    "selfie-peace": face(1.0, [(0, "eye-happy")], [(0, "grin")], "blush", [(0, 0, 0), (0.5, -20, 0), (1.0, 0, 0)]),
+    "selfie-wink": face(1.0, [(0, "eye"), (0.3, "eye-closed"), (0.7, "eye")], [(0, "smile")], "none",
+                        [(0, 0, 0), (0.5, 20, 0), (1.0, 0, 0)]),
+    "selfie-pout": face(1.0, [(0, "eye-big")], [(0, "o")], "blush"),
+    "surprise": face(1.2, [(0, "eye-big")], [(0, "o")]),
+}
+SELFIES = ["selfie-peace", "selfie-wink", "selfie-pout"]
+
+
+def eater(path, skins):
+    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": -170},
+             {"name": "head", "parent": "root", "y": 130}, {"name": "hair", "parent": "head", "y": 120},
+             {"name": "eye-left", "parent": "head", "x": -62, "y": 25}, {"name": "eye-right", "parent": "head", "x": 62, "y": 25},
+             {"name": "cheeks", "parent": "head", "y": -30}, {"name": "mouth", "parent": "head", "y": -75}]
+    slots = [{"name": "body", "bone": "body", "attachment": "body"}, {"name": "head", "bone": "head", "attachment": "head"},
+             {"name": "hair", "bone": "hair", "attachment": "hair"},
+             {"name": "eye-left", "bone": "eye-left", "attachment": "eye"},
+             {"name": "eye-right", "bone": "eye-right", "attachment": "eye"},
+             {"name": "cheeks", "bone": "cheeks", "attachment": "none"}, {"name": "mouth", "bone": "mouth", "attachment": "smile"}]
+    out = {}
+    for skin, (bodyc, hairc, skinc) in skins.items():
+        s = {"body": {"body": {"size": [440, 420], "color": bodyc}}, "head": {"head": {"size": [300, 290], "color": skinc}},
+             "hair": {"hair": {"size": [330, 110], "color": hairc}}}
+        for slot in ("eye-left", "eye-right"):
+            s[slot] = {n: {"size": FACE[n][0], "color": FACE[n][1]} for n in FACE if n.startswith("eye") or n == "none"}
+        s["cheeks"] = {n: {"size": FACE[n][0], "color": FACE[n][1]} for n in ("blush", "cold", "none")}
+        s["mouth"] = {n: {"size": FACE[n][0], "color": FACE[n][1]} for n in FACE if not n.startswith("eye")}
+        out[skin] = s
+    out["default"] = out[next(iter(skins))]
+    write(path + ".json", {"bones": bones, "slots": slots, "skins": out, "animations": ANIMS})
+
+
+eater("Skeletons/eater-a", {"skin_0": ("#F48FB1", "#6D4C41", "#FFCCBC"), "skin_1": ("#CE93D8", "#212121", "#FFE0B2"),
+                            "skin_2": ("#80CBC4", "#FFB300", "#FFCCBC")})
+eater("Skeletons/eater-b", {"skin_100": ("#90CAF9", "#3E2723", "#D7CCC8"), "skin_101": ("#FFAB91", "#5D4037", "#FFE0B2")})
+MOUTH = (0, 55)  # the mouth point, in the model's rectangle (head 130 + mouth -75)
+
+
+def character(name, pos, size, scale=1.0, states=True, phone=None, path=None):
+    path = path or name
+    models = [node("ModelA", (0, 0), (600, 800), [{"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/eater-a"),
+                                                 "initialSkinName": "skin_0", "startingAnimation": "idle", "startingLoop": True}],
+                   [node("Mouth", MOUTH, (20, 20))]),
+              node("ModelB", (0, 0), (600, 800), [{"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/eater-b"),
+                                                 "initialSkinName": "skin_100", "startingAnimation": "idle", "startingLoop": True}],
+                   [node("Mouth", MOUTH, (20, 20))], active=False)]
+    comps = [{"$type": "ModelSelector", "_models": [
+        {"Model": ref(path + "/" + m, "SkeletonGraphic"), "MPoint": ref(path + "/" + m + "/Mouth", "RectTransform")}
+        for m in ("ModelA", "ModelB")]}]
+    if states:
+        comps += [{"$type": "CharacterCtrl", "_modelSelector": ref(path, "ModelSelector")},
+                  {"$type": "StateMachine", "_distanceBeforeEat": 320, "_distanceEating": 110},
+                  {"$type": "IdleState", "_timeHungry": 15}, {"$type": "BeforeEatState", "_waitTime": 0.4},
+                  {"$type": "EatingState"}, {"$type": "AfterEatState"},
+                  {"$type": "SelfieState", "_phoneEvent": ref(phone, "PhoneLiveEvent"), "_animList": SELFIES},
+                  {"$type": "StunState"}, {"$type": "SurpriseState"}]
+    n = node(name, pos, size, comps, models)
+    if scale != 1.0: n["rect"]["scale"] = [scale, scale]
+    return n
+
+
+def jelly_item(name, template, raycast=True, spoon=True, active=True):
+    # Layers bottom to top: plate, jelly body (the icon), first topping, sprinkles, spoon.
+    ch = [image("Plate", (0, -120), (460, 150), raycast=raycast), image("Icon", (0, 0), (420, 420), raycast=raycast),
+          image("Topping1", (0, 110), (160, 160), raycast=raycast), image("Topping2", (0, 40), (360, 260), raycast=raycast)]
+    fields = {"$type": "JellyMukbang", "_icon": ref(template + "/Icon", "Image"),
+              "_slots": [{"key": k, "value": ref(template + "/" + k, "Image")} for k in ("Plate", "Topping1", "Topping2")]}
+    if spoon:
+        ch.append(image("Spoon", (60, 40), (90, 230), sprite("spoon", [90, 230], "#ECEFF1"), raycast=False))
+        fields["_tool"] = ref(template + "/Spoon", "Image")
+    return node(name, (0, 0), (420, 420), [fields], ch, active=active)
+
+
+COMMENT_ROW = node("Row", (0, -230), (440, 84), [
+    {"$type": "CommentCtrl", "_commentTxt": ref("Comments/Row/Text", "Text"), "_avatar": ref("Comments/Row/Avatar", "Image"),
+     "_cmtFrame": ref("Comments/Row", "Image"), "_modelSelector": ref("Comments/Row/Head", "ModelSelector"), "_maxChar": 30},
+    {"$type": "Image", "sprite": sprite("comment-bubble", [440, 84], "#FFFFFFCC"), "raycastTarget": False},
+    {"$type": "CanvasGroup"}], [
+    image("Avatar", (-185, 0), (64, 64), raycast=False),
+    image("Head", (-185, 0), (64, 64), sprite("player-head", [64, 64], "#FFCCBC"), raycast=False, comps=[{"$type": "ModelSelector"}]),
+    text("Text", (35, 0), (360, 76), "", 30, "#37474F", align="Left")], active=False)
+
+AVATARS = [sprite("avatar-%d" % i, [64, 64], c) for i, c in
+           enumerate(["#FFB74D", "#4DB6AC", "#9575CD", "#F06292", "#AED581", "#4FC3F7"])]
+
+
+def text_array(path, texts):
+    write(path + ".json", {"Texts": texts})
+    return asset(path)
+
+
+BOT_NAMES = text_array("SO/TextArray/BotNames", BOTS)
+BOT_COMMENTS = {lang: text_array("SO/TextArray/BotComments-" + lang, texts) for lang, texts in COMMENTS.items()}
+
+ANCHORS = [(-250, -470), (250, -470)]
+live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
+    {"$type": "GamePlayLivePanel", "_virtualCommentCtrl": ref("Comments", "VirtualCommentCtrl"), "_overlay": ref("Overlay", "Image"),
+     "_delayToNext": 1.0, "_attachments": [ref("Table/Anchor%d" % i, "RectTransform") for i in range(len(ANCHORS))],
+     "_jellyTemplate": ref("JellyTemplate", "JellyMukbang")},
+    {"$type": "Image", "sprite": sprite("live-bg", [1080, 1920], "#FCE4EC"), "raycastTarget": False}], children=[
+    image("Wall", (0, 420), (1080, 1100), sprite("live-wall", [1080, 1100], "#F8BBD0"), raycast=False),
+    image("LiveBadge", (-420, 860), (170, 70), sprite("live-badge", [170, 70], "#E53935"), raycast=False),
+    text("LiveTxt", (-420, 860), (160, 60), KEYS["LV.live"][0], 36, "#FFFFFF", "LV.live"),
+    image("ViewerIcon", (-270, 860), (60, 60), sprite("viewer-eye", [60, 60], "#455A64"), raycast=False),
+    node("Viewers", (-140, 860), (200, 60), [{"$type": "Text", "text": "0", "fontSize": 40, "alignment": "Left",
+                                              "color": "#263238", "raycastTarget": False},
+                                             {"$type": "VirtualViewerCtrl", "_viewerTxt": ref("Viewers", "Text"),
+                                              "_timeChange": {"MinVal": 1.0, "MaxVal": 3.0}}]),
+    character("Character", (0, 230), (600, 800), phone="Phone"),
+    image("Table", (0, -560), (1080, 520), sprite("live-table", [1080, 520], "#A1887F"), raycast=False,
+          children=[node("Anchor%d" % i, (x, y + 560), (420, 420)) for i, (x, y) in enumerate(ANCHORS)]),
+    node("Comments", (-290, -20), (460, 560), [
+        {"$type": "VirtualCommentCtrl", "_commentTemplate": ref("Comments/Row", "CommentCtrl"), "_delayComment": 1.6,
+         "_commentDatas": [{"key": lang, "value": a} for lang, a in BOT_COMMENTS.items()], "_botNameData": BOT_NAMES,
+         "_botAvatarts": AVATARS, "_delayEffect": 0.3, "_spacing": 8, "_maxShow": 5, "_easeMove": "OutQuad"}], [COMMENT_ROW]),
+    text("Hint", (0, -880), (900, 70), KEYS["LV.feed"][0], 38, "#6D4C41", "LV.feed"),
+    image("Phone", (440, -760), (150, 150), sprite("phone", [150, 150], "#37474F"), comps=[
+        {"$type": "PhoneLiveEvent"},
+        {"$type": "PhoneCtrl", "_phoneIcon": ref("Phone", "Image"), "_notiIcon": ref("Phone/Noti", "Image"),
+         "_vibrantIcon": ref("Phone/Vibrant", "Image")}], children=[
+        image("Noti", (55, 55), (44, 44), sprite("phone-badge", [44, 44], "#E53935"), raycast=False, active=False),
+        image("Vibrant", (0, 0), (190, 170), sprite("phone-shake", [190, 170], "#90A4AE66"), raycast=False, active=False)]),
+    {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [330, 860]}},
+    jelly_item("JellyTemplate", "JellyTemplate", active=False),
+    image("Overlay", (0, 0), (0, 0), color="#00000000", rect=FULL),
+])
+write("Prefabs/Live/GamePlayLivePanel.json", live)
+
+# ---- the finished screen ----
+BONUSES = [2, 3, 5, 3, 2]
+BAR_W = 800
+seg_w = BAR_W / len(BONUSES)
+segments = [image("Bonus%d" % i, (-BAR_W / 2 + seg_w * (i + 0.5), 0), (seg_w - 6, 64),
+                  sprite("bonus-%d" % b, [int(seg_w) - 6, 64], {2: "#FFE082", 3: "#FFB74D", 5: "#FF7043"}[b]), raycast=False,
+                  children=[text("Text", (0, 0), (seg_w - 10, 60), "x%d" % b, 36, "#4E342E")]) for i, b in enumerate(BONUSES)]
+card_groups = [node(k, (0, -200), (640, 440), children=[jelly_item("Dish", "Card/Jelly/Dish", raycast=False, spoon=False)]
+                    if k == "Jelly" else None, active=k == "Jelly") for k in ("Jelly", "Gelato", "Hamburger", "Seafood", "spmk")]
+finished = node("FinishedPanel", rect=FULL, active=False, comps=[
+    {"$type": "FinishedPanel", "_background": ref("Background", "AlphaTweenAnim"), "_claimBtn": ref("Bottom/ClaimBtn", "Button"),
+     "_noThankBtn": ref("Bottom/NoThankBtn", "Button"), "_coinTxt": ref("Reward/CoinTxt", "Text"),
+     "_coinBonusTxt": ref("Bottom/ClaimBtn/Bonus", "Text"), "_heartTxt": ref("Stats/HeartTxt", "Text"),
+     "_cmtTxt": ref("Stats/CmtTxt", "Text"), "_randBonus": ref("BonusBar", "RandBonusBar"),
+     "_coinFlyTarget": ref("CoinBar/CoinIcon", "RectTransform"), "_coinBarCtrl": ref("CoinBar", "CoinBarCtrl"),
+     "_bottom": ref("Bottom", "UIAnim"), "_screenshotLive": ref("Card", "ScreenshotLive")}], children=[
+    node("Background", rect=FULL, comps=[{"$type": "Image", "sprite": sprite("finished-bg", [1080, 1920], "#FFF3E0"),
+                                         "raycastTarget": True}, {"$type": "CanvasGroup"},
+                                        {"$type": "AlphaTweenAnim", "_duration": 0.4, "_loopCount": 1, "_from": 0, "_to": 1}]),
+    text("Title", (0, 800), (900, 110), KEYS["LV.finished"][0], 64, "#E65100", "LV.finished"),
+    {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [300, 680]}},
+    image("Card", (0, 240), (700, 760), sprite("photo-card", [700, 760], "#FFFFFF"), raycast=False, comps=[
+        {"$type": "ScreenshotLive", "_modelSelector": ref("Card/Character", "ModelSelector"),
+         "_attachments": [{"key": k, "value": ref("Card/" + k)} for k in ("Jelly", "Gelato", "Hamburger", "Seafood", "spmk")],
+         "_jellyMukbangs": [ref("Card/Jelly/Dish", "JellyMukbang")]}],
+        children=[character("Character", (0, 130), (600, 800), 0.6, states=False, path="Card/Character")] + card_groups),
+    node("Stats", (0, -200), (700, 80), children=[
+        image("Heart", (-250, 0), (64, 64), sprite("heart", [64, 64], "#E91E63"), raycast=False),
+        text("HeartTxt", (-150, 0), (150, 64), "0", 42, "#AD1457"),
+        image("Cmt", (100, 0), (64, 64), sprite("comment-icon", [64, 64], "#42A5F5"), raycast=False),
+        text("CmtTxt", (200, 0), (150, 64), "0", 42, "#1565C0")]),
+    node("Reward", (0, -320), (500, 100), children=[
+        image("Coin", (-90, 0), (90, 90), asset("Sprites/UI/Dialogs/coin"), raycast=False),
+        text("CoinTxt", (60, 0), (220, 90), "0", 60, "#F57F17")]),
+    image("BonusBar", (0, -450), (BAR_W, 70), sprite("bonus-bar", [BAR_W, 70], "#5D4037"), raycast=False, comps=[
+        {"$type": "RandBonusBar", "_sliderBar": ref("BonusBar", "Image"), "_point": ref("BonusBar/Point", "Image"),
+         "_bonusRects": [ref("BonusBar/Bonus%d" % i, "RectTransform") for i in range(len(BONUSES))], "_offset": 10,
+         "_bonuses": BONUSES, "_moveTime": 1.0}],
+        children=segments + [image("Point", (0, 0), (24, 110), sprite("bonus-point", [24, 110], "#212121"), raycast=False)]),
+    node("Bottom", (0, -700), (900, 300), [{"$type": "UIAnim"}], [
+        button("ClaimBtn", (0, 60), (520, 140), asset("Sprites/UI/Dialogs/button-green"), "LV.claim", extra=[
+            text("Bonus", (0, -95), (400, 50), "0", 40, "#2E7D32")]),
+        button("NoThankBtn", (0, -120), (380, 100), asset("Sprites/UI/Dialogs/button-grey"), "LV.noThanks", 38)]),
+])
+# The claim label sits above its bonus text inside the button.
+finished["children"][-1]["children"][0]["children"][0]["rect"]["pos"] = [0, 10]
+write("Prefabs/Live/FinishedPanel.json", finished)
+
+# ---- the level-up dialog ----
+def dialog_frame(name, type_, fields, content, size):
+    comp = {"$type": type_, "_popup": ref("Popup", "UIAnim"), "_overlay": ref("Overlay", "CanvasGroup"),
+            "_overlayBtn": ref("Overlay", "Button"), "_hideBtn": ref("Popup/HideBtn", "Button")}
+    comp.update(fields)
+    hide = node("HideBtn", (size[0] / 2 - 50, size[1] / 2 - 50), (100, 100),
+                [{"$type": "Image", "sprite": asset("Sprites/UI/Dialogs/close-button")}, {"$type": "Button"}],
+                [text("Text", (0, 0), (80, 80), "X", 52, "#FFFFFF")])
+    return node(name, rect=FULL, active=False, comps=[comp], children=[
+        node("Overlay", rect=FULL, comps=[{"$type": "Image", "color": "#00000099"}, {"$type": "CanvasGroup", "alpha": 0},
+                                          {"$type": "Button"}]),
+        node("Popup", (0, 0), size, [{"$type": "Image", "sprite": asset("Sprites/UI/Dialogs/dialog-frame")}, {"$type": "CanvasGroup"},
+                                     {"$type": "ScaleFade", "_scaleFadeIntro": asset("SO/UIAnim/DialogIn"),
+                                      "_scaleFadeOuttro": asset("SO/UIAnim/DialogOut")}, {"$type": "UIAnim"}],
+             content + [hide])])
+
+
+slot = image("SlotTemplate", (0, 0), (170, 170), asset("Sprites/UI/Dialogs/icon-frame"), raycast=False, active=False, children=[
+    image("Icon", (0, 0), (150, 150), raycast=False, comps=[{"$type": "ScaleByParent", "_defaultOffset": 1.0, "_byParentW": True}])])
+levelup = dialog_frame("LevelUpPanel", "LevelUpPanel", {
+    "_holder": ref("Popup/Holder", "RectTransform"), "_levelTxt": ref("Popup/LevelTxt", "Text"),
+    "_newUnlockTxt": ref("Popup/NewUnlockTxt", "Text"), "_slotTemplate": ref("Popup/SlotTemplate")}, [
+    text("Title", (0, 260), (760, 110), "Level up!", 64, "#E65100", "MD.levelUp"),
+    text("LevelTxt", (0, 140), (760, 100), "Level 1", 56, "#4A3426"),
+    text("NewUnlockTxt", (0, 30), (760, 70), KEYS["LV.newUnlock"][0], 40, "#6D4C41", "LV.newUnlock"),
+    node("Holder", (0, -140), (760, 190), [{"$type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "MiddleCenter",
+                                          "childForceExpandWidth": False, "childForceExpandHeight": False}]),
+    slot], (860, 700))
+write("Prefabs/UI/LevelUpPanel.json", levelup)
+
+with open(os.path.join(OUT, "Localization", "live.csv"), "w") as fh:
+    fh.write("Key,English,Vietnamese\n")
+    q = lambda s: '"' + s.replace('"', '""') + '"' if (',' in s or '"' in s) else s
+    for k, (en, vi) in KEYS.items():
+        fh.write(f"{k},{q(en)},{q(vi)}\n")
