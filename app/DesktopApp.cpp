@@ -16,7 +16,9 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/Resources.h"
+#include "engine/io/SaveGuard.h"
 #include "engine/render/Renderer.h"
 #include "game/GameLibrary.h"
 
@@ -54,6 +56,13 @@ bool HasDisplay() {
   return false;
 }
 
+// A saved file that exists but could not be read ends the program, named in one line.
+bool StoppedByUnreadableSave() {
+  auto file = engine::SaveGuard::Stopped();
+  if (file) std::cerr << "quimbel: " << engine::SaveGuard::StopMessage(*file) << std::endl;
+  return file.has_value();
+}
+
 }  // namespace
 
 int RunDesktopApp(const AppOptions& given) {
@@ -75,10 +84,20 @@ int RunDesktopApp(const AppOptions& given) {
   runtimeOptions.dataDir = options.dataDir;
   engine::Runtime runtime(runtimeOptions);
   engine::Log::Info("Assets from '{}', data in '{}'", engine::Resources::Root().string(), dataDir.string());
+  // One running copy per data folder, held until the process ends.
+  engine::DataFolderLock folderLock(dataDir);
+  if (!folderLock.held()) {
+    std::cerr << "quimbel: " << folderLock.error() << std::endl;
+    return 1;
+  }
   engine::LoadHooks::Begin(runtime);
   InstallTestOverlays(options);
   if (engine::LoadScene(kMainScene).empty()) {
     std::cerr << "quimbel: cannot start: the main scene '" << kMainScene << "' could not be loaded" << std::endl;
+    runtime.Quit();
+    return 1;
+  }
+  if (StoppedByUnreadableSave()) {
     runtime.Quit();
     return 1;
   }
@@ -98,7 +117,7 @@ int RunDesktopApp(const AppOptions& given) {
   }
   if (QuitSignals::Requested()) engine::Log::Info("{} received: quitting", QuitSignals::Name());
   runtime.Quit();
-  return code;
+  return StoppedByUnreadableSave() ? 1 : code;
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/core/ThreadPool.h"
 #include "engine/core/WorkCounters.h"
 #include "engine/io/PathQueue.h"
+#include "engine/io/SaveGuard.h"
 
 namespace engine {
 namespace {
@@ -91,10 +93,31 @@ void SyncLater(const fs::path& path) {
   });
 }
 
+// A temporary file of this write alone: "<name>.<pid>-<n>.tmp", created exclusively, so two
+// writers (threads or processes) never share one.
+int OpenTemp(const fs::path& path, fs::path& temp) {
+  static std::atomic<unsigned long> counter{0};
+  for (int attempt = 0;; ++attempt) {
+    temp = path;
+    temp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + Files::kTempSuffix;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
+  }
+}
+
+// A file that could not be read this run is kept as it is.
+bool Refused(const fs::path& path, std::string_view what) {
+  auto reason = SaveGuard::HeldReason(path);
+  if (!reason) return false;
+  Log::Error("Did not {} '{}': it could not be read this run ({})", what, path.string(), *reason);
+  return true;
+}
+
 bool WriteNow(const fs::path& path, std::string_view text, Durability durability) {
+  if (Refused(path, "write")) return false;
   const bool synced = durability == Durability::Synced;
-  fs::path temp = Files::TempPathFor(path);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fs::path temp;
+  int fd = OpenTemp(path, temp);
   if (fd < 0) {
     Log::Error("Could not write '{}': {}", path.string(), ErrnoText(errno));
     return false;
@@ -126,8 +149,12 @@ bool WriteNow(const fs::path& path, std::string_view text, Durability durability
 
 bool Files::Exists(const Path& path) {
   WorkCounters::CountFileOperation();
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
+  bool exists = false;
+  PathQueue::RunNow(path, [&] {
+    std::error_code ec;
+    exists = fs::is_regular_file(path, ec);
+  });
+  return exists;
 }
 
 bool Files::DirectoryExists(const Path& path) {
@@ -148,6 +175,7 @@ bool Files::CreateDirectory(const Path& path) {
 bool Files::Delete(const Path& path) {
   WorkCounters::CountFileOperation();
   bool removed = false;
+  if (Refused(path, "delete")) return false;
   PathQueue::RunNow(path, [&] {
     std::error_code ec;
     removed = fs::is_regular_file(path, ec) && fs::remove(path, ec);
@@ -189,10 +217,12 @@ Task<bool> Files::WriteAllTextAsync(const Path& path, std::string text) {
   return source.task();
 }
 
-Files::Path Files::TempPathFor(const Path& path) {
-  Path temp = path;
-  temp += ".tmp";
-  return temp;
+bool Files::IsTempPathOf(const Path& path, const Path& candidate) {
+  const std::string name = path.filename().string(), other = candidate.filename().string();
+  const std::string_view suffix = kTempSuffix;
+  return candidate.parent_path() == path.parent_path() && other.size() > name.size() + suffix.size() + 1 &&
+         other.compare(0, name.size() + 1, name + ".") == 0 &&
+         other.compare(other.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Files: whole-file text access for saved data. Every write is atomic (a temporary file in the
 // same folder, flushed and synced, renamed over the target), so a crash leaves either the old or
-// the new content. Operations on one path, synchronous or not, take effect in call order.
+// the new content. Operations on one path, synchronous or not, take effect in call order. A file
+// that SaveGuard holds (it could not be read this run) is neither written nor deleted.
 #pragma once
 
 #include <filesystem>
@@ -29,7 +30,7 @@ class Files {
  public:
   using Path = std::filesystem::path;
 
-  static bool Exists(const Path& path);           // a regular file is there
+  static bool Exists(const Path& path);           // a regular file is there, after earlier operations on it
   static bool DirectoryExists(const Path& path);
   static bool CreateDirectory(const Path& path);  // with parents; true when it exists afterwards
   static bool Delete(const Path& path);           // true when a file was removed
@@ -43,8 +44,10 @@ class Files {
   static Task<ReadResult> ReadAllTextAsync(const Path& path);
   static Task<bool> WriteAllTextAsync(const Path& path, std::string text);
 
-  // The temporary file a write of path goes through (left behind only by a crash).
-  static Path TempPathFor(const Path& path);
+  // Whether candidate is one of the temporary files the writes of path go through (each write
+  // has its own, "<name>.<pid>-<n>.tmp" in the same folder; only a crash leaves one behind).
+  static bool IsTempPathOf(const Path& path, const Path& candidate);
+  static constexpr const char* kTempSuffix = ".tmp";
 };
 
 }  // namespace engine

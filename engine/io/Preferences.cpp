@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/PrefsData.h"
+#include "engine/io/SaveGuard.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,8 @@ void Load(PrefsStore& store) {
   std::filesystem::path path = Preferences::FilePath();
   JsonResult doc = JsonFile::ReadSaved(path);
   if (doc.status == JsonStatus::ReadError) {
-    Log::Error("Could not read '{}': {}", path.string(), doc.error);
+    // Never replaced by the defaults: the run stops and the file stays as it is.
+    SaveGuard::Stop(path, doc.error);
     return;
   }
   if (doc.status == JsonStatus::Malformed) {

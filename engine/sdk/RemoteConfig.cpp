@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Clock.h"
@@ -35,7 +37,14 @@ bool ConfigValue::BooleanValue() const {
 
 int64_t ConfigValue::LongValue() const {
   if (raw_.is_number_integer()) return raw_.get<int64_t>();
-  if (raw_.is_number()) return static_cast<int64_t>(raw_.get<double>());
+  if (raw_.is_number()) {
+    // Saturates beyond the 64-bit range; a cast there would be undefined.
+    double d = raw_.get<double>();
+    if (std::isnan(d)) return 0;
+    if (d >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+    if (d < -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(d);
+  }
   if (raw_.is_boolean()) return raw_.get<bool>() ? 1 : 0;
   if (raw_.is_string()) {
     try {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Caught.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Guid.h"
@@ -85,6 +86,7 @@ void AdMobBanner::CreateBannerView() {
     try {
       LogAdImpression(value);
     } catch (...) {  // revenue reports never reach the game
+      engine::Log::Warning("Collapsible banner revenue report failed: {}", engine::CaughtText());
     }
   });
   _bannerView->onAdClicked.Add(this, [] {

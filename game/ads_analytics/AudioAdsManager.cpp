@@ -2,6 +2,7 @@
 #include "game/ads_analytics/AudioAdsManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/SavedNumbers.h"
 #include "engine/device/Settings.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/ui/Canvas.h"
@@ -101,7 +102,7 @@ void AudioAdsManager::SetIconAnchor(engine::sdk::IconAnchor* anchor) {
 
 void AudioAdsManager::OnFetchComplete() {
   const auto& values = engine::sdk::RemoteConfig::Instance().AllValues();
-  AUDIO_ADS_INTERVAL = static_cast<int>(static_cast<uint32_t>(values.At("AUDIO_ADS_INTERVAL").LongValue()));
+  AUDIO_ADS_INTERVAL = engine::ClampToInt(values.At("AUDIO_ADS_INTERVAL").LongValue(), "AUDIO_ADS_INTERVAL");
 }
 
 void AudioAdsManager::OnApplicationPause(bool paused) { AudioIconAds::Instance().SetPause(paused); }

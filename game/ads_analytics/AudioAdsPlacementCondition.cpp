@@ -2,6 +2,7 @@
 #include "game/ads_analytics/AudioAdsPlacementCondition.h"
 
 #include "engine/io/Preferences.h"
+#include "engine/io/SavedNumbers.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/ads_analytics/AdsManager.h"
 
@@ -29,6 +30,6 @@ bool AudioAdsPlacementCondition::IsSuitable() { return AUDIO_ADS_ACTIVE() && Ads
 
 void AudioAdsPlacementCondition::OnFetchComplete() {
   const engine::sdk::ConfigValues& values = engine::sdk::RemoteConfig::Instance().AllValues();
-  SetAUDIO_ADS_MIN_LV_SHOW(static_cast<int>(static_cast<uint32_t>(values.At(_remoteLevelKey).LongValue())));
+  SetAUDIO_ADS_MIN_LV_SHOW(engine::ClampToInt(values.At(_remoteLevelKey).LongValue(), _remoteLevelKey));
   SetAUDIO_ADS_ACTIVE(values.At(_remoteActiveKey).BooleanValue());
 }

@@ -8,15 +8,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/io/SavedNumbers.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/ads_analytics/AdMobBanner.h"
 #include "game/ads_analytics/AdsManager.h"
 
 using engine::sdk::RemoteConfig;
-
-namespace {
-int ToInt(int64_t v) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
-}  // namespace
 
 void FirebaseRemoteConfigHandle::Fields(engine::FieldVisitor& v) {
   Super::Fields(v);
@@ -67,12 +64,12 @@ void FirebaseRemoteConfigHandle::CopyAndNotify(const engine::BoundEvent& done, e
 
 void FirebaseRemoteConfigHandle::CopyAdSettings() {
   const engine::sdk::ConfigValues& values = RemoteConfig::Instance().AllValues();
-  AdsManager::SetADS_INTERVAL(ToInt(values.At("ADS_INTERVAL").LongValue()));
+  AdsManager::SetADS_INTERVAL(engine::ClampToInt(values.At("ADS_INTERVAL").LongValue(), "ADS_INTERVAL"));
   AdsManager::SetRESUME_ADS(values.At("RESUME_ADS").BooleanValue());
   AdsManager::SetRESUME_INTER(values.At("RESUME_INTER").BooleanValue());
   AdsManager::SetCOLLAP_BANNER_ADMOB(values.At("COLLAP_BANNER_ADMOB").BooleanValue());
   AdsManager::SetRESET_INTERVAL_BEFORE_REWARD(values.At("RESET_INTERVAL_BEFORE_REWARD").BooleanValue());
-  AdMobBanner::SetTIME_RELOAD_COLLAP_AD(ToInt(values.At("TIME_RELOAD_COLLAP_AD").LongValue()));
+  AdMobBanner::SetTIME_RELOAD_COLLAP_AD(engine::ClampToInt(values.At("TIME_RELOAD_COLLAP_AD").LongValue(), "TIME_RELOAD_COLLAP_AD"));
 }
 
 void FirebaseRemoteConfigHandle::OnFetchRemoteConfigDone() { engine::Log::Info("fetch remote config done !"); }

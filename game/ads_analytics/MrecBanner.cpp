@@ -1,6 +1,7 @@
 // The conditioned medium-rectangle banner.
 #include "game/ads_analytics/MrecBanner.h"
 
+#include "engine/core/Caught.h"
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
 #include "game/ads_analytics/AdmobRevenue.h"
@@ -64,6 +65,7 @@ void MrecBanner::Subscribe() {
     try {
       LogAdImpression(value);
     } catch (...) {  // revenue reports never reach the game
+      engine::Log::Warning("Mrec banner revenue report failed: {}", engine::CaughtText());
     }
   });
   _bannerView->onAdClicked.Add(this, [] {

@@ -1,6 +1,7 @@
 // The remote placement condition.
 #include "game/ads_analytics/RemoteActiveAndMinLevel.h"
 
+#include "engine/io/SavedNumbers.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/ads_analytics/AdsManager.h"
 
@@ -14,6 +15,6 @@ bool RemoteActiveAndMinLevel::IsSuitable() { return _adsActive && AdsManager::LE
 
 void RemoteActiveAndMinLevel::OnFetchComplete() {
   const engine::sdk::ConfigValues& values = engine::sdk::RemoteConfig::Instance().AllValues();
-  _minLevelActive = static_cast<int>(static_cast<uint32_t>(values.At(_remoteLevelKey).LongValue()));
+  _minLevelActive = engine::ClampToInt(values.At(_remoteLevelKey).LongValue(), _remoteLevelKey);
   _adsActive = values.At(_remoteActiveKey).BooleanValue();
 }

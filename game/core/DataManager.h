@@ -1,6 +1,7 @@
 // DataManager: the registry of named save storages. Save, Load and Delete start the work and
 // return at once; the callback runs on the main thread — inside the call when no file work is
-// needed (unknown storage, a missing file, delete). A failed operation calls no callback.
+// needed (unknown storage, a missing file, delete). A failed operation calls no callback and is
+// logged as an error; a record that cannot be written as JSON is logged and calls back with false.
 #pragma once
 
 #include <functional>
@@ -33,20 +34,31 @@ class DataManager : public Qo::Singleton<DataManager> {
   }
   void Delete(const std::string& storageKey, const std::string& savedKey, std::function<void(bool)> onComplete = {});
 
-  // Waits for the task and calls onSuccess with its value; a failure ends it silently.
+  // Waits for the task and calls onSuccess with its value; a failure ends it without a callback,
+  // logged as an error.
   template <class T>
   engine::Task<> RunTask(engine::Task<T> task, std::function<void(T)> onSuccess) {
     try {
       T value = co_await task;
       if (onSuccess) onSuccess(std::move(value));
+    } catch (const std::exception& e) {
+      engine::Log::Error("Save storage operation failed: {}", e.what());
     } catch (...) {
+      engine::Log::Error("Save storage operation failed: an unknown exception");
     }
   }
 
   template <class T>
   engine::Task<bool> SaveAsync(const std::string& storageKey, const std::string& savedKey, const T& data) {
     // The record is captured as text now; later changes to it do not reach this write.
-    return SaveTextAsync(storageKey, savedKey, nlohmann::json(data).dump(4));
+    std::string text;
+    try {
+      text = nlohmann::json(data).dump(4);
+    } catch (const nlohmann::json::exception& e) {  // a text that is not valid UTF-8
+      engine::Log::Error("Could not save '{}' in '{}': {}", savedKey, storageKey, e.what());
+      return engine::Task<bool>::FromResult(false);
+    }
+    return SaveTextAsync(storageKey, savedKey, std::move(text));
   }
   template <class T>
   engine::Task<std::optional<T>> LoadAsync(std::string storageKey, std::string savedKey) {

@@ -14,6 +14,20 @@ std::string Trim(const std::string& s) {
   size_t e = s.find_last_not_of(" \t\r\n\v\f");
   return s.substr(b, e - b + 1);
 }
+// A number text as JSON: as it stands when it already is one, else its value written out
+// ("+5" -> 5, ".5" -> 0.5, "5." -> 5.0).
+std::string JsonNumber(const std::string& value) {
+  static const std::regex kJson(R"(^-?(0|[1-9]\d*)(\.\d+)?([eE][+-]?\d+)?$)");
+  static const std::regex kInt(R"(^[+-]?\d+$)");
+  std::string text = Trim(value);
+  if (std::regex_match(text, kJson)) return text;
+  if (std::regex_match(text, kInt)) {
+    errno = 0;
+    long long n = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == 0) return std::to_string(n);
+  }
+  return nlohmann::json(std::strtod(text.c_str(), nullptr)).dump();
+}
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
@@ -44,7 +58,7 @@ std::string DictionaryParser::ToJson(const Table& parameters) {
   for (const auto& [key, value] : parameters) {
     text += "\"" + key + "\": ";
     if (IsNumber(value)) {
-      text += Trim(value);
+      text += JsonNumber(value);
     } else if (IsBoolean(value)) {
       text += Lower(value);  // a strict JSON reader needs lower-case literals ("True" -> true)
     } else {

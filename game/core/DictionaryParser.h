@@ -13,7 +13,8 @@ class DictionaryParser {
 
   static bool IsNumber(const std::string& value);
   static bool IsBoolean(const std::string& value);
-  // The JSON object text: numbers and booleans unquoted, everything else quoted, nothing escaped.
+  // The JSON object text: numbers (as JSON numbers) and booleans unquoted, everything else quoted,
+  // nothing escaped.
   static std::string ToJson(const Table& parameters);
 
   template <class T>

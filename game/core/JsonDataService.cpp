@@ -4,6 +4,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonFile.h"
+#include "engine/io/SaveGuard.h"
 
 std::filesystem::path JsonDataService::FullPath(const std::string& relativePath) {
   return std::filesystem::path(engine::DataFolder::Path().string() + "/" + relativePath);
@@ -24,20 +25,29 @@ bool JsonDataService::SaveJson(const std::string& relativePath, const nlohmann::
   }
 }
 
+namespace {
+// A record that exists but cannot be read is never replaced by a default one: the run stops.
+engine::JsonResult ReadRecordFile(const std::filesystem::path& path) {
+  auto doc = engine::JsonFile::ReadSavedOrMoveAside(path);
+  if (doc.status == engine::JsonStatus::ReadError) engine::SaveGuard::Stop(path, doc.error);
+  return doc;
+}
+}  // namespace
+
 std::optional<nlohmann::json> JsonDataService::LoadJson(const std::string& relativePath) {
   auto path = FullPath(relativePath);
-  auto doc = engine::JsonFile::ReadSavedOrMoveAside(path);
+  auto doc = ReadRecordFile(path);
   switch (doc.status) {
     case engine::JsonStatus::Ok: return std::move(doc.value);
     case engine::JsonStatus::Missing: engine::Log::Info("Load data failed! File is not exists!"); return std::nullopt;
-    default: return std::nullopt;  // malformed (moved aside, logged) or unreadable (logged)
+    default: return std::nullopt;  // malformed (moved aside, logged) or unreadable (held, run stopping)
   }
 }
 
 std::optional<std::vector<nlohmann::json>> JsonDataService::LoadListJson(const std::string& relativePath,
                                                                          const std::string& typeName) {
   auto path = FullPath(relativePath);
-  auto doc = engine::JsonFile::ReadSavedOrMoveAside(path);
+  auto doc = ReadRecordFile(path);
   if (doc.status == engine::JsonStatus::Missing) {
     engine::Log::Info("Load data from " + path.string() + " failed! File is not exists!");
     return std::nullopt;

@@ -1,5 +1,6 @@
 // JsonDataService: one record per file, compact JSON, synchronous, in the persistent data folder.
-// A missing file is a first run (nothing); a malformed one is moved aside and also gives nothing.
+// A missing file is a first run (nothing); a malformed one is moved aside and also gives nothing;
+// one that exists but cannot be read gives nothing, stops the run and is never written over.
 #pragma once
 
 #include <filesystem>

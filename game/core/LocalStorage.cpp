@@ -3,6 +3,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonFile.h"
+#include "engine/io/SaveGuard.h"
 
 std::filesystem::path LocalStorage::GetDirectoryPath() const { return engine::DataFolder::Path() / m_StorageKey; }
 
@@ -24,10 +25,15 @@ engine::Task<bool> LocalStorage::SaveAsync(std::string savedKey, std::string tex
 
 engine::Task<std::optional<nlohmann::json>> LocalStorage::LoadAsync(std::string savedKey) {
   auto path = GetFilePath(savedKey);
+  // Exists waits for the path's pending writes, so a load right after a save reads it.
   if (!engine::Files::Exists(path)) co_return std::nullopt;
   engine::ReadResult read = co_await engine::Files::ReadAllTextAsync(path);
   if (read.status == engine::ReadStatus::Missing) co_return std::nullopt;
-  if (!read.ok()) throw std::runtime_error(read.error);
+  if (!read.ok()) {
+    // Never replaced by the caller's default: the run stops and the file stays as it is.
+    engine::SaveGuard::Stop(path, read.error);
+    throw std::runtime_error("cannot read " + path.string() + ": " + read.error);
+  }
   auto doc = engine::JsonFile::Parse(read.text);
   if (!doc.ok()) {
     // Kept aside, never overwritten: the caller starts again from its default record.
@@ -38,8 +44,8 @@ engine::Task<std::optional<nlohmann::json>> LocalStorage::LoadAsync(std::string 
 }
 
 engine::Task<bool> LocalStorage::DeleteAsync(std::string savedKey) {
-  auto path = GetFilePath(savedKey);
-  if (engine::Files::Exists(path)) engine::Files::Delete(path);
+  // In order after the path's pending saves, so a save still on its way is deleted too.
+  engine::Files::Delete(GetFilePath(savedKey));
   co_return true;
 }
 

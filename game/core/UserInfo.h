@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/SavedNumbers.h"
+
 struct UserInfo {
   int Coin = 0;
   std::string UserName;
@@ -15,5 +17,17 @@ struct UserInfo {
   std::vector<std::string> FurnitureUsed;
   bool operator==(const UserInfo&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserInfo, Coin, UserName, Exp, Followers, PurchasedItems,
-                                                FurnitureUsed)
+inline void to_json(nlohmann::json& j, const UserInfo& u) {
+  j = {{"Coin", u.Coin},           {"UserName", u.UserName},         {"Exp", u.Exp},
+       {"Followers", u.Followers}, {"PurchasedItems", u.PurchasedItems}, {"FurnitureUsed", u.FurnitureUsed}};
+}
+// Missing members keep their defaults; counts beyond 32 bits saturate with a warning.
+inline void from_json(const nlohmann::json& j, UserInfo& u) {
+  const UserInfo def;
+  u.Coin = engine::IntMember(j, "Coin", def.Coin);
+  u.UserName = j.value("UserName", def.UserName);
+  u.Exp = engine::IntMember(j, "Exp", def.Exp);
+  u.Followers = engine::IntMember(j, "Followers", def.Followers);
+  u.PurchasedItems = j.value("PurchasedItems", def.PurchasedItems);
+  u.FurnitureUsed = j.value("FurnitureUsed", def.FurnitureUsed);
+}

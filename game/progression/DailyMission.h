@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/SavedNumbers.h"
 #include "engine/text/DateTime.h"
 #include "game/core/MissionSO.h"
 
@@ -17,7 +18,17 @@ struct AssignedMission {
   bool IsClaimed = false;
   std::vector<std::string> Params;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AssignedMission, MissionID, Progress, IsClaimed, Params)
+inline void to_json(nlohmann::json& j, const AssignedMission& m) {
+  j = {{"MissionID", m.MissionID}, {"Progress", m.Progress}, {"IsClaimed", m.IsClaimed}, {"Params", m.Params}};
+}
+// Missing members keep their defaults; numbers beyond 32 bits saturate with a warning.
+inline void from_json(const nlohmann::json& j, AssignedMission& m) {
+  const AssignedMission def;
+  m.MissionID = engine::IntMember(j, "MissionID", def.MissionID);
+  m.Progress = engine::IntMember(j, "Progress", def.Progress);
+  m.IsClaimed = j.value("IsClaimed", def.IsClaimed);
+  m.Params = j.value("Params", def.Params);
+}
 
 struct DailyMission {
   std::vector<AssignedMission> Missions;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <mutex>
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/BatchWrapper.h"
 #include "game/ads_analytics/sdk/ZGameObj.h"
 #include "game/ads_analytics/sdk/ZLogKinds.h"
@@ -62,6 +64,7 @@ void BannerLogStatistic::OnStop() {
     try {
       batch.Send();
     } catch (...) {
+      engine::Log::Warning("The banner revenue logs could not be sent: {}", engine::CaughtText());
     }
   });
 }

@@ -32,8 +32,8 @@ void BatchWrapper::Send() const {
       for (auto& error : *errors)
         engine::Log::Error(error.value("data", std::string()) + " has been sent failed with the response of: " +
                            error.value("exception", std::string()));
-  } catch (const std::exception&) {
-    // An unreadable answer counts as sent.
+  } catch (const std::exception& e) {
+    engine::Log::Warning("The log service's answer is unreadable; the logs count as sent: {}", e.what());
   }
 }
 

@@ -18,7 +18,8 @@ std::string UuidOf(const std::string& data) {
   try {
     auto doc = nlohmann::json::parse(data);
     if (auto it = doc.find("uuid"); it != doc.end() && it->is_string()) return it->get<std::string>();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    engine::Log::Warning("A log's data is not JSON, it has no uuid: {}", e.what());
   }
   return {};
 }
@@ -57,7 +58,8 @@ std::optional<DataWrapper> DataWrapper::FromJson(const ojson& j) {
     if (auto it = j.find("packageName"); it != j.end() && it->is_string()) w.packageName = it->get<std::string>();
     if (auto it = j.find("platform"); it != j.end() && it->is_string()) w.platform = it->get<std::string>();
     return w;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    engine::Log::Warning("A saved log is unreadable and is dropped: {}", e.what());
     return std::nullopt;
   }
 }

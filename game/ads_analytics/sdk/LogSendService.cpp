@@ -3,6 +3,8 @@
 
 #include <unordered_set>
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/BatchWrapper.h"
 #include "game/ads_analytics/sdk/ZDataPool.h"
 #include "game/ads_analytics/sdk/ZGameObj.h"
@@ -51,7 +53,9 @@ void LogSendService::FlushQueue() {
   try {
     BatchWrapper(batch).Send();
   } catch (...) {
-    return;  // kept for the next flush
+    engine::Log::Warning("Sending {} logs failed, they are kept for the next flush: {}", batch.size(),
+                         engine::CaughtText());
+    return;
   }
   RemoveSent(batch);
 }
@@ -74,7 +78,8 @@ void LogSendService::RemoveSent(const std::vector<std::shared_ptr<DataWrapper>>&
       if (!envelope || !ids.contains(envelope->uuid)) kept.push_back(item);
     }
     if (kept.size() != stored.size()) pool.SetText(RequestQueueKey, kept.dump());
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    engine::Log::Error("The saved log queue is unreadable, sent logs stay in it: {}", e.what());
   }
 }
 
@@ -98,7 +103,8 @@ void LogSendService::LoadRequests() {
         if (auto envelope = DataWrapper::FromJson(item)) loaded.push_back(std::make_shared<DataWrapper>(*envelope));
       waitingQueue_.EnqueueAll(std::move(loaded));
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    engine::Log::Error("The saved log queue is unreadable and is dropped: {}", e.what());
   }
   pool.SetText(RequestQueueKey, "null");
 }

@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/DataWrapper.h"
 #include "game/ads_analytics/sdk/ZGameObj.h"
 #include "game/ads_analytics/sdk/ZLogKinds.h"
@@ -33,6 +35,7 @@ void PlayTimeCheckService::Init() {
       try {
         envelope->Send();
       } catch (...) {
+        engine::Log::Warning("The play time log could not be sent: {}", engine::CaughtText());
       }
     });
   });

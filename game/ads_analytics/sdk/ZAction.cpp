@@ -1,6 +1,8 @@
 // The job queue and pump.
 #include "game/ads_analytics/sdk/ZAction.h"
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
 #include "game/ads_analytics/sdk/ZGameObj.h"
 #include "game/ads_analytics/sdk/ZRun.h"
@@ -59,6 +61,7 @@ void ZAction::PumpOnce() {
     try {
       job->Invoke();
     } catch (...) {
+      engine::Log::Warning("An SDK job failed: {}", engine::CaughtText());
     }
     run.EndWork();
   };

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/ZDataPool.h"
 #include "game/ads_analytics/sdk/ZRun.h"
 
@@ -22,7 +23,8 @@ const ConfigResponse& LoadedLocked(RepoState& s) {
   if (auto text = pool.GetText(ZConfigRepo::Key)) {
     try {
       s.answer = ConfigResponse::Parse(*text);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      engine::Log::Warning("The stored A/B configuration is unreadable, the default is used: {}", e.what());
     }
   }
   if (!s.answer) {

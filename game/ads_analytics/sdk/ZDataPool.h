@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/ZConcurrentDict.h"
 #include "game/ads_analytics/sdk/ZFile.h"
 #include "game/ads_analytics/sdk/ZJson.h"
@@ -26,7 +28,9 @@ class ZDataPool {
  public:
   static constexpr const char* DataFile = "Sdk/Data";
 
-  ZDataPool();  // reads the file; an unreadable file gives an empty store
+  // Reads the file. A missing one gives an empty store; an unreadable one too, and it is not
+  // written this run; a malformed one is moved aside ("<name>.corrupt", error logged).
+  ZDataPool();
   static ZDataPool& Instance();
 
   bool HasKey(const std::string& key) const { return cache_.Contains(key); }
@@ -93,6 +97,7 @@ class ZDataPool {
       cache_.Set(key, ZJson::ToText(next));
       return {true, next};
     } catch (...) {
+      engine::Log::Warning("SDK value '{}' could not be updated and is removed: {}", key, engine::CaughtText());
       cache_.Erase(key);
       return {true, T{}};
     }
@@ -109,7 +114,7 @@ class ZDataPool {
   // The key's lock, for callers that combine several operations on one key.
   auto LockKey(const std::string& key) { return cache_.LockMap(key); }
 
-  void SaveData();   // writes the whole map to the file
+  void SaveData();   // writes the whole map to the file (not when it could not be read at start)
   void OnPostStop() { SaveData(); }
 
   // The store's terminal service: saves the one instance after each stop.
@@ -132,6 +137,7 @@ class ZDataPool {
 
   ZConcurrentDict<std::string, std::string> cache_;
   ZFile file_;
+  bool held_ = false;  // the file could not be read at start
 };
 
 }  // namespace Zelmar::ZelmarCore

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/ZDataPool.h"
 #include "game/ads_analytics/sdk/ZRun.h"
 
@@ -115,6 +117,7 @@ std::string ZDeviceInfoRepo::GetDeviceId() {
     if (facts.advertisingId)
       if (std::string id = facts.advertisingId(); IsUsableId(id)) return id;
   } catch (...) {
+    engine::Log::Warning("The device's own ids could not be read, one is derived: {}", engine::CaughtText());
   }
   if (std::string id = CreateUniqueString(); IsUsableId(id)) return id;
   return facts.engineDeviceId ? facts.engineDeviceId() : std::string();

@@ -1,5 +1,5 @@
 // ZEvent: a thread-safe list of parameterless handlers, raised in order. Raising stops at the
-// first handler that throws, silently (the SDK's events never report a failure).
+// first handler that throws, logged as a warning.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,9 @@
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 
 namespace Zelmar::ZelmarCore {
 
@@ -37,6 +40,7 @@ class ZEvent {
     try {
       for (auto& h : snapshot) h.second();
     } catch (...) {
+      engine::Log::Warning("An SDK event handler failed, the later ones were skipped: {}", engine::CaughtText());
       return false;
     }
     return true;

@@ -1,9 +1,7 @@
 // The SDK's text files.
 #include "game/ads_analytics/sdk/ZFile.h"
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Runtime.h"
@@ -51,38 +49,21 @@ std::filesystem::path ZFile::Path() const {
   return path;
 }
 
-void ZFile::Save(const std::string& text) const {
-  std::filesystem::path path = Path();
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out << text;
-    out.flush();
-    if (!out) return;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) std::filesystem::remove(temp, ec);
-}
+void ZFile::Save(const std::string& text) const { engine::Files::WriteAllText(Path(), text); }
 
 void ZFile::Append(const std::string& text) const {
   std::string current = Load().value_or("");
   Save(current + text);
 }
 
+engine::ReadResult ZFile::Read() const { return engine::Files::ReadAllText(Path()); }
+
 std::optional<std::string> ZFile::Load() const {
-  std::ifstream in(Path(), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
+  engine::ReadResult read = Read();
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.text);
 }
 
-void ZFile::Delete() const {
-  std::error_code ec;
-  std::filesystem::remove(Path(), ec);
-}
+void ZFile::Delete() const { engine::Files::Delete(Path()); }
 
 }  // namespace Zelmar::ZelmarCore

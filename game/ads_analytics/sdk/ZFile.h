@@ -1,10 +1,13 @@
-// ZFile: a text file under <persistent data>/data/. Writes go to a temporary file that is
-// renamed over the target, so a crash never leaves half a file; write failures are swallowed.
+// ZFile: a text file under <persistent data>/data/. Writes are the engine's atomic writes (a
+// temporary file of their own, flushed to disk and renamed over the target), so a crash never
+// leaves half a file; a failed write is logged and does not stop the caller.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "engine/io/Files.h"
 
 namespace Zelmar::ZelmarCore {
 
@@ -19,7 +22,8 @@ class ZFile {
   std::filesystem::path Path() const;  // creates the folder when missing
   void Save(const std::string& text) const;
   void Append(const std::string& text) const;
-  std::optional<std::string> Load() const;
+  std::optional<std::string> Load() const;  // nothing when missing or unreadable
+  engine::ReadResult Read() const;           // the content, or why there is none
   void Delete() const;
 
  private:

@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/ads_analytics/sdk/ZGenerics.h"
 #include "game/ads_analytics/sdk/ZRun.h"
@@ -71,6 +73,7 @@ void ZGameObj::GameStop() {
     try {
       service->OnPostStop();
     } catch (...) {
+      engine::Log::Warning("An SDK stop service failed: {}", engine::CaughtText());
     }
   }
 }
@@ -83,6 +86,7 @@ void ZGameObj::GameContinue() {
     try {
       service->OnPreContinue();
     } catch (...) {
+      engine::Log::Warning("An SDK continue service failed: {}", engine::CaughtText());
     }
   }
   S().onGameContinue.Raise();

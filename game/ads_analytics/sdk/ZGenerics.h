@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/ZRun.h"
 
 namespace Zelmar::ZelmarCore {
@@ -50,6 +52,7 @@ std::vector<std::unique_ptr<T>> GetInstances() {
     try {
       if (auto made = make()) out.push_back(std::move(made));
     } catch (...) {
+      engine::Log::Warning("An SDK service could not be made: {}", engine::CaughtText());
     }
   }
   return out;

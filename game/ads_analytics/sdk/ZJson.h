@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/ZTime.h"
 
 namespace nlohmann {
@@ -45,7 +46,8 @@ template <class T>
 std::optional<T> FromText(const std::string& text) {
   try {
     return nlohmann::json::parse(text).get<T>();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    engine::Log::Warning("A stored SDK value is unreadable: {}", e.what());
     return std::nullopt;
   }
 }

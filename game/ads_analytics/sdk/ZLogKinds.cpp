@@ -4,6 +4,7 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/core/Caught.h"
 #include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/AnalyticConfig.h"
 #include "game/ads_analytics/sdk/DataWrapper.h"
@@ -236,6 +237,7 @@ ActionState& Actions() {
         try {
           envelope->Send();
         } catch (...) {
+          engine::Log::Warning("The GameStop log could not be sent: {}", engine::CaughtText());
         }
       });
     });

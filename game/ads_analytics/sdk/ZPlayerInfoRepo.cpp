@@ -4,6 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/ZConcurrentDict.h"
 #include "game/ads_analytics/sdk/ZDataPool.h"
 #include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
@@ -171,7 +172,8 @@ nlohmann::ordered_json ZPlayerInfoRepo::SelfDefine::Properties() {
   try {
     auto doc = nlohmann::ordered_json::parse(*text);
     if (doc.is_object()) return doc;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    engine::Log::Warning("The stored self-defined properties are unreadable, none are used: {}", e.what());
   }
   return nlohmann::ordered_json::object();
 }

@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/ZDataPool.h"
 #include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
 #include "game/ads_analytics/sdk/ZPlayerInfoRepo.h"
@@ -38,6 +40,7 @@ void ZelmarAdvertisingId::Refresh() {
     Set(id);
     ZPlayerInfoRepo::SelfDefine::AddProperty("advertisingId", id);
   } catch (...) {
+    engine::Log::Warning("The advertising id could not be read, the stored one stays: {}", engine::CaughtText());
   }
 }
 

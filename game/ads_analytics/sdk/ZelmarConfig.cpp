@@ -1,6 +1,8 @@
 // The A/B configuration and its web update.
 #include "game/ads_analytics/sdk/ZelmarConfig.h"
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/ChainAction.h"
 #include "game/ads_analytics/sdk/ConfigRequest.h"
 #include "game/ads_analytics/sdk/ZConfigRepo.h"
@@ -63,6 +65,7 @@ void ZelmarConfig::UpdateFromWeb() {
     auto raise = std::make_shared<MainThreadAction>(std::make_shared<UnitAction>([] { S().onUpdateFromNet.Raise(); }));
     raise->Invoke();
   } catch (...) {
+    engine::Log::Warning("The A/B configuration update failed: {}", engine::CaughtText());
     s.updateFromNet = ExecState::Failed;
   }
 }

@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/ZGameObj.h"
 #include "game/ads_analytics/sdk/ZGenerics.h"
 #include "game/ads_analytics/sdk/ZRun.h"
@@ -24,6 +26,7 @@ engine::Routine StartSequence() {
     try {
       co_await step->Init();
     } catch (...) {
+      engine::Log::Error("An SDK start step failed: {}", engine::CaughtText());
       failed = true;
     }
   }

@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
+#include "engine/io/DataFolderLock.h"
 #include "game/GameLibrary.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/core/UserData.h"
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.dataDir = options.dataDir;
   engine::Runtime runtime(runtimeOptions);
+  engine::DataFolderLock folderLock(options.dataDir);  // as the desktop program holds it
+  if (!folderLock.held()) {
+    std::fprintf(stderr, "%s\n", folderLock.error().c_str());
+    return 1;
+  }
   engine::LoadHooks::Begin(runtime);
   engine::LoadScene("Scenes/Main");
   std::printf("loaded %d\n", UserData::Instance().GetCoin());

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -6,6 +8,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/PathQueue.h"
+#include "engine/io/SaveGuard.h"
 #include "engine/testing/Harness.h"
 
 namespace fs = std::filesystem;
@@ -62,8 +65,8 @@ TEST(Files, WriteReplacesContentAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(Files::WriteAllText(file, std::string(100000, 'x')));
   ASSERT_TRUE(Files::WriteAllText(file, "short"));
   EXPECT_EQ(Files::ReadAllText(file).text, "short");
-  EXPECT_FALSE(fs::exists(Files::TempPathFor(file)));
   std::vector<fs::path> entries(fs::directory_iterator(h.dataDir()), fs::directory_iterator());
+  for (const auto& entry : entries) EXPECT_FALSE(Files::IsTempPathOf(file, entry)) << entry;
   EXPECT_EQ(entries.size(), 1u);
 }
 
@@ -127,6 +130,62 @@ TEST(Files, SynchronousCallsSeeEarlierAsyncWrites) {
   Files::WriteAllTextAsync(file, "async again");
   EXPECT_TRUE(Files::Delete(file));
   EXPECT_FALSE(Files::Exists(file));
+
+  fs::path fresh = h.dataDir() / "fresh.txt";  // a file that a pending write is about to make
+  Files::WriteAllTextAsync(fresh, std::string(200000, 'f'));
+  EXPECT_TRUE(Files::Exists(fresh));
+}
+
+// Two processes writing one file at once (two copies of the game on one data folder): each
+// write has a temporary file of its own, so the file always holds one writer's whole content.
+TEST(Files, ConcurrentWritersInTwoProcessesNeverMixTheirContent) {
+  fs::path dir = fs::temp_directory_path() / ("quimbel-writers-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::path file = dir / "user-data.json";
+  const std::string a(200000, 'a'), b(150000, 'b');
+  ASSERT_TRUE(Files::WriteAllText(file, a));  // synced: no worker thread exists before the forks
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      for (int i = 0; i < 300; ++i) Files::WriteAllText(file, w == 0 ? a : b, engine::Durability::Deferred);
+      ::_exit(0);
+    }
+  }
+  int whole = 0, reads = 0;
+  for (bool running = true; running; ++reads) {
+    running = false;
+    for (pid_t pid : writers) running = running || ::waitpid(pid, nullptr, WNOHANG) == 0;
+    auto r = Files::ReadAllText(file);
+    whole += r.ok() && (r.text == a || r.text == b);
+  }
+  EXPECT_EQ(whole, reads);
+  auto last = Files::ReadAllText(file);
+  EXPECT_TRUE(last.text == a || last.text == b) << last.text.size();
+  for (const auto& entry : fs::directory_iterator(dir)) EXPECT_FALSE(Files::IsTempPathOf(file, entry.path())) << entry;
+  fs::remove_all(dir);
+}
+
+TEST(Files, AFileThatCouldNotBeReadIsNeitherWrittenNorDeleted) {
+  engine::testing::Harness h;
+  fs::path file = h.dataDir() / "held.json";
+  ASSERT_TRUE(Files::WriteAllText(file, "kept"));
+  engine::SaveGuard::Hold(file, "Permission denied");
+  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "Could not read '" + file.string() +
+                                                           "': Permission denied; it is kept as it is and not written this run"));
+  EXPECT_FALSE(Files::WriteAllText(file, "default"));
+  EXPECT_FALSE(Files::Delete(file));
+  auto async = Files::WriteAllTextAsync(file, "default");
+  engine::PathQueue::WaitIdle();
+  h.Frame();
+  ASSERT_TRUE(async.IsCompleted());
+  EXPECT_FALSE(async.Result());
+  EXPECT_EQ(Files::ReadAllText(file).text, "kept");
+  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "Did not write '" + file.string() +
+                                                           "': it could not be read this run (Permission denied)"));
+  EXPECT_FALSE(engine::SaveGuard::Stopped());  // held, but the run goes on
+  EXPECT_TRUE(Files::WriteAllText(h.dataDir() / "other.json", "x"));
 }
 
 TEST(Files, AsyncReadCompletesOnMainThreadAfterQueuedWrite) {

@@ -8,7 +8,9 @@
 #include "engine/io/JsonFile.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/PrefsData.h"
+#include "engine/io/SaveGuard.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Unreadable.h"
 
 namespace fs = std::filesystem;
 using engine::Preferences;
@@ -119,6 +121,36 @@ TEST(Preferences, CorruptFileIsReportedOnceAndReplacedOnSave) {
   EXPECT_EQ(engine::Files::ReadAllText(file.string() + ".corrupt").text, "{not json");
   h.Restart();
   EXPECT_EQ(Preferences::GetInt("A"), 6);
+}
+
+// A preferences file without read permission is never replaced by the defaults: the run stops,
+// naming it, and nothing the run does (set, save, pause, quit) writes over it.
+TEST(Preferences, UnreadableFileStopsTheRunAndIsKept) {
+  fs::path dir = fs::temp_directory_path() / ("quimbel-prefs-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::path file = dir / "prefs.json";
+  const std::string saved = R"({"int": {"COIN_BONUS": 123456}})";
+  ASSERT_TRUE(engine::Files::WriteAllText(file, saved));
+  testsupport::MakeUnreadable(file);
+  int failed = testsupport::RunUnprivileged([&] {
+    engine::testing::Harness h({.dataDir = dir, .keepDataDir = true});
+    int bad = 0;
+    bad |= Preferences::GetInt("COIN_BONUS", 500) != 500;  // nothing read, the default answers
+    auto stopped = engine::SaveGuard::Stopped();
+    bad |= (!stopped || stopped->path != file || stopped->reason != "Permission denied") << 1;
+    Preferences::SetInt("COIN_BONUS", 500);
+    Preferences::Save();
+    h.runtime().Pause();
+    h.runtime().Resume();
+    h.Frame();
+    bad |= !h.runtime().quitting() << 2;  // the run ended itself
+    bad |= !h.log().ContainsSubstring(engine::LogLevel::Error, "Did not write '" + file.string() + "'") << 3;
+    return bad;
+  });
+  EXPECT_EQ(failed, 0);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(engine::Files::ReadAllText(file).text, saved);
+  fs::remove_all(dir);
 }
 
 TEST(PrefsData, SavedFormRoundTrips) {

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io/DataFolderLock.h"
 #include "engine/render/SdlImageCodec.h"
 #include "engine/render/SdlLibrary.h"
 
@@ -298,6 +299,37 @@ TEST_F(DesktopProgramTest, ACopyOutsideTheBuildAndAnInstalledCopyFindTheAssets) 
   EXPECT_NE(Output().find("Assets from '" + (prefix / "share" / "quimbel" / "assets").string() + "'"),
             std::string::npos)
       << Output();
+}
+
+// A second copy on a data folder in use says so and exits non-zero; the first runs on.
+TEST_F(DesktopProgramTest, ADataFolderInUseIsRefusedWithOneLine) {
+  fs::path data = work / "data";
+  engine::DataFolderLock first(data);
+  ASSERT_TRUE(first.held()) << first.error();
+  Start({"--headless", "--frames", "5", "--data-dir", data.string()});
+  EXPECT_EQ(Wait(std::chrono::seconds(60)), 1) << Output();
+  EXPECT_NE(Output().find("quimbel: the data folder '" + data.string() + "' is in use by another running copy of the game\n"),
+            std::string::npos)
+      << Output();
+  EXPECT_FALSE(fs::exists(data / "user-data.json"));  // nothing of the game ran
+}
+
+// A saved profile that exists but cannot be read stops the program, naming it, and stays as it
+// is; the same folder runs again once it can be read.
+TEST_F(DesktopProgramTest, AnUnreadableSaveStopsTheProgramAndIsKept) {
+  fs::path data = work / "data";
+  fs::create_directories(data / "user-data.json");  // read fails: "Is a directory"
+  Start({"--headless", "--frames", "120", "--data-dir", data.string()});
+  EXPECT_EQ(Wait(std::chrono::seconds(60)), 1) << Output();
+  EXPECT_NE(Output().find("quimbel: cannot read the saved file '" + (data / "user-data.json").string() +
+                          "': Is a directory"),
+            std::string::npos)
+      << Output();
+  EXPECT_TRUE(fs::is_directory(data / "user-data.json"));
+  fs::remove(data / "user-data.json");
+  Start({"--headless", "--frames", "5", "--data-dir", data.string()});
+  EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();
+  EXPECT_TRUE(fs::exists(data / "user-data.json")) << Output();
 }
 
 }  // namespace

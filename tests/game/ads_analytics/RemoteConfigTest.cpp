@@ -2,6 +2,8 @@
 // order, and a missing key stopping the copy.
 #include "AdsTestSupport.h"
 
+#include <climits>
+
 #include "engine/io/Preferences.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/ads_analytics/AdMobBanner.h"
@@ -48,7 +50,9 @@ TEST_F(RemoteConfigFetch, CopiesTheAdSettingsThenRunsListenersInBoundOrder) {
   EXPECT_TRUE(AdsManager::RESUME_INTER());
   EXPECT_TRUE(AdsManager::COLLAP_BANNER_ADMOB());
   EXPECT_EQ(engine::Preferences::GetInt("RESET_INTERVAL_BEFORE_REWARD", -1), 0);
-  EXPECT_EQ(AdMobBanner::TIME_RELOAD_COLLAP_AD(), 45);  // 64-bit value cut to 32 bits
+  EXPECT_EQ(AdMobBanner::TIME_RELOAD_COLLAP_AD(), INT_MAX);  // beyond 32 bits: saturated, with a warning
+  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Warning,
+                               "TIME_RELOAD_COLLAP_AD is 4294967341, beyond the 32-bit limits: 2147483647 is used"));
   EXPECT_EQ(trace, (std::vector<std::string>{"GameManager", "AudioAdsManager", "Condition"}));
   EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Info, "Remote data loaded and ready (last fetch time "));
   const auto fetches = engine::sdk::CallLog::Names("remoteConfig");
@@ -76,6 +80,27 @@ TEST_F(RemoteConfigFetch, MissingKeyOrFailedFetchStopsTheCopy) {
     EXPECT_EQ(AdMobBanner::TIME_RELOAD_COLLAP_AD(), 30);
     EXPECT_TRUE(trace.empty());
     EXPECT_FALSE(h.log().ContainsSubstring(engine::LogLevel::Info, "Remote data loaded and ready"));
+  }
+}
+
+// Remote numbers beyond 32 bits saturate at the limits with a warning; none reaches an
+// undefined conversion (1e30 is beyond even 64 bits).
+TEST_F(RemoteConfigFetch, OutOfRangeNumbersSaturateWithAWarning) {
+  struct Case {
+    nlohmann::json value;
+    int interval;
+  };
+  const Case cases[] = {{1e30, INT_MAX}, {-1e30, INT_MIN}, {5000000000LL, INT_MAX}, {-5e9, INT_MIN}, {30.9, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    h.Restart();
+    engine::Preferences::DeleteAll();
+    SetUp();
+    (*engine::sdk::RemoteConfig::Instance().script.values)["ADS_INTERVAL"] = c.value;
+    h.log().Clear();
+    h.Seconds(1.0f);
+    EXPECT_EQ(AdsManager::ADS_INTERVAL(), c.interval);
+    EXPECT_EQ(h.log().ContainsSubstring(engine::LogLevel::Warning, "ADS_INTERVAL is "), c.interval != 30);
   }
 }
 

@@ -1,10 +1,12 @@
 // The player profile, levels and the JSON file service against a real data folder.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
 #include "engine/io/DataFolder.h"
+#include "engine/io/SaveGuard.h"
 #include "engine/testing/Harness.h"
 #include "game/GameLibrary.h"
 #include "game/core/DecorRoomUtils.h"
@@ -13,6 +15,7 @@
 #include "game/core/Observer.h"
 #include "game/core/ObserverTopic.h"
 #include "game/core/UserData.h"
+#include "tests/support/Unreadable.h"
 
 namespace {
 
@@ -65,6 +68,54 @@ TEST_F(Profile, MalformedProfileIsMovedAsideAndTheDefaultLoaded) {
   EXPECT_GE(h.log().Count(LogLevel::Error), 1u);
   EXPECT_FALSE(h.log().Contains(LogLevel::Info, "Load data failed! File is not exists!"));
   EXPECT_EQ(UserData::Instance().GetCoin(), 500);
+}
+
+TEST_F(Profile, CountsBeyond32BitsSaturateWithAWarning) {
+  struct Case {
+    const char* saved;
+    int coin, exp;
+  };
+  const Case cases[] = {
+      {R"({"Coin": 1e30, "Exp": -1e30})", INT_MAX, INT_MIN},
+      {R"({"Coin": 5000000000, "Exp": -5000000000})", INT_MAX, INT_MIN},
+      {R"({"Coin": 123456, "Exp": 40})", 123456, 40},
+  };
+  for (const auto& c : cases) {
+    h.log().Clear();
+    { std::ofstream(File()) << c.saved; }
+    UserData::Instance().LoadData();
+    EXPECT_EQ(UserData::Instance().GetCoin(), c.coin) << c.saved;
+    EXPECT_EQ(UserData::Instance().GetExp(), c.exp) << c.saved;
+    EXPECT_EQ(h.log().Count(LogLevel::Warning), c.coin == INT_MAX ? 2u : 0u) << c.saved;
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt")) << c.saved;
+  }
+}
+
+// The reported loss: a 123,456-coin profile without read permission became the 500-coin
+// default. Now the run stops, naming the file, and the profile stays as it is.
+TEST(ProfileUnreadable, StopsTheRunAndKeepsTheProfile) {
+  const auto dir = std::filesystem::temp_directory_path() / ("quimbel-profile-" + std::to_string(::getpid()));
+  const auto file = dir / "user-data.json";
+  std::filesystem::create_directories(dir);
+  const std::string saved = R"({"Coin":123456,"UserName":"Mai"})";
+  { std::ofstream(file) << saved; }
+  testsupport::MakeUnreadable(file);
+  int failed = testsupport::RunUnprivileged([&] {
+    game::RegisterGameTypes();
+    engine::testing::Harness h({.dataDir = dir, .keepDataDir = true});
+    UserData::Instance().LoadData();
+    UserData::Instance().AddCoin(5);  // saves at once
+    auto stopped = engine::SaveGuard::Stopped();
+    int bad = !stopped || stopped->path != file || stopped->reason != "Permission denied";
+    bad |= !h.log().ContainsSubstring(LogLevel::Error, "Did not write '" + file.string() + "'") << 1;
+    h.Frame();
+    bad |= !h.runtime().quitting() << 2;
+    return bad;
+  });
+  EXPECT_EQ(failed, 0);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_EQ(ReadFile(file), saved);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Profile, CoinsTopicsAndSaturation) {

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/io/PathQueue.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/SaveGuard.h"
 #include "engine/testing/Harness.h"
 #include "game/GameLibrary.h"
 #include "game/core/ABTestManager.h"
@@ -14,6 +17,7 @@
 #include "game/core/LocalStorage.h"
 #include "game/core/RemoteValue.h"
 #include "game/core/RewardUtils.h"
+#include "tests/support/Unreadable.h"
 
 namespace {
 
@@ -194,6 +198,95 @@ TEST_F(Core, MalformedSavedRecordIsMovedAsideAndLoadsAsDefault) {
   EXPECT_FALSE(got);
   EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "SaveLocal" / "Login.json.corrupt"));
   EXPECT_FALSE(std::filesystem::exists(h.dataDir() / "SaveLocal" / "Login.json"));
+}
+
+// Steps frames until done() holds (worker threads answer between them).
+template <class P>
+bool FramesUntil(engine::testing::Harness& h, P done) {
+  for (int i = 0; i < 400 && !done(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    h.Frame();
+  }
+  return done();
+}
+
+// Delete and load wait for the saves before them: a delete right after a pending save of a new
+// key leaves no file, and a load right after a save reads what was saved.
+TEST_F(Core, SaveStorageDeleteAndLoadComeAfterPendingSaves) {
+  DataManager& dm = DataManager::Instance();
+  dm.AddStorage(std::make_shared<LocalStorage>("SaveLocal"));
+  const std::string big(300000, 'h');
+  bool deleted = false;
+  dm.Save("SaveLocal", "Fresh", Egg{1, big});
+  dm.Delete("SaveLocal", "Fresh", [&](bool ok) { deleted = ok; });
+  EXPECT_TRUE(deleted);
+  engine::PathQueue::WaitIdle();
+  h.Frame();
+  EXPECT_FALSE(std::filesystem::exists(h.dataDir() / "SaveLocal" / "Fresh.json"));
+
+  std::optional<Egg> loaded;
+  bool called = false;
+  dm.Save("SaveLocal", "Next", Egg{7, big});
+  dm.Load<Egg>("SaveLocal", "Next", [&](std::optional<Egg> e) {
+    called = true;
+    loaded = e;
+  });
+  ASSERT_TRUE(FramesUntil(h, [&] { return called; }));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->hearts, 7);
+}
+
+// Failures are logged: a write that fails names its file, a record that is not valid UTF-8 is
+// refused with an error instead of an exception out of Save.
+TEST_F(Core, SaveStorageFailuresAreLoggedWithTheirFile) {
+  DataManager& dm = DataManager::Instance();
+  dm.AddStorage(std::make_shared<LocalStorage>("SaveLocal"));
+  const auto blocked = h.dataDir() / "SaveLocal" / "Blocked.json";
+  std::filesystem::create_directories(blocked);  // a folder where the file goes: the write fails
+  bool called = false;
+  dm.Save("SaveLocal", "Blocked", Egg{2, "x"}, [&](bool) { called = true; });
+  ASSERT_TRUE(FramesUntil(h, [&] { return h.log().ContainsSubstring(LogLevel::Error, "Save storage operation failed"); }));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "Save storage operation failed: cannot write " + blocked.string()));
+  EXPECT_FALSE(called);
+
+  bool ok = true;
+  EXPECT_NO_THROW(dm.Save("SaveLocal", "Bad", Egg{1, "caf\xe9"}, [&](bool r) { ok = r; }));
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(h.log().ContainsSubstring(LogLevel::Error, "Could not save 'Bad' in 'SaveLocal': "));
+  engine::PathQueue::WaitIdle();
+  EXPECT_FALSE(std::filesystem::exists(h.dataDir() / "SaveLocal" / "Bad.json"));
+}
+
+// A saved record that exists but cannot be read is never replaced: the run stops and the file
+// stays as it is, though the caller goes on to save its default.
+TEST(SaveStorage, UnreadableRecordStopsTheRunAndIsKept) {
+  const auto dir = std::filesystem::temp_directory_path() / ("quimbel-storage-" + std::to_string(::getpid()));
+  const auto file = dir / "SaveLocal" / "UserEasterEvent.json";
+  std::filesystem::create_directories(file.parent_path());
+  { std::ofstream(file) << R"({"hearts": 40, "name": "kept"})"; }
+  testsupport::MakeUnreadable(file);
+  int failed = testsupport::RunUnprivileged([&] {
+    game::RegisterGameTypes();
+    engine::testing::Harness h({.dataDir = dir, .keepDataDir = true});
+    DataManager& dm = DataManager::Instance();
+    dm.AddStorage(std::make_shared<LocalStorage>("SaveLocal"));
+    bool called = false;
+    dm.Load<Egg>("SaveLocal", "UserEasterEvent", [&](std::optional<Egg>) { called = true; });
+    FramesUntil(h, [&] { return engine::SaveGuard::Stopped().has_value(); });
+    int bad = called;
+    auto stopped = engine::SaveGuard::Stopped();
+    bad |= (!stopped || stopped->path != file) << 1;
+    dm.Save("SaveLocal", "UserEasterEvent", Egg{});  // the default, as a caller would save it
+    engine::PathQueue::WaitIdle();
+    h.Frame();
+    bad |= !h.runtime().quitting() << 2;
+    return bad;
+  });
+  EXPECT_EQ(failed, 0);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"({"hearts": 40, "name": "kept"})");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -144,6 +144,22 @@ TEST(DictionaryParser, NumbersAndBooleansUnquotedWordsQuoted) {
   for (const auto& c : cases) EXPECT_EQ(DictionaryParser::IsNumber(c.text), c.number) << c.text;
 }
 
+// Every text that reads as a number comes out as a JSON number the reader accepts.
+TEST(DictionaryParser, NumbersInOtherFormsComeOutAsJsonNumbers) {
+  struct Case {
+    const char* text;
+    const char* json;
+  } cases[] = {{"+5", "5"},         {".5", "0.5"},    {"5.", "5.0"},      {" -.5e3 ", "-500.0"},
+               {"007", "7"},        {"-0", "-0"},      {"1.5E+2", "1.5E+2"}, {"+99999999999", "99999999999"},
+               {"12", "12"},        {"-1.25e-3", "-1.25e-3"}};
+  for (const auto& c : cases) {
+    const std::string text = DictionaryParser::ToJson({{"count", c.text}});
+    EXPECT_EQ(text, std::string(R"({"count": )") + c.json + "}") << c.text;
+    EXPECT_FALSE(nlohmann::json::parse(text, nullptr, false).is_discarded()) << text;
+  }
+  EXPECT_EQ(DictionaryParser::Parse<Thought>({{"count", "+5"}}).count, 5);
+}
+
 TEST(GameObjectUtils, DepthFirstSearches) {
   engine::testing::Harness h;
   auto* root = engine::GameObject::Create("Root");

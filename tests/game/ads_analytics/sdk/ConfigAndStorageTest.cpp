@@ -2,7 +2,12 @@
 // policy, the store's file format and compute rules, and the device-id chain.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "SdkTestSupport.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveGuard.h"
 #include "game/ads_analytics/sdk/AnalyticConfig.h"
 #include "game/ads_analytics/sdk/CorePopupForceUpdate.h"
 #include "game/ads_analytics/sdk/HttpRequest.h"
@@ -13,6 +18,7 @@
 #include "game/ads_analytics/sdk/ZelmarConfig.h"
 #include "game/ads_analytics/sdk/ZelmarMain.h"
 #include "game/ads_analytics/sdk/ZelmarPopupForceUpdate.h"
+#include "tests/support/Unreadable.h"
 
 namespace sdktest {
 namespace {
@@ -197,6 +203,37 @@ TEST_F(StorageTest, ValuesAreJsonTextsAndComputeRulesHold) {
   EXPECT_EQ(ZPlayerInfoRepo::SessionId(), 1);
 }
 
+// A damaged store is kept for inspection, with its unsent logs, and play starts on an empty one.
+TEST_F(StorageTest, MalformedStoreIsMovedAsideWithAnErrorAndTheRunStartsEmpty) {
+  ZPlayerInfoRepo::SessionId();
+  const auto file = ZFile("Sdk/Data").Path();
+  for (const char* damaged : {R"({"Session_Count": "4", "Request_Queue": "[{\"data)", R"(["not", "a map"])"}) {
+    SCOPED_TRACE(damaged);
+    harness_->Restart();  // the stop saves the store; the damage comes after it
+    ZFile::OnStart();
+    ZFile("Sdk/Data").Save(damaged);
+    h().log().Clear();
+    Install();
+    EXPECT_EQ(ZPlayerInfoRepo::SessionId(), 1);
+    EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Error, "moved aside to '" + file.string() + ".corrupt'"));
+    auto corrupt = engine::Files::ReadAllText(file.string() + ".corrupt");
+    EXPECT_EQ(corrupt.text, damaged);
+  }
+}
+
+// SDK files are written by the engine's atomic write: each write has its own temporary file (a
+// stale one in the way is no obstacle) and a failed write is logged with its file.
+TEST_F(StorageTest, FileWritesAreTheEnginesAtomicWrites) {
+  const auto path = ZFile("Sdk/Data").Path();
+  std::filesystem::create_directories(path.string() + ".tmp");
+  ZFile("Sdk/Data").Save("{}");
+  EXPECT_EQ(ZFile("Sdk/Data").Load(), "{}");
+  const auto blocked = ZFile("Sdk/Blocked").Path();
+  std::filesystem::create_directories(blocked);
+  ZFile("Sdk/Blocked").Save("{}");
+  EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Error, "Could not write '" + blocked.string() + "'"));
+}
+
 TEST_F(StorageTest, FilesSavedBeforeTheStartGoToTheGameDataFolderNotTheWorkingDirectory) {
   harness_->Restart();  // a new run: the SDK has not started, its folder is not set
   ZFile("Sdk/Early").Save("{}");
@@ -237,6 +274,33 @@ TEST_F(StorageTest, DeviceIdTakesTheFirstUsableCandidateAndKeepsIt) {
   facts_.androidId = value("another-id");
   Install();
   EXPECT_EQ(ZDeviceInfoRepo::DeviceId(), hash);
+}
+
+// An unreadable store never blocks play and is never replaced: the SDK runs on an empty map,
+// the error is logged and the file keeps what it holds.
+TEST(SdkStoreUnreadable, RunsOnAnEmptyMapAndLeavesTheFile) {
+  const auto dir = std::filesystem::temp_directory_path() / ("quimbel-sdk-store-" + std::to_string(::getpid()));
+  const auto file = dir / "data" / "Sdk" / "Data.txt";
+  std::filesystem::create_directories(file.parent_path());
+  const std::string saved = R"({"Session_Count":"41","Request_Queue":"[]"})";
+  { std::ofstream(file) << saved; }
+  testsupport::MakeUnreadable(file);
+  int failed = testsupport::RunUnprivileged([&] {
+    engine::testing::Harness h({.dataDir = dir, .keepDataDir = true});
+    ZFile::OnStart();
+    auto& pool = ZDataPool::Instance();
+    int bad = pool.HasKey("Session_Count");
+    bad |= !h.log().ContainsSubstring(engine::LogLevel::Error, "Could not read '" + file.string() + "'") << 1;
+    bad |= engine::SaveGuard::Stopped().has_value() << 2;  // play goes on
+    pool.Save("Session_Count", 1);
+    pool.SaveData();
+    return bad;
+  });
+  EXPECT_EQ(failed, 0);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
