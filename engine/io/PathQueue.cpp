@@ -7,6 +7,8 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/Caught.h"
+#include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
 
 namespace engine {
@@ -67,7 +69,8 @@ void Drain(const std::string& key) {
     try {
       job();
     } catch (...) {
-      // Jobs report their own failures; a stray exception must not stall the lane.
+      // A stray exception must not stall the lane.
+      Log::Error("A file operation on '{}' failed: {}", key, CaughtText());
     }
   }
 }

@@ -167,6 +167,16 @@ TEST(Files, ConcurrentWritersInTwoProcessesNeverMixTheirContent) {
   fs::remove_all(dir);
 }
 
+TEST(Files, AFailingQueuedOperationIsLoggedAndTheLaneGoesOn) {
+  engine::testing::Harness h;
+  fs::path file = h.dataDir() / "lane.txt";
+  engine::PathQueue::Enqueue(file, [] { throw std::runtime_error("disk gone"); });
+  auto write = Files::WriteAllTextAsync(file, "after");
+  engine::PathQueue::WaitIdle();
+  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "A file operation on '" + file.string() + "' failed: disk gone"));
+  EXPECT_EQ(Files::ReadAllText(file).text, "after");
+}
+
 TEST(Files, AFileThatCouldNotBeReadIsNeitherWrittenNorDeleted) {
   engine::testing::Harness h;
   fs::path file = h.dataDir() / "held.json";

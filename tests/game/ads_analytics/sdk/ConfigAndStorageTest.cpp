@@ -203,6 +203,21 @@ TEST_F(StorageTest, ValuesAreJsonTextsAndComputeRulesHold) {
   EXPECT_EQ(ZPlayerInfoRepo::SessionId(), 1);
 }
 
+// Values that cannot be read or updated are logged, not dropped silently.
+TEST_F(StorageTest, UnreadableValuesAreLogged) {
+  auto& pool = ZDataPool::Instance();
+  pool.SetText("Session_Count", "\"abc\"");
+  EXPECT_EQ(pool.GetOrDefault<int>("Session_Count", 7), 7);
+  EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Warning, "A stored SDK value is unreadable: "));
+  pool.SetText("broken", "{");
+  pool.ComputeIfPresent<int>("broken", [](int v) { return v + 1; });
+  EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Warning, "SDK value 'broken' could not be updated and is removed: "));
+  pool.SetText("Analytic_SDK_Data_Self_Define_Properties", "[");
+  EXPECT_TRUE(ZPlayerInfoRepo::SelfDefine::Properties().empty());
+  EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Warning,
+                                          "The stored self-defined properties are unreadable, none are used: "));
+}
+
 // A damaged store is kept for inspection, with its unsent logs, and play starts on an empty one.
 TEST_F(StorageTest, MalformedStoreIsMovedAsideWithAnErrorAndTheRunStartsEmpty) {
   ZPlayerInfoRepo::SessionId();
