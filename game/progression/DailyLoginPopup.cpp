@@ -76,6 +76,9 @@ void DailyLoginPopup::Awake() {
   if (_claimBtn) _claimBtn->onClick.Add(this, [self] {
     if (self) self->GiveReward(self->_currentClaimed);
   });
+  if (_dailySlots.size() != kCompleteAfter + 1 || _dayRewards.size() != _dailySlots.size())
+    engine::Log::Error("DailyLoginPopup on '{}': {} slots and {} day rewards; the calendar needs seven of each", path(),
+                       _dailySlots.size(), _dayRewards.size());
   LoadData();
   if (IsComplete()) {
     DestroyDailyLogin();

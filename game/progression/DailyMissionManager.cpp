@@ -28,7 +28,29 @@ void DailyMissionManager::Fields(engine::FieldVisitor& v) {
   v.Field("_coinByMissionLevelType", _coinByMissionLevelType);
 }
 
-void DailyMissionManager::Start() { StartCoroutine(SetupAfterStart(engine::Ref<DailyMissionManager>(this))); }
+void DailyMissionManager::Start() {
+  CheckContent();
+  StartCoroutine(SetupAfterStart(engine::Ref<DailyMissionManager>(this)));
+}
+
+void DailyMissionManager::CheckContent() const {
+  auto check = [](const MissionList& list, const std::string& asset, const std::string& which) {
+    int known = 0;
+    for (const MissionSO* mission : list.Missions) known += mission ? 1 : 0;
+    if (known < 3)
+      engine::Log::Error("DailyMissionManager: {} of '{}' has {} missions; a set needs at least three", which, asset, known);
+  };
+  if (_fixedDailyMissionSo)
+    for (std::size_t i = 0; i < _fixedDailyMissionSo->DayMissions.size(); ++i)
+      check(_fixedDailyMissionSo->DayMissions[i], _fixedDailyMissionSo->name(), "day " + std::to_string(i));
+  if (_specialDailyMissionSo)
+    for (const SpecialDailyMission& entry : _specialDailyMissionSo->Missions) {
+      check(entry.Mission, _specialDailyMissionSo->name(), "the set of " + entry.DateTime);
+      if (!SpecialDailyMissionSO::TryParseDate(entry.DateTime))
+        engine::Log::Error("DailyMissionManager: the date '{}' of '{}' matches no date format; its set never applies",
+                           entry.DateTime, _specialDailyMissionSo->name());
+    }
+}
 
 engine::Routine DailyMissionManager::SetupAfterStart(engine::Ref<DailyMissionManager> self) {
   co_await engine::WaitForSeconds{1.0f};

@@ -73,6 +73,7 @@ class DailyMissionManager : public SingletonDontDestroy<DailyMissionManager> {
   int ComputeIndexDay();
   MissionNotifyCtrl* Notices();
   int FixedDays() const;
+  void CheckContent() const;  // logs each authored set of fewer than three missions, each unreadable date
 
   std::optional<DailyMission> _DailyMission;
   bool _triedSaved = false;

@@ -219,4 +219,19 @@ TEST_F(DailyMissionTest, TheRandomDrawNeverAsksMoreThanTheCatalogueHolds) {
   EXPECT_TRUE(harness.log().ContainsSubstring(engine::LogLevel::Info, "[M " + std::to_string(Ids()[0]) + "] [Inx 5]"));
 }
 
+TEST_F(DailyMissionTest, AuthoredSetsOfFewerThanThreeMissionsAndUnreadableDatesAreReportedAtStart) {
+  FixedDailyMissionSO fixed;
+  fixed.DayMissions.push_back(manager->_fixedDailyMissionSo->DayMissions[0]);
+  fixed.DayMissions.push_back({{MissionData::GetMission(1), nullptr, MissionData::GetMission(2)}, "100"});
+  SpecialDailyMissionSO special;
+  special.Missions.push_back({"31/02/2026", "broken", manager->_fixedDailyMissionSo->DayMissions[1]});
+  manager->_fixedDailyMissionSo = &fixed;
+  manager->_specialDailyMissionSo = &special;
+  harness.Frame();  // Start
+  const auto errors = harness.log().Texts(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("day 1 of '' has 2 missions"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("the date '31/02/2026'"), std::string::npos) << errors[1];
+}
+
 }  // namespace

@@ -221,13 +221,15 @@ TEST_F(ItemDecorTest, TheGachaSkinIsTheFirstUnownedAndTheLoginSkinTheLastOfItsKi
 }
 
 // The shipped catalogue: five categories, element 0 where the first run needs it, ids unique
-// per category, every unlock kind somewhere, a skin of the character for every skin id, a
-// sprite for every bg, table and decor entry, and a login skin.
+// per category, every unlock kind somewhere, a skin of the character for every skin id, each
+// pet's idle animation, a sprite for every bg, table and decor entry, and a login skin.
 TEST(ShippedItemDecor, TheCatalogueCoversEveryUnlockKindAndEveryEntryCanBeDrawn) {
   engine::testing::Harness harness;
   game::RegisterGameTypes();
   auto* character = engine::Resources::Load<engine::SkeletonData>("Skeletons/streamer");
+  auto* pet = engine::Resources::Load<engine::SkeletonData>("Skeletons/pet");
   ASSERT_NE(character, nullptr);
+  ASSERT_NE(pet, nullptr);
   std::vector<TypeUnlockItemDecor> seen;
   for (auto [file, type] : {std::pair{"Skin", TypeItemDecor::skin}, {"Pet", TypeItemDecor::pet}, {"BG", TypeItemDecor::bg},
                             {"Table", TypeItemDecor::table}, {"Decor", TypeItemDecor::decor}}) {
@@ -247,6 +249,9 @@ TEST(ShippedItemDecor, TheCatalogueCoversEveryUnlockKindAndEveryEntryCanBeDrawn)
       }
       if (type == TypeItemDecor::skin) {
         EXPECT_NE(character->FindSkin("skin_" + std::to_string(item.id)), nullptr) << item.id;
+      }
+      if (type == TypeItemDecor::pet) {
+        EXPECT_NE(pet->FindAnimation("idle-" + item.name), nullptr) << item.name;
       }
       if (type == TypeItemDecor::bg || type == TypeItemDecor::table || type == TypeItemDecor::decor) {
         EXPECT_NE(item.sprite, nullptr) << item.id;
