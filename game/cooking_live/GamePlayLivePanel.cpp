@@ -24,6 +24,7 @@ void GamePlayLivePanel::Fields(engine::FieldVisitor& v) {
   v.Field("_virtualCommentCtrl", _virtualCommentCtrl);
   v.Field("_overlay", _overlay);
   v.Field("_delayToNext", _delayToNext);
+  v.Field("_viewerRequestNotify", _viewerRequestNotify);
   v.Field("_giftPopup", _giftPopup);
   v.Field("_attachments", _attachments);
   v.Field("_jellyTemplate", _jellyTemplate);
@@ -64,6 +65,7 @@ void GamePlayLivePanel::SetupForMakeJelly(MukbangItemSO* item, const std::vector
     };
     _mukbangItems.emplace_back(copy);
   }
+  if (_viewerRequestNotify) _viewerRequestNotify->Check(decorItems);
   if (_giftPopup) _giftPopup->ShowGift();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cooking_live/JellyMukbang.h"
+#include "game/cooking_live/ViewerRequestNotify.h"
 #include "game/cooking_live/VirtualCommentCtrl.h"
 #include "game/core/DecorItemSO.h"
 #include "game/core/FishSO.h"
@@ -31,6 +32,7 @@ class GamePlayLivePanel : public AnimatedPanel {
   engine::Ref<VirtualCommentCtrl> _virtualCommentCtrl;
   engine::Ref<engine::Image> _overlay;  // while it catches touches, none reach the dish
   float _delayToNext = 1.0f;
+  engine::Ref<ViewerRequestNotify> _viewerRequestNotify;  // the request card, paid when the dish meets it
   engine::Ref<GiftPopup> _giftPopup;
   std::vector<engine::Ref<engine::RectTransform>> _attachments;
   engine::Ref<JellyMukbang> _jellyTemplate;

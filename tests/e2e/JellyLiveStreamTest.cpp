@@ -10,6 +10,7 @@
 #include "GameRun.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/CallLog.h"
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Text.h"
 #include "game/cooking_live/CompletedPanel.h"
 #include "game/cooking_live/FinishedPanel.h"
@@ -87,11 +88,27 @@ class JellyLiveStream : public e2e::GameRun {
       ASSERT_TRUE(item->IsDone());
     }
   }
-  // One level from home to the finished screen; the live stream's checks on the way.
-  void PlayToFinished() {
+  static std::string Requested(DecorType type) {
+    for (const DecorItemSO* item : DataCache::RequestInfo().Items)
+      if (item && item->ItemType == type) return item->name();
+    ADD_FAILURE() << "the request names no " << engine::EnumToName(type);
+    return {};
+  }
+  // One level from home to the finished screen, the dish made as the viewer asked or with
+  // another topping; the live stream's checks on the way.
+  void PlayToFinished(bool meetRequest) {
     OpenKitchen();
-    player.MakeJelly("heart", "strawberry", "cherry", "blink0");
+    const std::string topping = Requested(DecorType::Topping1);
+    const int reward = DataCache::RequestInfo().Reward;
+    ASSERT_GT(reward, 0);
+    player.MakeJelly(Requested(DecorType::Mold), Requested(DecorType::Jellywater),
+                     meetRequest ? topping : (topping == "cherry" ? "kiwi" : "cherry"), "blink0");
+    ASSERT_TRUE(FramesUntil([] { return Shown(Ui()->Completed()); }, 4.0f));
+    const int coinsMade = UserData::Instance().GetCoin();
     ASSERT_TRUE(FramesUntil([] { return Shown(Live()); }, 6.0f));
+    EXPECT_EQ(UserData::Instance().GetCoin(), coinsMade + (meetRequest ? reward : 0));  // paid at once
+    EXPECT_EQ(Shown(Live()->_viewerRequestNotify.Get()) || FramesUntil([] { return Shown(Live()->_viewerRequestNotify.Get()); }, 1.0f),
+              meetRequest);  // the card pops up only for a met request
     harness.Seconds(0.8f);
     EXPECT_EQ(Live()->MukbangItems().size(), 2u);
     auto* viewers = Live()->GetComponentInChildren<VirtualViewerCtrl>();
@@ -116,15 +133,16 @@ TEST_F(JellyLiveStream, TwoLevelsFromHomeToHomeKeepTheirCoinsAndExperienceAcross
   const int exp0 = UserData::Instance().GetExp();
   const int level0 = LevelUtils::GetUserLevel();
 
-  // First level: the bonus video.
+  // First level: as the viewer asked, then the bonus video.
   engine::sdk::CallLog::Clear();
-  PlayToFinished();
+  PlayToFinished(true);
   // Each copy walks the dish's frames, one a bite, and is gone at the last.
   std::vector<std::string> walk;
   const int n = static_cast<int>(DataCache::LiveItem().first->Steps.size());
   ASSERT_GE(n, 2);
+  const std::string dish = DataCache::LiveItem().first->name();
   for (int copy = 0; copy < 2; ++copy) {
-    for (int j = 2; j <= n; ++j) walk.push_back("heart-strawberry_" + std::to_string(j));
+    for (int j = 2; j <= n; ++j) walk.push_back(dish + "_" + std::to_string(j));
     walk.push_back("");
   }
   EXPECT_EQ(frames, walk);
@@ -145,7 +163,7 @@ TEST_F(JellyLiveStream, TwoLevelsFromHomeToHomeKeepTheirCoinsAndExperienceAcross
 
   // Second level: no thanks; its experience raises the level, so the level-up dialog opens first.
   frames.clear();
-  PlayToFinished();
+  PlayToFinished(false);
   const int level1 = LevelUtils::GetUserLevel();
   EXPECT_GT(level1, level0);
   EXPECT_TRUE(Shown(Ui()->LevelUpPanel()));
@@ -160,8 +178,7 @@ TEST_F(JellyLiveStream, TwoLevelsFromHomeToHomeKeepTheirCoinsAndExperienceAcross
 
   const int coins = UserData::Instance().GetCoin();
   const int exp = UserData::Instance().GetExp();
-  EXPECT_EQ(coins, coins0 + bonus + 100 + (coins - coins0 - bonus - 100));  // gifts may add theirs
-  EXPECT_GE(coins, coins0 + bonus + 100);
+  EXPECT_GE(coins, coins0 + bonus + 100 - 120);  // at most a mold bought; the request and gifts add theirs
   EXPECT_EQ(exp, exp0 + 100);
   RestartGame();
   ToHome();

@@ -208,10 +208,23 @@ BOT_NAMES = text_array("SO/TextArray/BotNames", BOTS)
 BOT_COMMENTS = {lang: text_array("SO/TextArray/BotComments-" + lang, texts) for lang, texts in COMMENTS.items()}
 
 ANCHORS = [(-250, -470), (250, -470)]
+
+
+def request_card():
+    # The kitchen's request card (Prefabs/Cooking/PreCookingPanel), as the live screen's result card.
+    with open(os.path.join(OUT, "Prefabs/Cooking/PreCookingPanel.json")) as fh:
+        pre = json.load(fh)
+    card = next(c for c in pre["children"] if c["name"] == "RequestCard")
+    card = json.loads(json.dumps(card))
+    card["rect"]["pos"] = [0, 600]
+    for c in card["components"]:
+        if c["$type"] == "ViewerRequestNotify": c["_coinBarCtrl"] = ref("CoinBar", "CoinBarCtrl")
+    return card
+
 live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
     {"$type": "GamePlayLivePanel", "_virtualCommentCtrl": ref("Comments", "VirtualCommentCtrl"), "_overlay": ref("Overlay", "Image"),
      "_delayToNext": 1.0, "_attachments": [ref("Table/Anchor%d" % i, "RectTransform") for i in range(len(ANCHORS))],
-     "_jellyTemplate": ref("JellyTemplate", "JellyMukbang")},
+     "_jellyTemplate": ref("JellyTemplate", "JellyMukbang"), "_viewerRequestNotify": ref("RequestCard", "ViewerRequestNotify")},
     {"$type": "Image", "sprite": sprite("live-bg", [1080, 1920], "#FCE4EC"), "raycastTarget": False}], children=[
     image("Wall", (0, 420), (1080, 1100), sprite("live-wall", [1080, 1100], "#F8BBD0"), raycast=False),
     image("LiveBadge", (-420, 860), (170, 70), sprite("live-badge", [170, 70], "#E53935"), raycast=False),
@@ -237,6 +250,7 @@ live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
         image("Vibrant", (0, 0), (190, 170), sprite("phone-shake", [190, 170], "#90A4AE66"), raycast=False, active=False)]),
     {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [330, 860]}},
     jelly_item("JellyTemplate", "JellyTemplate", active=False),
+    request_card(),
     image("Overlay", (0, 0), (0, 0), color="#00000000", rect=FULL),
 ])
 write("Prefabs/Live/GamePlayLivePanel.json", live)
