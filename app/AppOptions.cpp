@@ -82,6 +82,18 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
          "A touch at X,Y (pixels of the logical screen as a screenshot shows them, from the top-left) "
          "after SECONDS of game time, e.g. --tap 540,1700@9.5; repeatable")
       ->type_name("X,Y@SECONDS");
+  cli.add_option_function<std::vector<std::string>>(
+         "--drag",
+         [&options](const std::vector<std::string>& values) {
+           for (const std::string& v : values) {
+             auto drag = ParseDrag(v);
+             if (!drag) throw CLI::ValidationError("--drag", "'" + v + "' is not X,Y>X2,Y2@SECONDS+DURATION");
+             options.drags.push_back(*drag);
+           }
+         },
+         "A finger pressed at X,Y after SECONDS of game time, moved to X2,Y2 over DURATION seconds and lifted "
+         "(the same point twice holds it still), e.g. --drag 300,1500>800,1500@12+2.5; repeatable")
+      ->type_name("X,Y>X2,Y2@SECONDS+DURATION");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

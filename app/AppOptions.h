@@ -18,6 +18,7 @@ struct AppOptions {
   bool dumpScene = false;  // print the loaded scene as JSON and quit
   std::string showTestAd;  // a test ad shown from the start: interstitial, rewarded, app-open, banner, mrec
   std::vector<ScriptedTap> taps;  // touches at given game times (--tap X,Y@SECONDS)
+  std::vector<ScriptedDrag> drags;  // held or moving touches (--drag X,Y>X2,Y2@SECONDS+DURATION)
 };
 
 // Parses the command line; an exit code when the program should stop at once (--help, errors).

@@ -103,6 +103,7 @@ int RunDesktopApp(const AppOptions& given) {
   }
   ShowRequestedTestAd(options);
   ScheduleTaps(runtime, options.taps);
+  ScheduleDrags(runtime, options.drags);
 
   int code = 0;
   if (options.dumpScene) {

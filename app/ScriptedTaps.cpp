@@ -61,4 +61,57 @@ void ScheduleTaps(engine::Runtime& runtime, std::vector<ScriptedTap> taps) {
   });
 }
 
+std::optional<ScriptedDrag> ParseDrag(std::string_view text) {
+  const auto arrow = text.find('>');
+  const auto at = text.find('@');
+  const auto plus = text.find('+', at == std::string_view::npos ? 0 : at);
+  if (arrow == std::string_view::npos || at == std::string_view::npos || plus == std::string_view::npos ||
+      at < arrow)
+    return std::nullopt;
+  auto from = ParseTap(std::string(text.substr(0, arrow)) + "@0");
+  auto to = ParseTap(std::string(text.substr(arrow + 1, at - arrow - 1)) + "@0");
+  ScriptedDrag drag;
+  if (!from || !to || !ParseNumber(text.substr(at + 1, plus - at - 1), drag.seconds) ||
+      !ParseNumber(text.substr(plus + 1), drag.duration))
+    return std::nullopt;
+  if (drag.seconds < 0 || drag.duration <= 0) return std::nullopt;
+  drag.x = from->x;
+  drag.y = from->y;
+  drag.toX = to->x;
+  drag.toY = to->y;
+  return drag;
+}
+
+void ScheduleDrags(engine::Runtime& runtime, std::vector<ScriptedDrag> drags) {
+  if (drags.empty()) return;
+  struct Live {
+    ScriptedDrag drag;
+    int stage = 0;  // 0 waiting, 1 pressed, 2 released
+  };
+  auto live = std::make_shared<std::vector<Live>>();
+  for (const ScriptedDrag& d : drags) live->push_back({d, 0});
+  engine::Runtime* rt = &runtime;
+  runtime.AddSystem(engine::FramePhase::Input, [rt, live] {
+    const double now = rt->clock().unscaledTime;
+    for (Live& l : *live) {
+      const ScriptedDrag& d = l.drag;
+      if (l.stage == 2 || now + 1e-9 < d.seconds) continue;
+      const double t = std::clamp((now - d.seconds) / d.duration, 0.0, 1.0);
+      const float x = d.x + static_cast<float>(t) * (d.toX - d.x);
+      const float y = d.y + static_cast<float>(t) * (d.toY - d.y);
+      const engine::Vector2 point{x, static_cast<float>(engine::Screen::height()) - y};
+      if (l.stage == 0) {
+        engine::Log::Info("Scripted drag from ({}, {}) after {:.2f} s", d.x, d.y, now);
+        engine::RoutePointer({engine::PointerInput::Kind::Down, 0, point, {}});
+        l.stage = 1;
+      } else if (now < d.seconds + d.duration) {
+        engine::RoutePointer({engine::PointerInput::Kind::Move, 0, point, {}});
+      } else {
+        engine::RoutePointer({engine::PointerInput::Kind::Up, 0, point, {}});
+        l.stage = 2;
+      }
+    }
+  });
+}
+
 }  // namespace app
