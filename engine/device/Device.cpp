@@ -16,6 +16,7 @@
 #include "engine/device/Settings.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/SaveGuard.h"
 
 namespace engine {
 
@@ -111,7 +112,11 @@ std::string Device::UniqueIdIn(const std::filesystem::path& dataDir) {
   std::filesystem::path file = dataDir / "device-id";
   ReadResult r = Files::ReadAllText(file);
   std::string id = r.ok() ? r.text.substr(0, r.text.find_first_of("\r\n")) : std::string();
-  if (id.size() != 36) {
+  if (r.status == ReadStatus::Error) {
+    // Kept as it is: this run goes on with an id of its own.
+    SaveGuard::Hold(file, r.error);
+    id = Guid::NewText();
+  } else if (id.size() != 36) {
     id = Guid::NewText();
     Files::CreateDirectory(dataDir);
     if (!Files::WriteAllText(file, id + "\n")) Log::Error("Could not store the device id in '{}'", file.string());

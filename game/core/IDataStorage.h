@@ -14,7 +14,8 @@ class IDataStorage {
   virtual ~IDataStorage() = default;
   virtual std::string StorageKey() const = 0;
   virtual engine::Task<bool> SaveAsync(std::string savedKey, std::string text) = 0;
-  // The stored document, or nothing when there is none (missing, or malformed and moved aside).
+  // The stored document, or nothing when there is none (missing, or malformed and moved aside);
+  // a file that exists but cannot be read fails the load and stops the run, the file kept.
   virtual engine::Task<std::optional<nlohmann::json>> LoadAsync(std::string savedKey) = 0;
   virtual engine::Task<bool> DeleteAsync(std::string savedKey) = 0;
   // Moves a stored record that does not fit its type aside, so it is never overwritten unseen.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/io/Files.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Unreadable.h"
 
 namespace {
 
@@ -38,6 +40,29 @@ TEST(DeviceId, StableAcrossRunsAndDifferentPerDataFolder) {
   a.Restart();
   EXPECT_EQ(engine::Device::UniqueIdIn(other), second);
   EXPECT_EQ(engine::Device::UniqueId(), first);
+}
+
+// An id file that exists but cannot be read is never replaced: the run uses an id of its own.
+TEST(DeviceId, AnUnreadableIdFileIsKept) {
+  const auto dir = std::filesystem::temp_directory_path() / ("quimbel-device-id-" + std::to_string(::getpid()));
+  const auto file = dir / "device-id";
+  std::filesystem::create_directories(dir);
+  const std::string saved = "0f8e7d6c-5b4a-4392-8170-6f5e4d3c2b1a\n";
+  { std::ofstream(file) << saved; }
+  testsupport::MakeUnreadable(file);
+  int failed = testsupport::RunUnprivileged([&] {
+    Harness h({.dataDir = dir, .keepDataDir = true});
+    std::string id = engine::Device::UniqueId();
+    int bad = id.size() != 36 || id + "\n" == saved;
+    bad |= !h.log().ContainsSubstring(engine::LogLevel::Error, "Could not read '" + file.string() + "'") << 1;
+    bad |= (engine::Device::UniqueId() != id) << 2;  // one id for the run
+    return bad;
+  });
+  EXPECT_EQ(failed, 0);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(DeviceId, ReadFromTheFolderWhenAnotherProcessMadeIt) {
