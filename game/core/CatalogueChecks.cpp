@@ -54,6 +54,20 @@ void CheckEventShowItem(const DecorItemSO& item) {
   engine::Log::Error("'{}' is shown in the unknown event '{}'", item.path(), item.EventShowItem);
 }
 
+void CheckFirstSprinkles(std::string_view sortPath, const std::vector<DecorItemSO*>& items) {
+  if (items.empty() || !items[0]) {
+    engine::Log::Error("'{}' lists no sprinkles to preselect", sortPath);
+    return;
+  }
+  const DecorItemSO& first = *items[0];
+  const bool usable = first.EventShowItem == DecorItemSO::PERMANENT && first.LevelRequire <= 1 &&
+                      (first.UnlockType == UnlockType::Free || first.name() == "blink0");
+  if (!usable)
+    engine::Log::Error("'{}' starts with '{}', which is preselected: it must be Permanent, free (or blink0) and "
+                       "usable from level 1",
+                       sortPath, first.path());
+}
+
 void CheckFrameGap(std::string_view asset, std::string_view folder, std::string_view name, int lastLoaded,
                    int maxFrame) {
   const std::string prefix = engine::AssetIndex::Fold(name) + "_";

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CharacterSoundSO;
 class DecorItemSO;
@@ -15,6 +16,9 @@ namespace CatalogueChecks {
 void CheckSpriteCount(std::string_view folder, std::size_t sprites, std::size_t items);
 // EventShowItem is "Permanent" or the name of a seasonal event.
 void CheckEventShowItem(const DecorItemSO& item);
+// The first sprinkles of the display list are preselected: "Permanent", usable from level 1 and
+// free (or "blink0", no sprinkles). sortPath names the display list in the message.
+void CheckFirstSprinkles(std::string_view sortPath, const std::vector<DecorItemSO*>& items);
 // Frames "<name>_<n>" run without gaps: one numbered above lastLoaded (up to maxFrame) means a
 // gap. asset names the item's data asset in the message.
 void CheckFrameGap(std::string_view asset, std::string_view folder, std::string_view name, int lastLoaded,

@@ -66,6 +66,7 @@ std::unique_ptr<Items> LoadKind(DecorType type) {
     auto sorted = std::make_unique<Items>();
     for (DecorItemSO* item : sort->Items)
       if (item) sorted->push_back(item);  // an unresolved entry was already reported by the loader
+    if (type == DecorType::Topping2) CatalogueChecks::CheckFirstSprinkles(sort->path(), sort->Items);
     return sorted;
   }
   return std::make_unique<Items>(std::move(items));
