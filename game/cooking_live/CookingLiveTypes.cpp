@@ -29,6 +29,7 @@
 #include "game/cooking_live/MakeJellyPanel.h"
 #include "game/cooking_live/ModelSelector.h"
 #include "game/cooking_live/PhoneCtrl.h"
+#include "game/cooking_live/PhoneLiveCtrl.h"
 #include "game/cooking_live/PhoneLiveEvent.h"
 #include "game/cooking_live/PickMoldStep.h"
 #include "game/cooking_live/PlayerChatCtrl.h"
@@ -106,4 +107,5 @@ void RegisterCookingLive() {
   TypeRegistry::Register<Topping2Step>();
   TypeRegistry::Register<FireworkCtrl>();
   TypeRegistry::Register<ViewerRequestNotify>();
+  TypeRegistry::Register<PhoneLiveCtrl>();
 }
