@@ -234,4 +234,24 @@ TEST_F(DailyMissionTest, AuthoredSetsOfFewerThanThreeMissionsAndUnreadableDatesA
   EXPECT_NE(errors[1].find("the date '31/02/2026'"), std::string::npos) << errors[1];
 }
 
+TEST(SpecialDailyMissionDates, TheSixFormatsAreTriedInOrderAndNothingElseParses) {
+  const struct {
+    const char* text;
+    int y, m, d;  // 0: no date
+  } cases[] = {{"2026-01-15", 2026, 1, 15},       {"15/01/2026", 2026, 1, 15},
+               {"1/15/2026", 2026, 1, 15},        {"01/05/2026", 2026, 5, 1},  // day first wins
+               {"Thursday, January 15, 2026", 2026, 1, 15}, {"2026-01-15T08:30:00", 2026, 1, 15},
+               {"2026/01/15", 0, 0, 0},           {"15.01.2026", 0, 0, 0},    {"", 0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto date = SpecialDailyMissionSO::TryParseDate(c.text);
+    if (c.y == 0) {
+      EXPECT_FALSE(date.has_value());
+      continue;
+    }
+    ASSERT_TRUE(date.has_value());
+    EXPECT_EQ(date->Date(), engine::DateTime(c.y, c.m, c.d));
+  }
+}
+
 }  // namespace
