@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset debug >/dev/null
-cmake --build --preset debug -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot
+cmake --build --preset debug -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot game-cooking_live-liveshot
 exe=build/debug/app/quimbel
 out=docs/screens
 mkdir -p "$out"
@@ -54,5 +54,13 @@ jelly=(--tap 430,1620@5 --tap 540,1720@9 --tap 625,1610@11 --tap 540,1810@12.5 -
 for step in pre-cooking:10 jelly-mold:12 jelly-water:14.2 jelly-cool:18.5 jelly-turn-out:22.9 jelly-topping:25.2 \
             jelly-sprinkles:29 jelly-completed:31.8; do
   want "${step%%:*}" && shot "${step%%:*}" --seconds "${step##*:}" "${jelly[@]}"
+done
+# The live stream mid-meal, the finished screen with its photo card, and the level-up dialog.
+for moment in meal:live finished:finished level-up:levelup; do
+  if want "live-${moment%%:*}"; then
+    echo "$out/live-${moment%%:*}.png"
+    build/debug/tests/game-cooking_live-liveshot --data-dir "$work/live-${moment%%:*}" --out "$out/live-${moment%%:*}.png" \
+      --moment "${moment##*:}" >"$work/live-${moment%%:*}.log" 2>&1 || { cat "$work/live-${moment%%:*}.log" >&2; exit 1; }
+  fi
 done
 exit 0

@@ -237,7 +237,7 @@ live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
     character("Character", (0, 230), (600, 800), phone="Phone"),
     image("Table", (0, -560), (1080, 520), sprite("live-table", [1080, 520], "#A1887F"), raycast=False,
           children=[node("Anchor%d" % i, (x, y + 560), (420, 420)) for i, (x, y) in enumerate(ANCHORS)]),
-    node("Comments", (-290, -20), (460, 560), [
+    node("Comments", (-300, 90), (460, 560), [
         {"$type": "VirtualCommentCtrl", "_commentTemplate": ref("Comments/Row", "CommentCtrl"), "_delayComment": 1.6,
          "_commentDatas": [{"key": lang, "value": a} for lang, a in BOT_COMMENTS.items()], "_botNameData": BOT_NAMES,
          "_botAvatarts": AVATARS, "_delayEffect": 0.3, "_spacing": 8, "_maxShow": 5, "_easeMove": "OutQuad"}], [COMMENT_ROW]),
@@ -262,8 +262,9 @@ seg_w = BAR_W / len(BONUSES)
 segments = [image("Bonus%d" % i, (-BAR_W / 2 + seg_w * (i + 0.5), 0), (seg_w - 6, 64),
                   sprite("bonus-%d" % b, [int(seg_w) - 6, 64], {2: "#FFE082", 3: "#FFB74D", 5: "#FF7043"}[b]), raycast=False,
                   children=[text("Text", (0, 0), (seg_w - 10, 60), "x%d" % b, 36, "#4E342E")]) for i, b in enumerate(BONUSES)]
-card_groups = [node(k, (0, -200), (640, 440), children=[jelly_item("Dish", "Card/Jelly/Dish", raycast=False, spoon=False)]
+card_groups = [node(k, (0, -190), (640, 440), children=[jelly_item("Dish", "Card/Jelly/Dish", raycast=False, spoon=False)]
                     if k == "Jelly" else None, active=k == "Jelly") for k in ("Jelly", "Gelato", "Hamburger", "Seafood", "spmk")]
+for g in card_groups: g["rect"]["scale"] = [0.6, 0.6]
 finished = node("FinishedPanel", rect=FULL, active=False, comps=[
     {"$type": "FinishedPanel", "_background": ref("Background", "AlphaTweenAnim"), "_claimBtn": ref("Bottom/ClaimBtn", "Button"),
      "_noThankBtn": ref("Bottom/NoThankBtn", "Button"), "_coinTxt": ref("Reward/CoinTxt", "Text"),
@@ -320,17 +321,17 @@ def dialog_frame(name, type_, fields, content, size):
              content + [hide])])
 
 
-slot = image("SlotTemplate", (0, 0), (170, 170), asset("Sprites/UI/Dialogs/icon-frame"), raycast=False, active=False, children=[
-    image("Icon", (0, 0), (150, 150), raycast=False, comps=[{"$type": "ScaleByParent", "_defaultOffset": 1.0, "_byParentW": True}])])
+slot = image("SlotTemplate", (0, 0), (88, 88), asset("Sprites/UI/Dialogs/icon-frame"), raycast=False, active=False, children=[
+    image("Icon", (0, 0), (80, 80), raycast=False, comps=[{"$type": "ScaleByParent", "_defaultOffset": 1.0, "_byParentW": True}])])
 levelup = dialog_frame("LevelUpPanel", "LevelUpPanel", {
     "_holder": ref("Popup/Holder", "RectTransform"), "_levelTxt": ref("Popup/LevelTxt", "Text"),
     "_newUnlockTxt": ref("Popup/NewUnlockTxt", "Text"), "_slotTemplate": ref("Popup/SlotTemplate")}, [
     text("Title", (0, 260), (760, 110), "Level up!", 64, "#E65100", "MD.levelUp"),
     text("LevelTxt", (0, 140), (760, 100), "Level 1", 56, "#4A3426"),
     text("NewUnlockTxt", (0, 30), (760, 70), KEYS["LV.newUnlock"][0], 40, "#6D4C41", "LV.newUnlock"),
-    node("Holder", (0, -140), (760, 190), [{"$type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "MiddleCenter",
+    node("Holder", (0, -140), (940, 190), [{"$type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "MiddleCenter",
                                           "childForceExpandWidth": False, "childForceExpandHeight": False}]),
-    slot], (860, 700))
+    slot], (1000, 700))
 write("Prefabs/UI/LevelUpPanel.json", levelup)
 
 with open(os.path.join(OUT, "Localization", "live.csv"), "w") as fh:
