@@ -19,10 +19,14 @@
 #include "game/cooking_live/FireworkCtrl.h"
 #include "game/cooking_live/GamePlayLivePanel.h"
 #include "game/cooking_live/IdleState.h"
+#include "game/cooking_live/IngredientItem.h"
+#include "game/cooking_live/IngredientSelectionLayout.h"
+#include "game/cooking_live/IngredientSlot.h"
 #include "game/cooking_live/InteractState.h"
 #include "game/cooking_live/ItemMukbang.h"
 #include "game/cooking_live/JellyDecorPanel.h"
 #include "game/cooking_live/JellyMukbang.h"
+#include "game/cooking_live/JellyView.h"
 #include "game/cooking_live/LevelUpPanel.h"
 #include "game/cooking_live/MakeGelatoPanel.h"
 #include "game/cooking_live/MakeHamburgerPanel.h"
@@ -33,6 +37,7 @@
 #include "game/cooking_live/PhoneLiveEvent.h"
 #include "game/cooking_live/PickMoldStep.h"
 #include "game/cooking_live/PlayerChatCtrl.h"
+#include "game/cooking_live/PotCtrl.h"
 #include "game/cooking_live/PourJellywaterStep.h"
 #include "game/cooking_live/PourStep.h"
 #include "game/cooking_live/PreCookingPanel.h"
@@ -108,4 +113,9 @@ void RegisterCookingLive() {
   TypeRegistry::Register<FireworkCtrl>();
   TypeRegistry::Register<ViewerRequestNotify>();
   TypeRegistry::Register<PhoneLiveCtrl>();
+  TypeRegistry::Register<IngredientItem>();
+  TypeRegistry::Register<IngredientSlot>();
+  TypeRegistry::Register<IngredientSelectionLayout>();
+  TypeRegistry::Register<PotCtrl>();
+  TypeRegistry::Register<JellyView>();
 }
