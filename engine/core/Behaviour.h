@@ -12,7 +12,7 @@ class Behaviour : public Component {
   bool isActiveAndEnabled() const;
 
  private:
-  friend class Runtime;
+  friend class Lifecycle;
   bool enabled_ = true;
 };
 

@@ -18,9 +18,9 @@ void Behaviour::SetEnabled(bool value) {
   Runtime* rt = Runtime::TryCurrent();
   if (!rt || !awoken() || !gameObject().activeInHierarchy() || rt->inLoadBatch()) return;
   if (value) {
-    rt->EnableHooks(this);
+    rt->lifecycle().EnableHooks(this);
   } else {
-    rt->DisableHooks(this);
+    rt->lifecycle().DisableHooks(this);
   }
 }
 

@@ -57,10 +57,10 @@ class Component : public Object {
 
  private:
   friend class GameObject;
-  friend class Runtime;
+  friend class Lifecycle;
+  friend class Runtime;  // calls the frame and app hooks
   friend class Behaviour;
   friend class Transform;
-  friend void Destroy(Component*);
 
   GameObject* gameObject_ = nullptr;
   int order_ = 0;

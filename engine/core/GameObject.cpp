@@ -15,7 +15,7 @@ GameObject* GameObject::CreateWith(std::string name, GameObject* parent, std::un
   go->parent_ = parent;
   go->RegisterHandle();
   go->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
-  (parent ? parent->children_ : rt.roots_).push_back(std::move(owned));
+  (parent ? parent->children_ : rt.lifecycle().roots()).push_back(std::move(owned));
   go->transform_ = transform.get();
   go->Attach(std::move(transform), typeid(Transform));
   return go;
@@ -67,15 +67,15 @@ void GameObject::SetActive(bool value) {
     });
     return;
   }
-  if (value && parentActive && !activeInHierarchy_) rt.ActivateTree(this);
-  if (!value && activeInHierarchy_) rt.DeactivateTree(this);
+  if (value && parentActive && !activeInHierarchy_) rt.lifecycle().ActivateTree(this);
+  if (!value && activeInHierarchy_) rt.lifecycle().DeactivateTree(this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c, const std::type_info& type) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
-  Runtime::Current().AttachComponent(this, raw, type);
+  Runtime::Current().lifecycle().AttachComponent(this, raw, type);
 }
 
 Component* GameObject::AddComponentOwned(std::unique_ptr<Component> component) {

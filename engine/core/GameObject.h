@@ -79,9 +79,8 @@ class GameObject final : public Object {
   }
 
  private:
-  friend class Runtime;
+  friend class Lifecycle;
   friend class Transform;
-  friend void Destroy(GameObject*, float);
   friend void KeepAcrossScenes(GameObject*);
   GameObject() = default;
   void Attach(std::unique_ptr<Component> c, const std::type_info& type);

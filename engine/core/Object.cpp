@@ -6,12 +6,12 @@ namespace engine {
 
 Object::~Object() {
   if (handle_.slot != 0) {
-    if (Runtime* rt = Runtime::TryCurrent()) rt->Unregister(this);
+    if (Runtime* rt = Runtime::TryCurrent()) rt->handles().Unregister(this);
   }
 }
 
 void Object::RegisterHandle() {
-  if (Runtime* rt = Runtime::TryCurrent()) rt->Register(this);
+  if (Runtime* rt = Runtime::TryCurrent()) rt->handles().Register(this);
 }
 
 bool Object::IsAlive() const { return detail::IsHandleAlive(handle_); }

@@ -30,7 +30,7 @@ class Object {
   void RegisterHandle();  // take a slot in the current runtime
 
  private:
-  friend class Runtime;
+  friend class HandleTable;
   Handle handle_{};
 };
 

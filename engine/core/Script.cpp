@@ -33,43 +33,32 @@ RoutineHandle Script::StartCoroutine(Routine routine) {
   st->owner = this;
   st->ownerHandle = this->handle();
   routines_.push_back(st);
-  Runtime::Current().ResumeRoutine(st);
+  Runtime::Current().scheduler().ResumeRoutine(st);
   return RoutineHandle(st);
 }
 
 void Script::StopCoroutine(const RoutineHandle& handle) {
   auto st = handle.state();
   if (!st || st->owner != this) return;
-  Runtime::Current().StopRoutine(st);
+  Runtime::Current().scheduler().StopRoutine(st);
 }
 
 void Script::StopAllCoroutines() {
   auto list = routines_;
-  Runtime& rt = Runtime::Current();
-  for (auto& st : list) rt.StopRoutine(st);
+  Scheduler& scheduler = Runtime::Current().scheduler();
+  for (auto& st : list) scheduler.StopRoutine(st);
 }
 
 void Script::Invoke(std::function<void()> action, float delaySeconds) {
-  Runtime& rt = Runtime::Current();
-  rt.invokes_.push_back({handle(), std::move(action), rt.clock_.time + std::max(0.0f, delaySeconds), -1.0});
+  Runtime::Current().scheduler().AddInvoke(handle(), std::move(action), delaySeconds, -1.0);
 }
 
 void Script::InvokeRepeating(std::function<void()> action, float delaySeconds, float repeatSeconds) {
-  Runtime& rt = Runtime::Current();
-  rt.invokes_.push_back({handle(), std::move(action), rt.clock_.time + std::max(0.0f, delaySeconds),
-                         repeatSeconds > 0.0f ? repeatSeconds : -1.0});
+  Runtime::Current().scheduler().AddInvoke(handle(), std::move(action), delaySeconds, repeatSeconds);
 }
 
-void Script::CancelInvoke() {
-  auto& list = Runtime::Current().invokes_;
-  Handle h = handle();
-  std::erase_if(list, [&](const Runtime::InvokeEntry& e) { return e.owner == h; });
-}
+void Script::CancelInvoke() { Runtime::Current().scheduler().CancelInvokes(handle()); }
 
-bool Script::IsInvoking() const {
-  const auto& list = Runtime::Current().invokes_;
-  Handle h = handle();
-  return std::any_of(list.begin(), list.end(), [&](const Runtime::InvokeEntry& e) { return e.owner == h; });
-}
+bool Script::IsInvoking() const { return Runtime::Current().scheduler().IsInvoking(handle()); }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ class Script : public Behaviour {
   bool IsInvoking() const;
 
  private:
-  friend class Runtime;
+  friend class Scheduler;
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };
 

@@ -94,11 +94,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
 
   Runtime& rt = Runtime::Current();
-  auto& fromList = self.parent_ ? self.parent_->children_ : rt.roots_;
+  auto& fromList = self.parent_ ? self.parent_->children_ : rt.lifecycle().roots();
   auto it = std::find_if(fromList.begin(), fromList.end(), [&](const auto& p) { return p.get() == &self; });
   std::unique_ptr<GameObject> owned = std::move(*it);
   fromList.erase(it);
-  auto& toList = target ? target->children_ : rt.roots_;
+  auto& toList = target ? target->children_ : rt.lifecycle().roots();
   toList.push_back(std::move(owned));
   self.parent_ = target;
 
@@ -123,8 +123,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   bool parentActive = !target || target->activeInHierarchy_;
   bool shouldBeActive = parentActive && self.activeSelf_;
   if (!rt.inLoadBatch()) {
-    if (shouldBeActive && !self.activeInHierarchy_) rt.ActivateTree(&self);
-    if (!shouldBeActive && self.activeInHierarchy_) rt.DeactivateTree(&self);
+    if (shouldBeActive && !self.activeInHierarchy_) rt.lifecycle().ActivateTree(&self);
+    if (!shouldBeActive && self.activeInHierarchy_) rt.lifecycle().DeactivateTree(&self);
   } else {
     self.activeInHierarchy_ = shouldBeActive;
   }
@@ -156,7 +156,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const {
   const GameObject& self = gameObject();
-  const auto& list = self.parent_ ? self.parent_->children_ : Runtime::Current().roots_;
+  const auto& list = self.parent_ ? self.parent_->children_ : Runtime::Current().lifecycle().roots();
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == &self) return static_cast<int>(i);
   return 0;
@@ -164,7 +164,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   GameObject& self = gameObject();
-  auto& list = self.parent_ ? self.parent_->children_ : Runtime::Current().roots_;
+  auto& list = self.parent_ ? self.parent_->children_ : Runtime::Current().lifecycle().roots();
   int from = GetSiblingIndex();
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (from == index) return;
@@ -175,7 +175,7 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
   GameObject& self = gameObject();
-  auto& list = self.parent_ ? self.parent_->children_ : Runtime::Current().roots_;
+  auto& list = self.parent_ ? self.parent_->children_ : Runtime::Current().lifecycle().roots();
   SetSiblingIndex(static_cast<int>(list.size()) - 1);
 }
 
