@@ -1,5 +1,6 @@
 #include "game/ui/UIManager.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "game/cooking_live/CompletedPanel.h"
@@ -54,13 +55,29 @@ engine::Vector2 UIManager::CanvasSize() {
   return {r.width, r.height};
 }
 
-::HomePanel* UIManager::Home() { return Typed<::HomePanel>(_home); }
-::TransitionPanel* UIManager::Transition() { return Typed<::TransitionPanel>(_transition); }
-::FadeTransition* UIManager::FadeTransition() { return Typed<::FadeTransition>(_fadeTransition); }
-::DoorPanel* UIManager::DoorPanel() { return Typed<::DoorPanel>(_doorPanel); }
-::ClaimCoinCtrl* UIManager::CoinAnim() { return Typed<::ClaimCoinCtrl>(_coinAnim); }
-::NotifyCtrl* UIManager::Notify() { return Typed<::NotifyCtrl>(_notify); }
-::WarningOverlay* UIManager::WarningOverlay() { return Typed<::WarningOverlay>(_warningOverlay); }
+::HomePanel* UIManager::Home() { return Find<::HomePanel>(); }
+::TransitionPanel* UIManager::Transition() { return Find<::TransitionPanel>(); }
+::FadeTransition* UIManager::FadeTransition() { return Find<::FadeTransition>(); }
+::DoorPanel* UIManager::DoorPanel() { return Find<::DoorPanel>(); }
+::ClaimCoinCtrl* UIManager::CoinAnim() { return Find<::ClaimCoinCtrl>(); }
+::NotifyCtrl* UIManager::Notify() { return Find<::NotifyCtrl>(); }
+::WarningOverlay* UIManager::WarningOverlay() { return Find<::WarningOverlay>(); }
+
+void UIManager::FillRegistry() {
+  _screensFilled = true;
+  gameObject().Walk([this](engine::GameObject* g) {
+    for (const auto& c : g->components()) {
+      // Under its own type and each registered base, so that a lookup by a base type finds the
+      // first component deriving from it, as a search of the hierarchy would.
+      std::optional<std::type_index> key = std::type_index(typeid(*c));
+      while (key) {
+        _screens.try_emplace(*key, engine::Ref<engine::Component>(c.get()));
+        const engine::TypeInfo* info = engine::TypeRegistry::Find(*key);
+        key = info ? info->base : std::nullopt;
+      }
+    }
+  });
+}
 
 void UIManager::BlockUI() {
   engine::Log::Info("Lock");
@@ -76,6 +93,20 @@ void UIManager::ShowTransition(std::function<void()> callOnSwap) { Transition()-
 
 void UIManager::ShowDoorPanel(std::function<void()> onOpen) { DoorPanel()->ShowDoor(std::move(onOpen)); }
 
+std::function<void()> UIManager::Later(Steps steps) {
+  return [self = engine::Ref<UIManager>(this), steps = std::move(steps)] {
+    if (UIManager* ui = self.Get()) steps(*ui);
+  };
+}
+
+void UIManager::Move(Way way, Steps steps) {
+  switch (way) {
+    case Way::Transition: ShowTransition(Later(std::move(steps))); break;
+    case Way::Fade: FadeTransition()->Transition(Later(std::move(steps))); break;
+    case Way::Door: ShowDoorPanel(Later(std::move(steps))); break;
+  }
+}
+
 namespace {
 
 void Entry(IPanel* panel, std::function<void()> onCompleted = nullptr) { panel->ShowIntro(std::move(onCompleted)); }
@@ -85,44 +116,38 @@ void SetOn(engine::Component* screen, bool on) { screen->gameObject().SetActive(
 }  // namespace
 
 void UIManager::ShowPreCookingPanel() {
-  engine::Ref<UIManager> self(this);
-  Home()->ShowOuttro([self] {
-    if (!self) return;
-    Entry(self->PreCooking());
-    SetOn(self->Home(), false);
-  });
+  Home()->ShowOuttro(Later([](UIManager& ui) {
+    Entry(ui.PreCooking());
+    SetOn(ui.Home(), false);
+  }));
 }
 
 void UIManager::ShowMakeJellyPanel() {
-  engine::Ref<UIManager> self(this);
-  ShowTransition([self] {
-    Exit(self->PreCooking());
-    Entry(self->MakeJelly());
+  Move(Way::Transition, [](UIManager& ui) {
+    Exit(ui.PreCooking());
+    Entry(ui.MakeJelly());
   });
 }
 
 void UIManager::ShowMakeGelatoPanel() {
-  engine::Ref<UIManager> self(this);
-  ShowTransition([self] {
-    Exit(self->PreCooking());
-    Entry(self->MakeGelato());
+  Move(Way::Transition, [](UIManager& ui) {
+    Exit(ui.PreCooking());
+    Entry(ui.MakeGelato());
   });
 }
 
 void UIManager::ShowMakeHamburgerPanel() {
-  engine::Ref<UIManager> self(this);
-  ShowTransition([self] {
-    Exit(self->PreCooking());
-    Entry(self->Get<MakeHamburgerPanel>());
+  Move(Way::Transition, [](UIManager& ui) {
+    Exit(ui.PreCooking());
+    Entry(ui.Get<MakeHamburgerPanel>());
   });
 }
 
 void UIManager::ShowJellyDecorPanel(const std::map<JellyStep, std::string>& jellySteps) {
-  engine::Ref<UIManager> self(this);
-  ShowTransition([self, jellySteps] {
-    Exit(self->MakeJelly());
-    Entry(self->JellyDecor());
-    self->JellyDecor()->ShowPanel(jellySteps);
+  Move(Way::Transition, [jellySteps](UIManager& ui) {
+    Exit(ui.MakeJelly());
+    Entry(ui.JellyDecor());
+    ui.JellyDecor()->ShowPanel(jellySteps);
   });
 }
 
@@ -132,22 +157,19 @@ void UIManager::ShowCompletedPanel(engine::GameObject* item, GamePlayMode mode) 
     return;
   }
   Completed()->ShowCompletedPanel(item, mode);
-  engine::Ref<UIManager> self(this);
-  Entry(Completed(), [self] {
-    if (!self) return;
-    SetOn(self->MakeJelly(), false);
-    SetOn(self->MakeGelato(), false);
-    SetOn(self->Get<MakeHamburgerPanel>(), false);
-    SetOn(self->Get<MakeSeaFoodPanel>(), false);
-  });
+  Entry(Completed(), Later([](UIManager& ui) {
+    SetOn(ui.MakeJelly(), false);
+    SetOn(ui.MakeGelato(), false);
+    SetOn(ui.Get<MakeHamburgerPanel>(), false);
+    SetOn(ui.Get<MakeSeaFoodPanel>(), false);
+  }));
 }
 
 void UIManager::ShowGamePlayLivePanel(GamePlayMode mode) {
-  engine::Ref<UIManager> self(this);
-  ShowTransition([self, mode] {
-    Exit(self->Completed());
-    self->GamePlayLive()->ShowPanel(mode);
-    Entry(self->GamePlayLive());
+  Move(Way::Transition, [mode](UIManager& ui) {
+    Exit(ui.Completed());
+    ui.GamePlayLive()->ShowPanel(mode);
+    Entry(ui.GamePlayLive());
   });
 }
 
@@ -162,49 +184,41 @@ void UIManager::ShowSeafoodFinishPanel(FishSO* fishSO, ToppingSO* toppingSO, int
 }
 
 void UIManager::ShowHomePanel() {
-  engine::Ref<UIManager> self(this);
-  ShowTransition([self] {
-    SetOn(self->FinishedPanel(), false);
-    SetOn(self->Get<EasterEventPanel>(), false);
-    Entry(self->Home());
+  Move(Way::Transition, [](UIManager& ui) {
+    SetOn(ui.FinishedPanel(), false);
+    SetOn(ui.Get<EasterEventPanel>(), false);
+    Entry(ui.Home());
   });
 }
 
 void UIManager::ShowSupermarketPanel() {
-  engine::Ref<UIManager> self(this);
-  ShowDoorPanel([self] {
-    SetOn(self->Home(), false);
-    self->Supermarket()->ShowPanel();
+  Move(Way::Door, [](UIManager& ui) {
+    SetOn(ui.Home(), false);
+    ui.Supermarket()->ShowPanel();
   });
 }
 
 void UIManager::ShowPayPanel(const std::vector<SupermarketItemSO*>& items) {
-  engine::Ref<UIManager> self(this);
-  Entry(PayPanel(), [self, items] {
-    if (!self) return;
-    SetOn(self->Supermarket(), false);
-    self->PayPanel()->ShowPanel(items);
-  });
+  Entry(PayPanel(), Later([items](UIManager& ui) {
+    SetOn(ui.Supermarket(), false);
+    ui.PayPanel()->ShowPanel(items);
+  }));
 }
 
 void UIManager::ShowSupermarketLivePanel(const std::vector<SupermarketItemSO*>& items) {
-  engine::Ref<UIManager> self(this);
-  Entry(SupermarketLive(), [self, items] {
-    if (!self) return;
-    SetOn(self->PayPanel(), false);
-    self->SupermarketLive()->ShowPanel(items);
-  });
+  Entry(SupermarketLive(), Later([items](UIManager& ui) {
+    SetOn(ui.PayPanel(), false);
+    ui.SupermarketLive()->ShowPanel(items);
+  }));
 }
 
 void UIManager::ShowSupermarketEndLivePanel(const std::vector<SupermarketItemSO*>& items, int coin, int followers) {
   EndLive()->GetComponentInChildren<ScreenshotLive>(true)->SetupForLiveSupermarket(items);
   UserData::Instance().AddFollowers(followers);
-  engine::Ref<UIManager> self(this);
-  Entry(EndLive(), [self, coin, followers] {
-    if (!self) return;
-    SetOn(self->SupermarketLive(), false);
-    self->EndLive()->ShowPanel(nullptr, engine::Vector2(0, 0), coin, followers);
-  });
+  Entry(EndLive(), Later([coin, followers](UIManager& ui) {
+    SetOn(ui.SupermarketLive(), false);
+    ui.EndLive()->ShowPanel(nullptr, engine::Vector2(0, 0), coin, followers);
+  }));
 }
 
 void UIManager::SupermarketToHome() {
@@ -216,39 +230,32 @@ void UIManager::SupermarketToHome() {
 }
 
 void UIManager::ShowXMasPayPanel(const std::vector<SupermarketItemSO*>& items) {
-  engine::Ref<UIManager> self(this);
-  Entry(Get<XMasPayPanel>(), [self, items] {
-    if (!self) return;
-    SetOn(self->XMasSupermarketPanel(), false);
-    self->Get<XMasPayPanel>()->ShowPanel(items);
-  });
+  Entry(Get<XMasPayPanel>(), Later([items](UIManager& ui) {
+    SetOn(ui.XMasSupermarketPanel(), false);
+    ui.Get<XMasPayPanel>()->ShowPanel(items);
+  }));
 }
 
 void UIManager::ShowXMasLivePanel(const std::vector<SupermarketItemSO*>& items) {
-  engine::Ref<UIManager> self(this);
-  Entry(Get<XMasLive>(), [self, items] {
-    if (!self) return;
-    SetOn(self->Get<XMasPayPanel>(), false);
-    self->Get<XMasLive>()->ShowPanel(items);
-  });
+  Entry(Get<XMasLive>(), Later([items](UIManager& ui) {
+    SetOn(ui.Get<XMasPayPanel>(), false);
+    ui.Get<XMasLive>()->ShowPanel(items);
+  }));
 }
 
 void UIManager::ShowXMasEndLivePanel(engine::Texture2D* screenshotImage, engine::Vector2 position, int coin,
                                      int followers) {
   UserData::Instance().AddFollowers(followers);
-  engine::Ref<UIManager> self(this);
-  Entry(Get<XMasEndLivePanel>(), [self, screenshotImage, position, coin, followers] {
-    if (!self) return;
-    SetOn(self->Get<XMasLive>(), false);
-    self->Get<XMasEndLivePanel>()->ShowPanel(screenshotImage, position, coin, followers);
-  });
+  Entry(Get<XMasEndLivePanel>(), Later([screenshotImage, position, coin, followers](UIManager& ui) {
+    SetOn(ui.Get<XMasLive>(), false);
+    ui.Get<XMasEndLivePanel>()->ShowPanel(screenshotImage, position, coin, followers);
+  }));
 }
 
 void UIManager::ShowXMasGachaPanel() {
-  engine::Ref<UIManager> self(this);
-  FadeTransition()->Transition([self] {
-    SetOn(self->Get<XMasEndLivePanel>(), false);
-    SetOn(self->XMasGachaPanel(), true);
+  Move(Way::Fade, [](UIManager& ui) {
+    SetOn(ui.Get<XMasEndLivePanel>(), false);
+    SetOn(ui.XMasGachaPanel(), true);
   });
 }
 
@@ -287,27 +294,22 @@ void UIManager::ShowSeafoodPanel() {
 void UIManager::SeafoodToHome() { SetOn(Get<MakeSeaFoodPanel>(), false); }
 
 void UIManager::ShowDecorPanel(const std::string& directToType) {
-  engine::Ref<UIManager> self(this);
-  Home()->HideElements([self, directToType] {
-    if (self) self->Decor()->ShowPanel(directToType, nullptr);
-  });
+  Home()->HideElements(Later([directToType](UIManager& ui) { ui.Decor()->ShowPanel(directToType, nullptr); }));
 }
 
 void UIManager::ShowEasterEventPanel() {
-  engine::Ref<UIManager> self(this);
-  ShowTransition([self] {
-    Entry(self->Get<EasterEventPanel>());
-    SetOn(self->Get<HatchingPanel>(), false);
-    SetOn(self->Home(), false);
+  Move(Way::Transition, [](UIManager& ui) {
+    Entry(ui.Get<EasterEventPanel>());
+    SetOn(ui.Get<HatchingPanel>(), false);
+    SetOn(ui.Home(), false);
   });
 }
 
 void UIManager::ShowHatchingPanel() {
-  engine::Ref<UIManager> self(this);
-  ShowTransition([self] {
-    SetOn(self->Get<EasterEventPanel>(), false);
-    SetOn(self->Get<EasterRewardLayer>(), false);
-    Entry(self->Get<HatchingPanel>());
+  Move(Way::Transition, [](UIManager& ui) {
+    SetOn(ui.Get<EasterEventPanel>(), false);
+    SetOn(ui.Get<EasterRewardLayer>(), false);
+    Entry(ui.Get<HatchingPanel>());
   });
 }
 

@@ -1,8 +1,9 @@
 // UIManager: the registry of every screen and dialog under the UI root, and the only navigator
 // between screens. No screen stack: each move names its source and target screens.
 //
-// The typed getters of screens owned by other subsystems are templates defaulted to their type,
-// so that only the callers (which include the screen's header) need its definition.
+// The typed getters read one registry of the components under the root, filled from the scene
+// at first use. Those of screens owned by other subsystems are templates defaulted to their
+// type, so that only the callers (which include the screen's header) need its definition.
 #pragma once
 
 #include <functional>
@@ -83,7 +84,7 @@ class UIManager : public SingletonDontDestroy<UIManager> {
   engine::Vector2 CanvasSize();      // width and height of the game canvas's rectangle
 
   // Typed getters: the first component of the type under the root, inactive ones included,
-  // cached once found.
+  // read from the registry.
   ::HomePanel* Home();
   ::TransitionPanel* Transition();
   ::FadeTransition* FadeTransition();
@@ -91,38 +92,38 @@ class UIManager : public SingletonDontDestroy<UIManager> {
   ::ClaimCoinCtrl* CoinAnim();
   ::NotifyCtrl* Notify();
   ::WarningOverlay* WarningOverlay();
-  template <class T = ::TouchScreenCtrl> T* TouchScreen() { return Typed<T>(_touchScreen); }
-  template <class T = ::PreCookingPanel> T* PreCooking() { return Typed<T>(_preCooking); }
-  template <class T = ::MakeJellyPanel> T* MakeJelly() { return Typed<T>(_makeJelly); }
-  template <class T = ::MakeGelatoPanel> T* MakeGelato() { return Typed<T>(_makeGelato); }
-  template <class T = ::JellyDecorPanel> T* JellyDecor() { return Typed<T>(_jellyDecor); }
-  template <class T = ::CompletedPanel> T* Completed() { return Typed<T>(_completed); }
-  template <class T = ::GamePlayLivePanel> T* GamePlayLive() { return Typed<T>(_gamePlayLive); }
-  template <class T = ::FinishedPanel> T* FinishedPanel() { return Typed<T>(_finishedPanel); }
-  template <class T = ::LevelUpPanel> T* LevelUpPanel() { return Typed<T>(_levelUpPanel); }
-  template <class T = ::AchievementPanel> T* Achievement() { return Typed<T>(_achievement); }
-  template <class T = ::SupermarketPanel> T* Supermarket() { return Typed<T>(_supermarket); }
-  template <class T = ::PayPanel> T* PayPanel() { return Typed<T>(_payPanel); }
-  template <class T = ::SupermarketLivePanel> T* SupermarketLive() { return Typed<T>(_supermarketLive); }
-  template <class T = ::EndLivePanel> T* EndLive() { return Typed<T>(_endLive); }
-  template <class T = ::PartTimeJobPanel> T* PartTimeJob() { return Typed<T>(_partTimeJob); }
-  template <class T = ::DecorPanel> T* Decor() { return Typed<T>(_decor); }
-  template <class T = ::GachaPopup> T* GachaPopup() { return Typed<T>(_gachaPopup); }
-  template <class T = ::DailyLoginPopup> T* DailyLogin() { return Typed<T>(_dailyLogin); }
-  template <class T = ::XMasSupermarketPanel> T* XMasSupermarketPanel() { return Typed<T>(_xmasSupermarket); }
-  template <class T = ::XMasGachaPanel> T* XMasGachaPanel() { return Typed<T>(_xmasGacha); }
-  template <class T = ::NoelLoginPopup> T* NoelLoginPopup() { return Typed<T>(_noelLogin); }
-  template <class T = ::SpecialPopup> T* SpecialPopup() { return Typed<T>(_specialPopup); }
-  template <class T = ::AskPopup> T* AskPopup() { return Typed<T>(_askPopup); }
-  template <class T = ::NotEnoughMoneyPopup> T* NotEnoughMoney() { return Typed<T>(_notEnoughMoney); }
-  template <class T = ::ClaimRewardPopup> T* ClaimReward() { return Typed<T>(_claimReward); }
-  template <class T = ::GiftPopup> T* GiftPopup() { return Typed<T>(_giftPopup); }
-  template <class T = ::AchievementPopup> T* AchiePopup() { return Typed<T>(_achiePopup); }
-  template <class T = ::ViewerRequestPopup> T* ViewerRequest() { return Typed<T>(_viewerRequest); }
+  template <class T = ::TouchScreenCtrl> T* TouchScreen() { return Find<T>(); }
+  template <class T = ::PreCookingPanel> T* PreCooking() { return Find<T>(); }
+  template <class T = ::MakeJellyPanel> T* MakeJelly() { return Find<T>(); }
+  template <class T = ::MakeGelatoPanel> T* MakeGelato() { return Find<T>(); }
+  template <class T = ::JellyDecorPanel> T* JellyDecor() { return Find<T>(); }
+  template <class T = ::CompletedPanel> T* Completed() { return Find<T>(); }
+  template <class T = ::GamePlayLivePanel> T* GamePlayLive() { return Find<T>(); }
+  template <class T = ::FinishedPanel> T* FinishedPanel() { return Find<T>(); }
+  template <class T = ::LevelUpPanel> T* LevelUpPanel() { return Find<T>(); }
+  template <class T = ::AchievementPanel> T* Achievement() { return Find<T>(); }
+  template <class T = ::SupermarketPanel> T* Supermarket() { return Find<T>(); }
+  template <class T = ::PayPanel> T* PayPanel() { return Find<T>(); }
+  template <class T = ::SupermarketLivePanel> T* SupermarketLive() { return Find<T>(); }
+  template <class T = ::EndLivePanel> T* EndLive() { return Find<T>(); }
+  template <class T = ::PartTimeJobPanel> T* PartTimeJob() { return Find<T>(); }
+  template <class T = ::DecorPanel> T* Decor() { return Find<T>(); }
+  template <class T = ::GachaPopup> T* GachaPopup() { return Find<T>(); }
+  template <class T = ::DailyLoginPopup> T* DailyLogin() { return Find<T>(); }
+  template <class T = ::XMasSupermarketPanel> T* XMasSupermarketPanel() { return Find<T>(); }
+  template <class T = ::XMasGachaPanel> T* XMasGachaPanel() { return Find<T>(); }
+  template <class T = ::NoelLoginPopup> T* NoelLoginPopup() { return Find<T>(); }
+  template <class T = ::SpecialPopup> T* SpecialPopup() { return Find<T>(); }
+  template <class T = ::AskPopup> T* AskPopup() { return Find<T>(); }
+  template <class T = ::NotEnoughMoneyPopup> T* NotEnoughMoney() { return Find<T>(); }
+  template <class T = ::ClaimRewardPopup> T* ClaimReward() { return Find<T>(); }
+  template <class T = ::GiftPopup> T* GiftPopup() { return Find<T>(); }
+  template <class T = ::AchievementPopup> T* AchiePopup() { return Find<T>(); }
+  template <class T = ::ViewerRequestPopup> T* ViewerRequest() { return Find<T>(); }
   // The same dialog as ViewerRequest, through a cache of its own.
-  template <class T = ::ViewerRequestPopup> T* MissionPopup() { return Typed<T>(_missionPopup); }
-  template <class T = ::SettingProfilePopup> T* SettingProfile() { return Typed<T>(_settingProfile); }
-  template <class T = ::RateUsPopup> T* RateUs() { return Typed<T>(_rateUs); }
+  template <class T = ::ViewerRequestPopup> T* MissionPopup() { return Find<T>(); }
+  template <class T = ::SettingProfilePopup> T* SettingProfile() { return Find<T>(); }
+  template <class T = ::RateUsPopup> T* RateUs() { return Find<T>(); }
 
   // The full-screen touch blocker; not counted: one UnBlock ends any number of BlockUI.
   void BlockUI();
@@ -165,32 +166,39 @@ class UIManager : public SingletonDontDestroy<UIManager> {
   void ShowAskRemovePopup(const std::vector<SupermarketItemSO*>& items, std::function<void(bool)> resultCallback);
 
  private:
-  template <class T>
-  T* Typed(engine::Ref<engine::Component>& field);
-  template <class T>
-  T* Lookup();
+  // How a deferred move reaches its steps: at the full-screen transition's swap, at the fade's
+  // swap, or when the player taps the door. Direct moves run their steps in place.
+  enum class Way { Transition, Fade, Door };
+  using Steps = std::function<void(UIManager&)>;
+  // Runs a move's steps by its way, while this navigator lives.
+  void Move(Way way, Steps steps);
+  // A deferred callback: runs the steps on this navigator while it lives, else nothing.
+  std::function<void()> Later(Steps steps);
 
-  std::unordered_map<std::type_index, engine::Ref<engine::Component>> _elements;
+  // The registry: the first component of each type (and of each registered base type) under the
+  // root, in hierarchy pre-order, inactive ones included.
+  void FillRegistry();
+  template <class T>
+  T* Find();
+
+  std::unordered_map<std::type_index, engine::Ref<engine::Component>> _elements;  // Get's own cache
+  std::unordered_map<std::type_index, engine::Ref<engine::Component>> _screens;
+  bool _screensFilled = false;
   engine::Ref<engine::Canvas> _canvas;
   engine::Ref<engine::RectTransform> _rectCanvas;
-  engine::Ref<engine::Component> _home, _transition, _fadeTransition, _doorPanel, _coinAnim, _notify,
-      _warningOverlay, _touchScreen, _preCooking, _makeJelly, _makeGelato, _jellyDecor, _completed,
-      _gamePlayLive, _finishedPanel, _levelUpPanel, _achievement, _supermarket, _payPanel,
-      _supermarketLive, _endLive, _partTimeJob, _decor, _gachaPopup, _dailyLogin, _xmasSupermarket,
-      _xmasGacha, _noelLogin, _specialPopup, _askPopup, _notEnoughMoney, _claimReward, _giftPopup,
-      _achiePopup, _viewerRequest, _missionPopup, _settingProfile, _rateUs;
 };
 
 template <class T>
-T* UIManager::Lookup() {
-  return gameObject().GetComponentInChildren<T>(true);
-}
-
-template <class T>
-T* UIManager::Typed(engine::Ref<engine::Component>& field) {
-  if (engine::Component* cached = field.Get()) return dynamic_cast<T*>(cached);
-  T* found = Lookup<T>();
-  if (found) field = found;
+T* UIManager::Find() {
+  if (!_screensFilled) FillRegistry();
+  const std::type_index key(typeid(T));
+  auto it = _screens.find(key);
+  if (it != _screens.end()) {
+    if (auto* live = dynamic_cast<T*>(it->second.Get())) return live;
+  }
+  // Added after the fill, or gone since: search the scene again.
+  T* found = gameObject().GetComponentInChildren<T>(true);
+  if (found) _screens[key] = engine::Ref<engine::Component>(found);
   return found;
 }
 
@@ -199,7 +207,7 @@ T* UIManager::Get() {
   auto it = _elements.find(std::type_index(typeid(T)));
   // A kept entry is returned as it is, even once its component has been destroyed (then null).
   if (it != _elements.end()) return dynamic_cast<T*>(it->second.Get());
-  T* found = Lookup<T>();
+  T* found = Find<T>();
   if (!found) {
     engine::Log::Warning("UIManager: Component {0} not found in children.", engine::TypeName<T>());
     return nullptr;

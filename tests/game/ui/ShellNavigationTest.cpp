@@ -2,6 +2,9 @@
 // transition's swap, or at the door's tap).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "UiFoundationFixture.h"
 #include "engine/ui/UiDriver.h"
 #include "game/cooking_live/MakeJellyPanel.h"
@@ -106,6 +109,40 @@ TEST_F(Navigation, PartTimeJobAndBackWithoutCoinsLeavesTheBarAlone) {
   EXPECT_TRUE(home->activeSelf());
   EXPECT_FALSE(partTime->activeSelf());
   EXPECT_EQ(bar->CurrentCoin(), shown);
+}
+
+TEST_F(Navigation, AMoveWhoseNavigatorIsGoneBeforeItsStepsRunLeavesTheScreensAsTheyWere) {
+  engine::testing::UiDriver driver;
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    std::function<void()> reachSteps;
+    GameObject* staysOn;
+    GameObject* staysOff;
+  };
+  const std::vector<Case> cases = {
+      {"transition",
+       [&] {
+         preCooking->SetActive(true);
+         ui->ShowMakeJellyPanel();
+       },
+       [&] { harness.Seconds(1.0f); }, preCooking, makeJelly},
+      {"door", [&] { ui->ShowSupermarketPanel(); }, [&] { EXPECT_TRUE(driver.Click("Canvas/Door/Tap")); }, home,
+       supermarket},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    home->SetActive(true);
+    c.start();
+    harness.Frame();
+    engine::DestroyImmediate(ui);
+    c.reachSteps();
+    EXPECT_TRUE(c.staysOn->activeSelf());
+    EXPECT_FALSE(c.staysOff->activeSelf());
+    ui = canvasObject->AddComponent<UIManager>();
+    preCooking->SetActive(false);
+    door->SetActive(false);
+  }
 }
 
 }  // namespace
