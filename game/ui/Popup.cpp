@@ -113,7 +113,22 @@ void Popup::FadeOverlay(float to, float duration) {
               .SetTarget(&overlay->gameObject());
 }
 
+// Moves this dialog just behind the last open sibling dialog drawn after it; what follows the
+// dialogs under the same parent (transitions, the touch blocker) stays in front.
+void Popup::RaiseAboveOpenDialogs() {
+  engine::Transform* parent = transform().parent();
+  if (!parent) return;
+  int last = -1;
+  for (const auto& ref : Popups()) {
+    Popup* other = ref.Get();
+    if (other && other != this && other->transform().parent() == parent)
+      last = std::max(last, other->transform().GetSiblingIndex());
+  }
+  if (last > transform().GetSiblingIndex()) transform().SetSiblingIndex(last);
+}
+
 void Popup::ShowPopup(std::function<void()> callbackOnComplete) {
+  RaiseAboveOpenDialogs();
   AddActivePopup(this);
   SetInteractableHideButton(false);
   gameObject().SetActive(true);

@@ -1,7 +1,8 @@
 // Popup: the base of every dialog. A dialog has the direct children "Overlay" (a canvas group,
 // optionally a button) and "Popup" (a UIAnim with its intro and outro, holding "HideBtn").
 // Opening and closing fade the overlay beside the animation, lock the close buttons while it
-// runs, keep the run's list of open dialogs and fire a one-shot closed event.
+// runs, keep the run's list of open dialogs and fire a one-shot closed event. A dialog opened
+// later is drawn, and takes touches, in front of the sibling dialogs open before it.
 #pragma once
 
 #include <functional>
@@ -58,6 +59,7 @@ class Popup : public engine::Script {
 
  private:
   void WireClose(engine::Button* button);
+  void RaiseAboveOpenDialogs();
   void FadeOverlay(float to, float duration);
 
   std::vector<engine::Ref<engine::Button>> wired_;  // buttons given the close handler

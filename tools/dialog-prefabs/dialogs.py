@@ -17,9 +17,12 @@ internet["components"][0]["_popup"] = ref("InternetPopup/Popup", "UIAnim")
 internet["components"][0]["_overlay"] = ref("InternetPopup/Overlay", "CanvasGroup")
 internet["children"][1]["children"][1]["components"][1]["onClick"] = [
     {"target": ref(".", "RequireInternetPanel"), "method": "RecheckNow"}]
+# Its own sorting canvas keeps the block drawn and touched above everything else on the game
+# canvas, dialogs opened later and the transitions included.
 add("Prefabs/UI/RequireInternetPanel", {
     "name": "RequireInternetPanel", "rect": FULL,
-    "components": [{"$type": "RequireInternetPanel", "_Popup": ref("InternetPopup", "Popup"),
+    "components": [{"$type": "Canvas", "overrideSorting": True, "sortingOrder": 100},
+                   {"$type": "RequireInternetPanel", "_Popup": ref("InternetPopup", "Popup"),
                     "_connectBtn": ref("InternetPopup/Popup/ConnectBtn", "Button")}],
     "children": [internet]})
 

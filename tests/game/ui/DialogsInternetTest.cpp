@@ -8,6 +8,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/net/Reachability.h"
 #include "engine/testing/ProbeServer.h"
+#include "game/ui/AskPopup.h"
 #include "game/ui/RequireInternetPanel.h"
 #include "game/ui/ServerTime.h"
 
@@ -123,6 +124,18 @@ TEST_F(InternetTest, ShownDialogIsNotShownTwiceAndCannotBeClosedByTheUser) {
   ui.Click(panel->m_Popup->gameObject().FindChild("Overlay"));
   harness.Seconds(1);
   EXPECT_TRUE(Blocking());
+}
+
+TEST_F(InternetTest, TheBlockStaysInFrontOfADialogOpenedAfterIt) {
+  BlockedByTheFirstPass();
+  harness.Seconds(1);
+  auto* later = LoadDialog<AskPopup>("AskPopup");  // below the block in the hierarchy
+  later->ShowPopup(nullptr);
+  harness.Seconds(1);
+  engine::GameObject* connect = panel->m_Popup->gameObject().FindChild("Popup")->FindChild("ConnectBtn");
+  ASSERT_NE(connect, nullptr);
+  EXPECT_TRUE(engine::testing::UiDriver::IsHitAt(*connect, engine::testing::UiDriver::ScreenCenterOf(*connect)));
+  EXPECT_FALSE(engine::testing::UiDriver::IsHitAt(later->gameObject(), engine::testing::UiDriver::ScreenCenterOf(*connect)));
 }
 
 TEST_F(InternetTest, FocusRegainedOrConnectTappedWithTheDialogShownProbesAtOnce) {

@@ -2,6 +2,7 @@
 // the close buttons locked while an animation runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,32 @@ TEST_F(PopupTest, TheOverlayButtonClosesOnceAfterTheIntro) {
   harness.Seconds(0.35f);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(p->gameObject().activeSelf());
+}
+
+TEST_F(PopupTest, ADialogOpenedLaterComesInFrontOfTheOpenOnesAndStaysBehindWhatFollowsThem) {
+  Popup* back = MakeDialog("Back");
+  Popup* front = MakeDialog("Front");
+  MakeDialog("Closed");
+  uifound::AddRect(canvasObject, "Blocker", {1080, 1920});  // say, the touch blocker
+  const auto order = [&] {
+    Strings names;
+    for (GameObject* child : canvasObject->Children()) names.push_back(child->name());
+    return names;
+  };
+  const Strings scene = order();
+
+  front->ShowPopup(nullptr);
+  EXPECT_EQ(order(), scene);  // nothing open after it: it stays where it is
+  back->ShowPopup(nullptr);
+  harness.Seconds(0.35f);
+  Strings expected = scene;
+  std::erase(expected, "Back");
+  expected.insert(std::find(expected.begin(), expected.end(), "Front") + 1, "Back");
+  EXPECT_EQ(order(), expected);  // past the open dialog only, not past the closed one or the blocker
+  EXPECT_TRUE(ui.Click("Canvas/Back/Popup/HideBtn"));
+  harness.Seconds(0.35f);
+  EXPECT_FALSE(back->gameObject().activeSelf());
+  EXPECT_TRUE(front->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -158,4 +158,23 @@ TEST_F(SettingsScene, TheDialogShowsTheFollowerTitleInTheShownLanguageAndOpensTh
   EXPECT_TRUE(UIManager::Instance()->AchiePopup()->gameObject().activeSelf());
 }
 
+TEST_F(SettingsScene, TheTitleListOpensInFrontOfTheSettingsDialogAndTakesTheTapsUntilItCloses) {
+  SettingProfilePopup* settings = OpenFromHome();
+  ASSERT_TRUE(driver.Click(Path("AchiBtn")));
+  harness.Seconds(1.0f);
+  AchievementPopup* titles = UIManager::Instance()->AchiePopup();
+  ASSERT_TRUE(titles->gameObject().activeSelf());
+  // Drawn after the settings dialog (hierarchy order) and hit first where they overlap.
+  EXPECT_GT(titles->transform().GetSiblingIndex(), settings->transform().GetSiblingIndex());
+  const engine::Vector2 centre = engine::testing::UiDriver::ScreenCenterOf(settings->gameObject());
+  EXPECT_TRUE(engine::testing::UiDriver::IsHitAt(titles->gameObject(), centre));
+  EXPECT_FALSE(engine::testing::UiDriver::IsHitAt(settings->gameObject(), centre));
+
+  ASSERT_TRUE(driver.Click("Canvas/AchievementPopup/Popup/HideBtn"));
+  harness.Seconds(1.0f);
+  EXPECT_FALSE(titles->gameObject().activeSelf());
+  EXPECT_TRUE(settings->gameObject().activeSelf());
+  EXPECT_TRUE(driver.Click(Path("AchiBtn")));  // the settings dialog takes taps again
+}
+
 }  // namespace
