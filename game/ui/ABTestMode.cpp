@@ -40,12 +40,10 @@ bool ABTestMode::InitABTest() {
   if (_startBtn) _startBtn->onClick.Add([self] { if (self) self->OnStartClick(); });
 
   if (_spmkBtn) {
-    auto* unlock = _spmkBtn->GetComponent<UnlockButton>();
-    auto* gray = _spmkBtn->GetComponent<GrayscaleImage>();
-    if (gray) gray->LoadOriginTexture();
-    const bool locked = _unlockMode && LevelUtils::GetUserLevel() < _unlockMode->SupermarketRequireLv();
-    if (unlock) unlock->SetIsLock(locked);
-    if (gray) gray->SetState(locked);
+    if (auto* unlock = _spmkBtn->GetComponent<UnlockButton>()) {
+      unlock->ReloadGrayImage();
+      unlock->SetIsLock(_unlockMode && LevelUtils::GetUserLevel() < _unlockMode->SupermarketRequireLv());
+    }
   }
   return true;
 }

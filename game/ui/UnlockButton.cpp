@@ -1,6 +1,7 @@
 #include "game/ui/UnlockButton.h"
 
 void UnlockButton::Awake() {
+  _grayscaleImage = GetComponent<GrayscaleImage>();
   _button = GetComponent<engine::Button>();
   if (!_button) return;
   engine::Ref<UnlockButton> self(this);
@@ -12,4 +13,13 @@ void UnlockButton::Awake() {
       self->clickOnUnlock.Invoke();
     }
   });
+}
+
+void UnlockButton::SetIsLock(bool locked) {
+  _isLock = locked;
+  if (_grayscaleImage) _grayscaleImage->SetState(locked);
+}
+
+void UnlockButton::ReloadGrayImage() {
+  if (_grayscaleImage) _grayscaleImage->LoadOriginTexture();
 }

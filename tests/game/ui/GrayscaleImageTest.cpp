@@ -10,6 +10,7 @@
 #include "game/ui/ImageUnlockable.h"
 #include "game/ui/OutlineTarget.h"
 #include "game/ui/UIImageOutline.h"
+#include "game/ui/UnlockButton.h"
 
 namespace {
 
@@ -21,6 +22,25 @@ using widgets::AddRect;
 using widgets::SolidSprite;
 
 class ImageStates : public widgets::WidgetTest {};
+
+TEST_F(ImageStates, AnUnlockButtonShowsItsImageGreyExactlyWhileLocked) {
+  auto red = SolidSprite(2, 2, Color32{255, 0, 0, 255});
+  auto* img = AddRect(canvasObject, "Mode")->gameObject().AddComponent<engine::Image>();
+  img->SetSprite(red.get());
+  img->gameObject().AddComponent<GrayscaleImage>();
+  auto* button = img->gameObject().AddComponent<UnlockButton>();
+  const auto shownRed = [&] { return img->sprite()->texture()->GetPixel32(0, 0).r; };
+  button->SetIsLock(true);
+  EXPECT_EQ(shownRed(), 76);  // 0.299 of full red
+  button->SetIsLock(false);
+  EXPECT_EQ(shownRed(), 255);
+
+  auto blue = SolidSprite(2, 2, Color32{0, 0, 255, 255});
+  img->SetSprite(blue.get());
+  button->ReloadGrayImage();  // the coloured picture follows the new sprite
+  button->SetIsLock(false);
+  EXPECT_EQ(img->sprite()->texture()->GetPixel32(0, 0), (Color32{0, 0, 255, 255}));
+}
 
 TEST_F(ImageStates, GreyCopyKeepsAlphaAndBothStatesShowCopies) {
   auto sprite = SolidSprite(4, 4, Color32{255, 0, 0, 128});
