@@ -17,9 +17,32 @@
 namespace engine {
 
 namespace {
+
 int PixelSize(float size, float scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Text extents in local units, measured with the faces at the target's pixel size.
+TextMeasure MeasureWith(FontCache& fonts, float scale) {
+  return [&fonts, scale](const std::string& s, float size, bool bold) -> TextExtent {
+    TTF_Font* font = fonts.Get(PixelSize(size, scale), bold);
+    if (!font) return {s.size() * size * 0.5f, size};
+    int w = 0, h = 0;
+    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    return {static_cast<float>(w) / scale, static_cast<float>(TTF_FontHeight(font)) / scale};
+  };
+}
+
 }  // namespace
+
+Vector2 TextPainter::DrawnExtent(FontCache& fonts, const Text& text, Vector2 size) {
+  TextLayoutOptions options{size.x, size.y, Text::Alignment::TopLeft, text.wordWrapping(), text.lineSpacing()};
+  Vector2 extent;
+  for (const PlacedRun& p : LayoutText(text.runs(), options, MeasureWith(fonts, 1.0f))) {
+    extent.x = std::max(extent.x, p.box.x + p.box.width);
+    extent.y = std::max(extent.y, p.box.y + p.box.height);
+  }
+  return extent;
+}
 
 void TextPainter::Draw(const Text& text, const Rect& targetRect, float scale, float alpha, const Outline* effect) {
   if (text.text().empty() || scale <= 0) return;
@@ -36,13 +59,7 @@ void TextPainter::Draw(const Text& text, const Rect& targetRect, float scale, fl
 
 void TextPainter::DrawLayout(const Text& text, const Rect& targetRect, float scale, float alpha, Color tintOverride,
                              bool overrideColour, float dx, float dy) {
-  TextMeasure measure = [&](const std::string& s, float size, bool bold) -> TextExtent {
-    TTF_Font* font = fonts_.Get(PixelSize(size, scale), bold);
-    if (!font) return {s.size() * size * 0.5f, size};
-    int w = 0, h = 0;
-    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
-    return {static_cast<float>(w) / scale, static_cast<float>(TTF_FontHeight(font)) / scale};
-  };
+  const TextMeasure measure = MeasureWith(fonts_, scale);
   TextLayoutOptions options{targetRect.width / scale, targetRect.height / scale, text.alignment(),
                             text.wordWrapping(), text.lineSpacing()};
   const int outline = overrideColour || text.outlineWidth() <= 0

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ class TextPainter {
   // A one-line label in a target rectangle (centred vertically), clipped to it.
   void Label(const std::string& text, const Rect& targetRect, float pixelSize, Color color,
              Align align = Align::Centre);
+  // The extent of the text as drawn in a rectangle of the given size (local units, lines wrapped
+  // at its width): a wider or higher extent overflows the rectangle.
+  static Vector2 DrawnExtent(FontCache& fonts, const Text& text, Vector2 size);
 
  private:
   void DrawLayout(const Text& text, const Rect& targetRect, float scale, float alpha, Color tintOverride,

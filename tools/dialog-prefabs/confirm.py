@@ -69,5 +69,5 @@ add("Prefabs/UI/NotEnoughMoneyPopup", with_ad(dialog("NotEnoughMoneyPopup", "Not
     ltext("Title", [0, 300], [740, 100], "NM.title", 60),
     node("Bunny", [0, 20], [300, 360], [], comps=[
         {"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/rabbit")}]),
-    ltext("Desc", [0, -260], [740, 130], "NM.desc", 42),
+    ltext("Desc", [0, -260], [760, 130], "NM.desc", 42),
 ], size=(860, 800)), -380))

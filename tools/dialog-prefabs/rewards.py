@@ -33,7 +33,7 @@ add("Prefabs/UI/ClaimRewardPopup", dialog("ClaimRewardPopup", "ClaimRewardPopup"
     "_heartReward": ref("Popup/HeartReward"), "_claimBtn": ref("Popup/ClaimBtn", "Button"),
     "_decor": ref("Popup/Decor", "Image"), "_table": ref("Popup/Table", "Image"), "_bg": ref("Popup/Bg", "Image"),
     "_frame": ref("Popup/Frame")}, [
-    ltext("Title", [0, 390], [760, 100], "CR.title", 56),
+    ltext("Title", [0, 390], [760, 120], "CR.title", 48),
     image("Frame", SHOW, [560, 460], "Sprites/UI/Dialogs/icon-frame", active=False),
     image("Bg", SHOW, [500, 400], "Sprites/UI/Shell/room", active=False),
     image("Table", SHOW, [420, 320], "Sprites/UI/Dialogs/icon-frame", active=False),
@@ -51,7 +51,7 @@ gift = dialog("GiftPopup", "GiftPopup", {
     "_claimBtn": ref("Popup/ClaimBtn", "Button"), "_coinTxt": ref("Popup/Coin/Amount", "Text"),
     "_avt": ref("Popup/Avatar", "Image"), "_processCtrl": ref("Popup/Countdown", "TimeProcessCtrl"),
     "_botIcons": [asset("Sprites/UI/Dialogs/star")], "_delayShowGift": 5.0, "_timeStay": 8.0}, [
-    ltext("Title", [0, 230], [640, 90], "GP.title", 44),
+    ltext("Title", [0, 230], [640, 110], "GP.title", 38),
     image("Avatar", [0, 100], [150, 150], "Sprites/UI/Dialogs/icon-frame"),
     coin_amount("Coin", [0, -20]),
     node("Countdown", [0, -110], [520, 36], [

@@ -89,7 +89,7 @@ add("Prefabs/UI/RateUsPopup", dialog("RateUsPopup", "RateUsPopup", {
     "_delayShowStar": 0.1,
     "_hand": ref("Popup/Hand")},
     [ltext("Title", [0, 270], [760, 100], "RU.title", 60),
-     ltext("Desc", [0, 160], [760, 90], "RU.desc", 44),
+     ltext("Desc", [0, 160], [760, 110], "RU.desc", 40),
      node("Stars", [0, 20], [720, 140], stars),
      image("Hand", [300, -60], [120, 140], "Sprites/UI/Dialogs/hand", active=False),
      lbutton("RateBtn", [-190, -240], [340, 120], "RU.rate"),

@@ -2,14 +2,24 @@
 // screen loads and runs without a warning or an error.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/Localization.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextPainter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/testing/Harness.h"
 #include "game/GameLibrary.h"
+#include "game/cooking_live/AchieLine.h"
 #include "game/cooking_live/AchievementPanel.h"
 #include "game/cooking_live/CompletedPanel.h"
 #include "game/cooking_live/FinishedPanel.h"
@@ -45,6 +55,7 @@
 #include "game/ui/SettingProfilePopup.h"
 #include "game/ui/SpecialLevelPopup.h"
 #include "game/ui/SpecialPopup.h"
+#include "game/ui/TMProLocalized.h"
 #include "game/ui/TouchScreenCtrl.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/ViewerRequestPopup.h"
@@ -89,6 +100,68 @@ TEST(ShippedScene, AStartToTheHomeScreenLogsNoWarningOrError) {
   ASSERT_TRUE(UIManager::Instance()->Home()->gameObject().activeInHierarchy());
   for (engine::LogLevel level : {engine::LogLevel::Warning, engine::LogLevel::Error})
     for (const std::string& text : harness.log().Texts(level)) ADD_FAILURE() << text;
+}
+
+// Why a text as drawn leaves its rectangle, or nothing when it fits (a pixel of slack).
+std::string Overflow(engine::FontCache& fonts, const engine::Text& text) {
+  const engine::Rect r = text.rectTransform()->rect();
+  const engine::Vector2 drawn = engine::TextPainter::DrawnExtent(fonts, text, {r.width, r.height});
+  if (drawn.x > r.width + 1) return fmt::format("{:.0f} wide in {:.0f}", drawn.x, r.width);
+  if (drawn.y > r.height + 1) return fmt::format("{:.0f} high in {:.0f}", drawn.y, r.height);
+  return {};
+}
+
+TEST(ShippedScene, EveryTextFitsItsRectangleInEveryLanguage) {
+  engine::testing::Harness harness;
+  auto renderer = engine::Renderer::Offscreen();  // opens the font library
+  ASSERT_TRUE(renderer);
+  engine::FontCache fonts;
+  game::RegisterGameTypes();
+  engine::LoadScene("Scenes/Main");
+  harness.Seconds(6.0f);
+  UIManager* ui = UIManager::Instance();
+  // The title list builds its lines when it first wakes.
+  ui->AchiePopup()->gameObject().SetActive(true);
+  ui->AchiePopup()->gameObject().SetActive(false);
+  std::vector<engine::Text*> titleTexts = {
+      engine::testing::UiDriver::Find("Canvas/SettingProfilePopup/Popup/AchievTxt")->GetComponent<engine::Text>()};
+  for (AchieLine* line : ui->gameObject().GetComponentsInChildren<AchieLine>(true)) titleTexts.push_back(line->_content.Get());
+  ASSERT_GT(titleTexts.size(), 1u);
+
+  for (const std::string& language : engine::Localization::Languages()) {
+    ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
+    for (TMProLocalized* localized : ui->gameObject().GetComponentsInChildren<TMProLocalized>(true)) {
+      auto* text = localized->GetComponent<engine::Text>();
+      if (!text) continue;
+      text->SetText(engine::Localization::Localize(localized->LocalizationKey));
+      EXPECT_EQ(Overflow(fonts, *text), "") << language << ": '" << text->text() << "' at " << text->path();
+    }
+    for (const auto& [followers, key] : ui->Achievement()->Achievements()) {
+      for (engine::Text* text : titleTexts) {
+        text->SetText(engine::Localization::Localize(key));
+        EXPECT_EQ(Overflow(fonts, *text), "") << language << ": '" << text->text() << "' at " << text->path();
+      }
+    }
+  }
+}
+
+TEST(ShippedScene, TheThoughtBubbleLeavesTheCharactersFaceFree) {
+  engine::testing::Harness harness;
+  game::RegisterGameTypes();
+  engine::LoadScene("Scenes/Main");
+  auto* character = engine::testing::UiDriver::Find("Canvas/HomePanel/HomeCharacter")->transform().AsRectTransform();
+  auto* bubble = engine::testing::UiDriver::Find("Canvas/HomePanel/HomeCharacter/ThoughtBubble")->transform().AsRectTransform();
+  ASSERT_TRUE(character && bubble);
+  // In the character's own space: the face is the top 45 % of its picture, its middle 60 %; the
+  // bubble at its full size (it grows from nothing when shown).
+  const engine::Rect body = character->rect();
+  const engine::Rect face = engine::Rect::MinMax(body.center().x - body.width * 0.3f, body.yMax() - body.height * 0.45f,
+                                                 body.center().x + body.width * 0.3f, body.yMax());
+  const engine::Vector2 at = bubble->anchoredPosition();
+  const engine::Rect shown{at.x - bubble->rect().width / 2, at.y - bubble->rect().height / 2, bubble->rect().width,
+                           bubble->rect().height};
+  EXPECT_FALSE(shown.Overlaps(face)) << "bubble " << shown.x << "," << shown.y << " " << shown.width << "x"
+                                     << shown.height << " over the face " << face.x << "," << face.y;
 }
 
 }  // namespace
