@@ -26,6 +26,7 @@
 #include "game/progression/DailyLoginPopup.h"
 #include "game/progression/ItemDecorManager.h"
 #include "game/ui/DailyLoginNotice.h"
+#include "game/ui/TutorialCtrl.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/UIManager.h"
 
@@ -37,6 +38,7 @@ constexpr const char* kHideBtn = "Canvas/DailyLoginPopup/Popup/HideBtn";
 constexpr int kDayCoins[] = {100, 150, 200, 250, 300, 400};
 
 void StartGame(engine::testing::Harness& harness) {
+  engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);  // past the first run, whose tutorial hides the button
   game::RegisterGameTypes();
   engine::LoadHooks::Begin(harness.runtime());
   engine::LoadScene("Scenes/Main");

@@ -151,4 +151,36 @@ TEST_F(MainScene, TheBasketQuestionOpensThroughTheNavigatorWithTheItemsAndConfir
   EXPECT_FALSE(ask->gameObject().activeSelf());
 }
 
+TEST_F(MainScene, AFirstRunIsGuidedToItsFirstDishAndLaterRunsStartPlain) {
+  using engine::testing::UiDriver;
+  const auto gacha = [] { return UiDriver::Find("Canvas/HomePanel/Buttons/GachaBtn"); };
+  const auto daily = [] { return UiDriver::Find("Canvas/HomePanel/Buttons/DailyBtn"); };
+  const auto hint = [] { return UiDriver::Find("Canvas/HomePanel/Modes/StartHint"); };
+  harness.Seconds(3.5f);  // loading hands over to home
+  ASSERT_TRUE(UIManager::Instance()->Home()->gameObject().activeSelf());
+  EXPECT_FALSE(gacha()->activeSelf());
+  EXPECT_FALSE(daily()->activeSelf());
+  EXPECT_FALSE(hint()->activeSelf());
+  harness.Seconds(2.0f);
+  EXPECT_TRUE(hint()->activeSelf());
+
+  UiDriver driver;
+  ASSERT_TRUE(driver.Click("Canvas/HomePanel/Modes/StartBtn"));
+  harness.Seconds(1.5f);
+  if (GameObject* door = At("Canvas/DoorPanel")) driver.Click(door->FindChild("TapOpen"));  // the supermarket variant
+  harness.Seconds(1.0f);
+  EXPECT_TRUE(gacha()->activeSelf());
+  EXPECT_TRUE(daily()->activeSelf());
+  EXPECT_FALSE(hint()->activeSelf());
+  EXPECT_TRUE(engine::Preferences::HasKey("TUTORIAL_KEY"));
+
+  harness.Restart();
+  game::RegisterGameTypes();
+  engine::LoadScene("Scenes/Main");
+  harness.Seconds(6.0f);
+  EXPECT_TRUE(gacha()->activeSelf());
+  EXPECT_TRUE(daily()->activeSelf());
+  EXPECT_FALSE(hint()->activeSelf());
+}
+
 }  // namespace

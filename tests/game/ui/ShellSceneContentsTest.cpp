@@ -13,7 +13,9 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextPainter.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/core/SceneLoader.h"
@@ -162,6 +164,30 @@ TEST(ShippedScene, TheThoughtBubbleLeavesTheCharactersFaceFree) {
                            bubble->rect().height};
   EXPECT_FALSE(shown.Overlaps(face)) << "bubble " << shown.x << "," << shown.y << " " << shown.width << "x"
                                      << shown.height << " over the face " << face.x << "," << face.y;
+}
+
+TEST(ShippedScene, ATabletScreenGetsTheTabletCanvasAndTheHomeBackgroundCoversIt) {
+  struct Case {
+    int width, height;
+    engine::Vector2 reference;
+    float match;
+  };
+  for (const Case& c : {Case{1080, 1920, {1080, 1920}, 0.0f}, Case{1536, 2048, {1536, 2048}, 1.0f}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", c.width, c.height));
+    engine::testing::Harness harness;
+    engine::Screen::SetResolution(c.width, c.height);
+    game::RegisterGameTypes();
+    engine::LoadScene("Scenes/Main");
+    harness.Seconds(4.0f);
+    auto* scaler = UIManager::Instance()->GetComponent<engine::CanvasScaler>();
+    EXPECT_EQ(scaler->referenceResolution(), c.reference);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), c.match);
+    const engine::Vector2 canvas = UIManager::Instance()->CanvasSize();
+    auto* background = engine::testing::UiDriver::Find("Canvas/HomePanel/Background")->transform().AsRectTransform();
+    const float scale = background->localScale().x;
+    EXPECT_GE(background->rect().width * scale + 0.5f, canvas.x);
+    EXPECT_GE(background->rect().height * scale + 0.5f, canvas.y);
+  }
 }
 
 }  // namespace
