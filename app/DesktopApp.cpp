@@ -14,12 +14,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneDump.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/device/Device.h"
 #include "engine/device/LoadHooks.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SaveGuard.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Screen.h"
 #include "game/GameLibrary.h"
 
 namespace app {
@@ -83,6 +85,8 @@ int RunDesktopApp(const AppOptions& given) {
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.dataDir = options.dataDir;
   engine::Runtime runtime(runtimeOptions);
+  // The logical screen is the configured device's ("/device/screenWidth" and "screenHeight").
+  engine::Screen::SetResolution(engine::Device::Info().screenWidth, engine::Device::Info().screenHeight);
   engine::Log::Info("Assets from '{}', data in '{}'", engine::Resources::Root().string(), dataDir.string());
   // One running copy per data folder, held until the process ends.
   engine::DataFolderLock folderLock(dataDir);
