@@ -43,6 +43,26 @@ int ClampToInt(const nlohmann::json& value, std::string_view what) {
   return value.get<int>();
 }
 
+int64_t ClampToInt64(const nlohmann::json& value, std::string_view what) {
+  constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min(), kMax64 = std::numeric_limits<int64_t>::max();
+  auto warn = [&](auto n, int64_t result) {
+    Log::Warning("{} is {}, beyond the 64-bit limits: {} is used", what, n, result);
+    return result;
+  };
+  if (value.is_number_unsigned()) {
+    auto n = value.get<uint64_t>();
+    return n > static_cast<uint64_t>(kMax64) ? warn(n, kMax64) : static_cast<int64_t>(n);
+  }
+  if (value.is_number_float()) {
+    double d = value.get<double>();
+    if (std::isnan(d)) return warn(d, 0);
+    if (d >= 9223372036854775808.0) return warn(d, kMax64);  // 2^63, the first double beyond
+    if (d < -9223372036854775808.0) return warn(d, kMin64);
+    return static_cast<int64_t>(d);
+  }
+  return value.get<int64_t>();
+}
+
 int IntMember(const nlohmann::json& record, const char* key, int def) {
   if (!record.is_object()) return record.value(key, def);  // throws as the serializer does
   auto it = record.find(key);

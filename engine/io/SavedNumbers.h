@@ -15,6 +15,8 @@ int ClampToInt(double value, std::string_view what);
 int ClampToInt(int64_t value, std::string_view what);
 // A JSON number as above; any other kind converts (or throws) as the serializer's get<int> does.
 int ClampToInt(const nlohmann::json& value, std::string_view what);
+// The same for 64-bit ints (times in milliseconds): beyond their range saturates at it.
+int64_t ClampToInt64(const nlohmann::json& value, std::string_view what);
 // A record's member read as an int: absent gives def, a number is clamped as above.
 int IntMember(const nlohmann::json& record, const char* key, int def);
 

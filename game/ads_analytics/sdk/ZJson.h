@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/io/SavedNumbers.h"
 #include "game/ads_analytics/sdk/ZTime.h"
 
 namespace nlohmann {
@@ -42,10 +45,17 @@ std::string ToText(const T& value) {
   return nlohmann::json(value).dump();
 }
 // The value read from JSON text, or nothing when the text does not hold a T.
+// Numbers beyond the range of an int or 64-bit int saturate at it with a warning.
 template <class T>
 std::optional<T> FromText(const std::string& text) {
   try {
-    return nlohmann::json::parse(text).get<T>();
+    auto doc = nlohmann::json::parse(text);
+    if constexpr (std::is_same_v<T, int>) {
+      if (doc.is_number()) return engine::ClampToInt(doc, "A stored SDK value");
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+      if (doc.is_number()) return engine::ClampToInt64(doc, "A stored SDK value");
+    }
+    return doc.template get<T>();
   } catch (const std::exception& e) {
     engine::Log::Warning("A stored SDK value is unreadable: {}", e.what());
     return std::nullopt;

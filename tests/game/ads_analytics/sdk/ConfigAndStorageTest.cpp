@@ -2,6 +2,8 @@
 // policy, the store's file format and compute rules, and the device-id chain.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -216,6 +218,29 @@ TEST_F(StorageTest, UnreadableValuesAreLogged) {
   EXPECT_TRUE(ZPlayerInfoRepo::SelfDefine::Properties().empty());
   EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Warning,
                                           "The stored self-defined properties are unreadable, none are used: "));
+}
+
+// Stored numbers beyond an int or 64-bit int saturate with a warning; none reaches an undefined
+// conversion.
+TEST_F(StorageTest, OutOfRangeNumbersSaturate) {
+  auto& pool = ZDataPool::Instance();
+  struct Case {
+    const char* text;
+    int asInt;
+    int64_t asLong;
+  };
+  const Case cases[] = {{"1e30", INT_MAX, INT64_MAX},
+                        {"-1e30", INT_MIN, INT64_MIN},
+                        {"5000000000", INT_MAX, 5000000000LL},
+                        {"18446744073709551615", INT_MAX, INT64_MAX},
+                        {"12", 12, 12}};
+  for (const auto& c : cases) {
+    pool.SetText("n", c.text);
+    EXPECT_EQ(pool.GetOrDefault<int>("n", 0), c.asInt) << c.text;
+    EXPECT_EQ(pool.GetOrDefault<int64_t>("n", 0), c.asLong) << c.text;
+  }
+  EXPECT_TRUE(h().log().Contains(engine::LogLevel::Warning,
+                                 "A stored SDK value is 5000000000, beyond the 32-bit limits: 2147483647 is used"));
 }
 
 // A damaged store is kept for inspection, with its unsent logs, and play starts on an empty one.
