@@ -367,7 +367,9 @@ void FieldVisitor::Property(std::string_view name, T value, Set&& set) {
   auto it = node_.find(std::string(name));
   if (it == node_.end()) return;
   bool ok = false;
-  WithLabel(prefix_ + std::string(name), [&] { ok = detail::ReadValue(*it, value, *this); });
+  std::string label = prefix_;
+  label.append(name);
+  WithLabel(label, [&] { ok = detail::ReadValue(*it, value, *this); });
   if (ok) set(value);
 }
 

@@ -144,7 +144,7 @@ std::string General(const Digits& d, int maxDigits, const Culture& culture) {
 std::string Fixed(Digits d, int decimals, bool grouped, const Culture& culture) {
   RoundToDecimals(d, decimals);
   std::string integer = IntegerDigits(d);
-  if (integer.empty()) integer = "0";
+  if (integer.empty()) integer.assign(1, '0');
   std::string out = Sign(d, culture) + (grouped ? Grouped(integer, culture.GroupSeparator()) : integer);
   if (decimals > 0) {
     std::string fraction = FractionDigits(d);

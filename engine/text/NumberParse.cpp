@@ -44,7 +44,7 @@ std::optional<double> TryParseDouble(std::string_view text, const Culture& cultu
   const std::string& separator = culture.DecimalSeparator();
   if (separator != ".") {
     if (plain.find('.') != std::string::npos) return std::nullopt;
-    if (std::size_t at = plain.find(separator); at != std::string::npos) plain.replace(at, separator.size(), ".");
+    if (std::size_t at = plain.find(separator); at != std::string::npos) plain.replace(at, separator.size(), 1, '.');
   }
   // Only digits, one point, an exponent and signs: from_chars would also take "inf" and "nan".
   if (plain.find_first_not_of("0123456789.eE+-") != std::string::npos) return std::nullopt;

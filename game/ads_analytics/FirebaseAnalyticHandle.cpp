@@ -53,8 +53,11 @@ void FirebaseAnalyticHandle::LogEvent(const std::string& name, const std::string
 }
 
 std::string FirebaseAnalyticHandle::GetStringByInt(int value) {
-  if (value <= 9) return "00" + std::to_string(value);
-  if (value <= 99) return "0" + std::to_string(value);
+  if (value <= 99) {
+    std::string text = value <= 9 ? "00" : "0";
+    text += std::to_string(value);
+    return text;
+  }
   if (value <= 999) return std::to_string(value);
   return std::to_string(value < 9999 ? value : 9999);
 }

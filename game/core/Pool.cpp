@@ -21,7 +21,8 @@ engine::GameObject* Pool::Spawn(engine::Vector3 position, engine::Quaternion rot
     engine::GameObject* tmpl = template_.Get();
     if (!tmpl) return nullptr;
     clone = engine::Instantiate(tmpl, container_.Get());
-    std::string number = nextId_ < 10 ? "_0" + std::to_string(nextId_) : "_" + std::to_string(nextId_);
+    std::string number = nextId_ < 10 ? "_0" : "_";
+    number += std::to_string(nextId_);
     clone->SetName(tmpl->name() + number);
     ++nextId_;
     auto* id = clone->GetComponent<PoolIdentify>();

@@ -64,7 +64,8 @@ void BuyComboPopup::ShowPopup(SupermarketItemListSO* combo, std::function<void(c
 void BuyComboPopup::WriteAsk() {
   if (!_askTxt || !_combo) return;
   std::string text = engine::Localization::Localize("CB.HappyLunch");
-  const std::string name = "\n" + NameFormatter::FormatToName(_combo->name());
+  std::string name = "\n";
+  name += NameFormatter::FormatToName(_combo->name());
   if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
   _askTxt->SetText(text);
 }

@@ -74,7 +74,9 @@ void ClaimCoinCtrl::ShowLabel(engine::Vector3 fromPos, int coin) {
   engine::Text& label = *_coinTxt;
   label.gameObject().SetActive(true);
   label.transform().SetPosition(fromPos);
-  label.SetText("+" + std::to_string(coin));
+  std::string text = "+";
+  text += std::to_string(coin);
+  label.SetText(text);
   engine::Ref<engine::Text> ref(&label);
   engine::Tweens::NewSequence()
       .Append(engine::Tweens::MoveY(label.transform(), fromPos.y + _moveY, _timeMove).SetEase(_easeMove))
