@@ -1,13 +1,17 @@
-// Publisher SDK costs: queueing a log, serialising a full batch, saving the store with a full queue.
+// Publisher SDK costs: a game log built and queued on the main thread, queueing a log, serialising
+// a full batch, saving the store with a full queue.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "game/ads_analytics/ZelmarLog.h"
 #include "game/ads_analytics/sdk/BatchWrapper.h"
 #include "game/ads_analytics/sdk/LogSendService.h"
 #include "game/ads_analytics/sdk/ZDataPool.h"
 #include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
 #include "game/ads_analytics/sdk/ZFile.h"
 #include "game/ads_analytics/sdk/ZLogKinds.h"
+#include "game/ads_analytics/sdk/ZelmarHooks.h"
 
 namespace {
 
@@ -24,6 +28,23 @@ void Boot() {
 std::shared_ptr<DataWrapper> Envelope(int i) {
   return std::make_shared<DataWrapper>(ZResourceLog(FlowType::Source, "coin", "coin", "item", i, 1));
 }
+
+// What the game pays per log: the wrapper's resource log, built (common fields, counters) and
+// queued, as the main thread does it. The queue is kept at its bound, as offline.
+void BM_GameLogBuiltAndQueued(benchmark::State& state) {
+  engine::testing::Harness h;
+  Boot();
+  ZelmarHooks::AfterFirstScene();
+  auto* go = engine::GameObject::Create("ZelmarLog");
+  auto* wrapper = go->AddComponent<ZelmarLog>();
+  int i = 0;
+  for (auto _ : state) {
+    wrapper->ZResourceLog(ZelmarLog::FlowType::Source, "coin", "coin", "item", ++i, 3);
+  }
+  benchmark::DoNotOptimize(LogSendService::Instance().Pending().size());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GameLogBuiltAndQueued)->Unit(benchmark::kMicrosecond);
 
 // Enqueue of 100,000 prepared envelopes; reported per log.
 void BM_Enqueue100k(benchmark::State& state) {

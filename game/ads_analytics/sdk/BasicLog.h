@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,8 @@ class BaseZelmarLog : public BasicLog, public IFlexLog {
   int64_t CreatedTime() const override { return clientCreateDate; }
   std::string Event() const override { return className_; }
   virtual void Send();  // queues an envelope of this log
+  // A copy of this log as its own kind (the envelope writes its text from it later).
+  virtual std::shared_ptr<const BaseZelmarLog> Copy() const = 0;
 
   template <class T>
   static T CheckNumberNonNegative(T value) {

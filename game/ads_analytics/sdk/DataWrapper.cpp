@@ -25,16 +25,30 @@ std::string UuidOf(const std::string& data) {
 }
 }  // namespace
 
-DataWrapper::DataWrapper(std::string data_, int64_t clientSendTime_, std::string event_)
-    : clientSendTime(clientSendTime_),
-      event(std::move(event_)),
-      packageName(ZDeviceInfoRepo::PackageName()),
-      platform(ZDeviceInfoRepo::Platform()) {
-  data = std::move(data_);
-  uuid = UuidOf(data);
+const std::string& LogWrapper::Data() const {
+  std::lock_guard lock(mutex_);
+  if (!written_) {
+    data_ = log_->ToText();
+    written_ = true;
+  }
+  return data_;
 }
 
-DataWrapper::DataWrapper(const BaseZelmarLog& log) : DataWrapper(log.ToText(), log.CreatedTime(), log.Event()) {}
+DataWrapper::DataWrapper(std::string data_, int64_t clientSendTime_, std::string event_)
+    : LogWrapper(std::move(data_)),
+      clientSendTime(clientSendTime_),
+      event(std::move(event_)),
+      packageName(ZDeviceInfoRepo::PackageName()),
+      platform(ZDeviceInfoRepo::Platform()),
+      uuid(UuidOf(Data())) {}
+
+DataWrapper::DataWrapper(const BaseZelmarLog& log)
+    : LogWrapper(log.Copy()),
+      clientSendTime(log.CreatedTime()),
+      event(log.Event()),
+      packageName(ZDeviceInfoRepo::PackageName()),
+      platform(ZDeviceInfoRepo::Platform()),
+      uuid(log.uuid.value_or(std::string())) {}
 
 DataWrapper::DataWrapper(const PlainFlexLog& log) : DataWrapper(log.ToJson().dump(), log.CreatedTime(), log.Event()) {}
 
@@ -46,21 +60,22 @@ ojson DataWrapper::ToJson() const {
   j["event"] = event;
   j["packageName"] = packageName;
   j["platform"] = platform;
-  j["data"] = data;
+  j["data"] = Data();
   j["URL"] = URL();
   return j;
 }
 
-std::optional<DataWrapper> DataWrapper::FromJson(const ojson& j) {
-  if (!j.is_object()) return std::nullopt;
+std::shared_ptr<DataWrapper> DataWrapper::FromJson(const ojson& j) {
+  if (!j.is_object()) return nullptr;
   try {
-    DataWrapper w(j.value("data", std::string()), j.value("clientSendTime", int64_t(0)), j.value("event", std::string()));
-    if (auto it = j.find("packageName"); it != j.end() && it->is_string()) w.packageName = it->get<std::string>();
-    if (auto it = j.find("platform"); it != j.end() && it->is_string()) w.platform = it->get<std::string>();
+    auto w = std::make_shared<DataWrapper>(j.value("data", std::string()), j.value("clientSendTime", int64_t(0)),
+                                           j.value("event", std::string()));
+    if (auto it = j.find("packageName"); it != j.end() && it->is_string()) w->packageName = it->get<std::string>();
+    if (auto it = j.find("platform"); it != j.end() && it->is_string()) w->platform = it->get<std::string>();
     return w;
   } catch (const std::exception& e) {
     engine::Log::Warning("A saved log is unreadable and is dropped: {}", e.what());
-    return std::nullopt;
+    return nullptr;
   }
 }
 

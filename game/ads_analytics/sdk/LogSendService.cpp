@@ -100,7 +100,7 @@ void LogSendService::LoadRequests() {
     if (stored.is_array()) {
       std::vector<std::shared_ptr<DataWrapper>> loaded;
       for (auto& item : stored)
-        if (auto envelope = DataWrapper::FromJson(item)) loaded.push_back(std::make_shared<DataWrapper>(*envelope));
+        if (auto envelope = DataWrapper::FromJson(item)) loaded.push_back(std::move(envelope));
       waitingQueue_.EnqueueAll(std::move(loaded));
     }
   } catch (const std::exception& e) {

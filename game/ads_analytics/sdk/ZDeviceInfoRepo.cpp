@@ -3,13 +3,13 @@
 
 #include <openssl/evp.h>
 #include <sys/utsname.h>
-#include <uuid/uuid.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <random>
 
 #include "engine/core/Caught.h"
 #include "engine/core/Log.h"
@@ -22,6 +22,7 @@ namespace {
 struct DeviceState {
   std::mutex mutex;
   std::optional<ZDeviceFacts> facts;
+  std::optional<ZDeviceFacts> lowered;  // the texts the SDK sends, lowered once (read for every log)
   std::string deviceId;
 };
 DeviceState& S() { return ZRun::Current().Get<DeviceState>(); }
@@ -41,6 +42,23 @@ std::string ReadFirstLine(const char* path) {
 const ZDeviceFacts& FactsLocked(DeviceState& s) {
   if (!s.facts) s.facts = ZDeviceFacts::FromHost();
   return *s.facts;
+}
+
+const ZDeviceFacts& LoweredLocked(DeviceState& s) {
+  if (!s.lowered) {
+    ZDeviceFacts f = FactsLocked(s);
+    for (std::string* text : {&f.identifier, &f.productName, &f.version, &f.deviceName, &f.deviceOs, &f.deviceModel,
+                              &f.gpu, &f.cpu})
+      *text = Lower(*text);
+    s.lowered = std::move(f);
+  }
+  return *s.lowered;
+}
+
+const ZDeviceFacts& Lowered() {
+  auto& s = S();
+  std::lock_guard lock(s.mutex);
+  return LoweredLocked(s);
 }
 }  // namespace
 
@@ -74,6 +92,7 @@ void ZDeviceInfoRepo::Init(ZDeviceFacts facts) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     s.facts = std::move(facts);
+    s.lowered.reset();
   }
   std::string id =
       ZDataPool::Instance().ComputeIfAbsent<std::string>("ZDeviceInfoRepo_Device_Id", [] { return GetDeviceId(); }).second;
@@ -88,17 +107,17 @@ const ZDeviceFacts& ZDeviceInfoRepo::Facts() {
   return FactsLocked(s);
 }
 
-std::string ZDeviceInfoRepo::PackageName() { return Lower(Facts().identifier); }
-std::string ZDeviceInfoRepo::GameName() { return Lower(Facts().productName); }
-std::string ZDeviceInfoRepo::AppVersion() { return Lower(Facts().version); }
-std::string ZDeviceInfoRepo::DeviceName() { return Lower(Facts().deviceName); }
-std::string ZDeviceInfoRepo::DeviceOs() { return Lower(Facts().deviceOs); }
-std::string ZDeviceInfoRepo::DeviceModel() { return Lower(Facts().deviceModel); }
+std::string ZDeviceInfoRepo::PackageName() { return Lowered().identifier; }
+std::string ZDeviceInfoRepo::GameName() { return Lowered().productName; }
+std::string ZDeviceInfoRepo::AppVersion() { return Lowered().version; }
+std::string ZDeviceInfoRepo::DeviceName() { return Lowered().deviceName; }
+std::string ZDeviceInfoRepo::DeviceOs() { return Lowered().deviceOs; }
+std::string ZDeviceInfoRepo::DeviceModel() { return Lowered().deviceModel; }
 int ZDeviceInfoRepo::ScreenWidth() { return Facts().screenWidth; }
 int ZDeviceInfoRepo::ScreenHeight() { return Facts().screenHeight; }
 float ZDeviceInfoRepo::ScreenDpi() { return Facts().screenDpi; }
-std::string ZDeviceInfoRepo::DeviceGpu() { return Lower(Facts().gpu); }
-std::string ZDeviceInfoRepo::DeviceCpu() { return Lower(Facts().cpu); }
+std::string ZDeviceInfoRepo::DeviceGpu() { return Lowered().gpu; }
+std::string ZDeviceInfoRepo::DeviceCpu() { return Lowered().cpu; }
 std::string ZDeviceInfoRepo::Language() { return Facts().language; }
 
 std::string ZDeviceInfoRepo::DeviceId() {
@@ -142,10 +161,24 @@ std::string Sha1Hex(const std::string& text) {
 }
 
 std::string NewGuid() {
-  uuid_t id;
-  uuid_generate_random(id);
-  char text[37];
-  uuid_unparse_lower(id, text);
+  // A log's uuid is made on the main thread for every log: a per-thread generator seeded once
+  // from the system's entropy (libuuid reseeds and makes system calls on every call).
+  thread_local std::mt19937_64 bits = [] {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device()};
+    return std::mt19937_64(seed);
+  }();
+  uint64_t high = bits(), low = bits();
+  high = (high & ~0xF000ULL) | 0x4000ULL;                        // version 4
+  low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);              // variant 10xx
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string text(36, '-');
+  std::size_t at = 0;
+  for (int nibble = 0; nibble < 32; ++nibble) {
+    if (at == 8 || at == 13 || at == 18 || at == 23) ++at;
+    const uint64_t word = nibble < 16 ? high : low;
+    text[at++] = hex[(word >> (60 - 4 * (nibble % 16))) & 0xF];
+  }
   return text;
 }
 

@@ -2,6 +2,7 @@
 // SDK store while being built); Send queues it. Fields are written in declaration order.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/ads_analytics/sdk/BasicLog.h"
@@ -21,6 +22,7 @@ class ZLevelLog : public BaseZelmarLog {
 
   ZLevelLog(int currentLevel, std::string difficulty, LevelStatus status, double durationSeconds, int wave);
   std::string Event() const override { return "z_sdk_level_data"; }
+  std::shared_ptr<const BaseZelmarLog> Copy() const override { return std::make_shared<ZLevelLog>(*this); }
   std::string LevelId() const;
   // Corrects the status to a replay one, updates the pass, play and fail counters, then queues.
   void Send() override;
@@ -39,6 +41,7 @@ class ZResourceLog : public BaseZelmarLog {
   ZResourceLog(FlowType flowType, std::string itemType, std::string currency, std::string itemId, int64_t amount,
                int currentLevel);
   std::string Event() const override { return "z_sdk_resource_data"; }
+  std::shared_ptr<const BaseZelmarLog> Copy() const override { return std::make_shared<ZResourceLog>(*this); }
 
  protected:
   void WriteOwnFields(ojson& j) const override;
@@ -55,6 +58,7 @@ class ZSessionLog : public BaseZelmarLog {
   // Adds the span to the running total of the mode ("Session_Total_" + mode).
   ZSessionLog(std::string gameMode, double sessionSeconds, int currentLevel);
   std::string Event() const override { return "z_sdk_session_data"; }
+  std::shared_ptr<const BaseZelmarLog> Copy() const override { return std::make_shared<ZSessionLog>(*this); }
 
  protected:
   void WriteOwnFields(ojson& j) const override;
@@ -69,6 +73,7 @@ class ZFunnelLog : public BaseZelmarLog {
 
   ZFunnelLog(std::string funnelName, std::string action, int priority, int currentLevel);
   std::string Event() const override { return "z_sdk_funnel_data"; }
+  std::shared_ptr<const BaseZelmarLog> Copy() const override { return std::make_shared<ZFunnelLog>(*this); }
 
  protected:
   void WriteOwnFields(ojson& j) const override;
@@ -82,6 +87,7 @@ class ZPropertyLog : public BaseZelmarLog {
 
   ZPropertyLog(std::string pName, std::string pValue, int priority, int currentLevel);
   std::string Event() const override { return "z_sdk_property_data"; }
+  std::shared_ptr<const BaseZelmarLog> Copy() const override { return std::make_shared<ZPropertyLog>(*this); }
 
  protected:
   void WriteOwnFields(ojson& j) const override;
@@ -94,6 +100,7 @@ class ZRetentionLog : public BaseZelmarLog {
 
   ZRetentionLog(int day, std::string localDate);
   std::string Event() const override { return "z_sdk_retention_data"; }
+  std::shared_ptr<const BaseZelmarLog> Copy() const override { return std::make_shared<ZRetentionLog>(*this); }
 
  protected:
   void WriteOwnFields(ojson& j) const override;
@@ -113,6 +120,7 @@ class ZAdLog : public BaseZelmarLog {
   ZAdLog(AdType type, std::string adWhere, int currentLevel, OptText adPrecision = {}, OptText adCountry = {},
          double adRev = 0.0, OptText adNetwork = {}, OptText adMediation = {}, std::optional<double> adLtv = {});
   std::string Event() const override { return "z_sdk_ads_data"; }
+  std::shared_ptr<const BaseZelmarLog> Copy() const override { return std::make_shared<ZAdLog>(*this); }
 
  protected:
   void WriteOwnFields(ojson& j) const override;
@@ -127,6 +135,7 @@ class ZActionLog : public BaseZelmarLog {
 
   explicit ZActionLog(std::string actionName);
   std::string Event() const override { return "z_sdk_action_data"; }
+  std::shared_ptr<const BaseZelmarLog> Copy() const override { return std::make_shared<ZActionLog>(*this); }
   void Send() override;  // queued only when action logs are enabled by the configuration
 
  protected:

@@ -8,7 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -23,11 +23,11 @@ class ZRun {
   template <class T>
   T& Get() {
     std::lock_guard lock(mutex_);  // recursive: a slot's constructor may reach other slots
-    auto it = slots_.find(std::type_index(typeid(T)));
+    auto it = slots_.find(&typeid(T));
     if (it != slots_.end()) return *static_cast<T*>(it->second.get());
     auto made = std::shared_ptr<T>(new T());
     T& ref = *made;
-    slots_.emplace(std::type_index(typeid(T)), made);
+    slots_.emplace(&typeid(T), made);
     order_.push_back(made);
     return ref;
   }
@@ -47,7 +47,9 @@ class ZRun {
   friend struct ZRunHolder;
 
   std::recursive_mutex mutex_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
+  // Keyed by the type's one type_info (the game is one static binary): a pointer hash, where a
+  // type_index would hash the type's name on every log's dozens of lookups.
+  std::unordered_map<const std::type_info*, std::shared_ptr<void>> slots_;
   std::vector<std::shared_ptr<void>> order_;  // destroyed newest first
   std::mutex threadsMutex_;
   std::vector<std::thread> threads_;

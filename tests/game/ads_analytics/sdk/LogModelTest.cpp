@@ -2,8 +2,13 @@
 // logs keep while being built.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <thread>
+
 #include "SdkTestSupport.h"
 #include "game/ads_analytics/sdk/DataWrapper.h"
+#include "game/ads_analytics/sdk/LogSendService.h"
 #include "game/ads_analytics/sdk/ZDataPool.h"
 #include "game/ads_analytics/sdk/ZLogKinds.h"
 #include "game/ads_analytics/sdk/ZPlayerInfoRepo.h"
@@ -104,6 +109,35 @@ TEST_F(LogModelTest, EnvelopeMembersComeInOrderAndRebuildKeepsSavedFacts) {
   EXPECT_EQ(rebuilt->packageName, "com.saved");
   EXPECT_EQ(rebuilt->uuid, log.uuid);
   EXPECT_EQ(rebuilt->URL(), receiver_.url() + "/event-log-v2");  // never read back
+}
+
+TEST_F(LogModelTest, AQueuedLogKeepsItsUuidAndTheTextItHadWhenSent) {
+  ZResourceLog log(FlowType::Sink, "coin", "coin", "cake", 40, 2);
+  const std::string text = log.ToText();
+  log.Send();
+  log.amount = 999;  // later changes to the log object are not in what was queued
+  auto envelope = LogSendService::Instance().Pending().back();
+  EXPECT_EQ(envelope->uuid, *log.uuid);
+  EXPECT_EQ(envelope->Data(), text);
+  EXPECT_EQ(nlohmann::json::parse(envelope->ToText())["data"], text);
+}
+
+TEST(SdkGuidTest, VersionFourTextsDistinctAcrossThreads) {
+  const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+  std::vector<std::vector<std::string>> made(4);
+  std::vector<std::thread> threads;
+  for (auto& list : made)
+    threads.emplace_back([&list] {
+      for (int i = 0; i < 2000; ++i) list.push_back(Zelmar::ZelmarCore::NewGuid());
+    });
+  for (auto& t : threads) t.join();
+  std::set<std::string> all;
+  for (auto& list : made)
+    for (auto& id : list) {
+      EXPECT_TRUE(std::regex_match(id, form)) << id;
+      all.insert(id);
+    }
+  EXPECT_EQ(all.size(), 8000u);  // no thread repeats another's sequence
 }
 
 TEST_F(LogModelTest, ApiIdRunsPerClassAcrossRuns) {
