@@ -20,6 +20,7 @@
 #include "game/ads_analytics/NotiPermission.h"
 #include "game/ads_analytics/RemoteActiveAndMinLevel.h"
 #include "game/ads_analytics/UMPManager.h"
+#include "game/ads_analytics/ZelmarLog.h"
 
 void RegisterAdsAnalytics() {
   using engine::TypeRegistry;
@@ -35,6 +36,7 @@ void RegisterAdsAnalytics() {
                                                             &AudioAdsPlacementCondition::OnFetchComplete);
   TypeRegistry::Register<IconAdsPacement>();
   TypeRegistry::Register<AppsflyerInitCustom>();
+  TypeRegistry::Register<ZelmarLog>();
   TypeRegistry::Register<UMPManager>();
   TypeRegistry::Register<NotiPermission>();
   TypeRegistry::Register<GameTimer>();

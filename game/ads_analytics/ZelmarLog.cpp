@@ -2,6 +2,7 @@
 #include "game/ads_analytics/ZelmarLog.h"
 
 #include "engine/core/RunLocal.h"
+#include "engine/sdk/Attribution.h"
 #include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
 #include "game/ads_analytics/sdk/ZLogKinds.h"
 #include "game/ads_analytics/sdk/ZelmarMain.h"
@@ -17,7 +18,9 @@ void ZelmarLog::SetCustomerUserIdSink(std::function<void(const std::string&)> si
 }
 
 void ZelmarLog::Awake() {
-  if (auto& sink = engine::RunLocal<Sink>().fn) sink(Zelmar::ZelmarCore::ZDeviceInfoRepo::DeviceId());
+  const std::string id = Zelmar::ZelmarCore::ZDeviceInfoRepo::DeviceId();
+  if (auto& sink = engine::RunLocal<Sink>().fn) sink(id);
+  else engine::sdk::Attribution::Instance().SetCustomerUserId(id);
 }
 
 void ZelmarLog::Start() { Zelmar::ZelmarCore::ZelmarMain::Init(); }

@@ -7,10 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/TypeRegistry.h"
 #include "game/ads_analytics/sdk/LogEnums.h"
 #include "game/core/SingletonDontDestroy.h"
 
 class ZelmarLog : public SingletonDontDestroy<ZelmarLog> {
+  QUIMBEL_COMPONENT(ZelmarLog, engine::Script)
+
  public:
   using LevelStatus = Zelmar::ZelmarAnalytics::LevelStatus;
   using FlowType = Zelmar::ZelmarAnalytics::FlowType;
@@ -22,7 +25,7 @@ class ZelmarLog : public SingletonDontDestroy<ZelmarLog> {
   void ZFunnelLog(const std::string& funnelName, const std::string& action, int priority, int currentLevel);
   void ZPropertyLog(const std::string& pName, const std::string& pValue, int priority, int currentLevel);
 
-  // Where the customer id goes (the attribution SDK's customer-user-id call).
+  // Where the customer id goes instead of the attribution SDK's customer-user-id call (tests).
   static void SetCustomerUserIdSink(std::function<void(const std::string&)> sink);
 
  protected:
