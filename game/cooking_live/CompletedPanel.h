@@ -38,7 +38,7 @@ class CompletedPanel : public engine::Script, public IPanel {
   void ShowIntro(std::function<void()> onComplete) override;
   // After the fade's duration onComplete, then the screen is deactivated.
   void ShowOuttro(std::function<void()> onComplete) override;
-  void NextMode(GamePlayMode mode);
+  virtual void NextMode(GamePlayMode mode);  // the live stream of the mode
 
   engine::GameObject* Item() const { return item_.Get(); }
   GamePlayMode Mode() const { return mode_; }
