@@ -34,7 +34,13 @@ std::optional<Color> Color::FromHex(std::string_view text) {
 }
 
 Color32 Color::ToColor32() const {
-  auto q = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  // Rounds half away from zero as lround does, without its library call (the sum is exact in
+  // double); NaN gives 0.
+  auto q = [](float v) -> uint8_t {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<uint8_t>(static_cast<double>(v * 255.0f) + 0.5);
+  };
   return {q(r), q(g), q(b), q(a)};
 }
 

@@ -28,6 +28,40 @@ std::string JsonNumber(const std::string& value) {
   }
   return nlohmann::json(std::strtod(text.c_str(), nullptr)).dump();
 }
+// Blanks, an optional sign, digits (a decimal point and an exponent too unless integerOnly),
+// blanks: the whole text. Scanned by hand: a regex costs a millisecond to build.
+bool LooksLikeNumber(const std::string& s, bool integerOnly) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    return i > from;
+  };
+  auto blanks = [&] {
+    while (i < n && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  };
+  blanks();
+  if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+  const bool whole = digits();
+  if (integerOnly) {
+    if (!whole) return false;
+  } else {
+    if (i < n && s[i] == '.') {
+      ++i;
+      if (!digits() && !whole) return false;
+    } else if (!whole) {
+      return false;
+    }
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+      ++i;
+      if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+      if (!digits()) return false;
+    }
+  }
+  blanks();
+  return i == n;
+}
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
@@ -35,14 +69,12 @@ std::string Lower(std::string s) {
 }  // namespace
 
 bool DictionaryParser::IsNumber(const std::string& value) {
-  static const std::regex kInt(R"(^\s*[+-]?\d+\s*$)");
-  static const std::regex kFloat(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)");
-  if (std::regex_match(value, kInt)) {
+  if (LooksLikeNumber(value, true)) {
     errno = 0;
     long long v = std::strtoll(value.c_str(), nullptr, 10);
     if (errno == 0 && v >= INT_MIN && v <= INT_MAX) return true;
   }
-  if (!std::regex_match(value, kFloat)) return false;
+  if (!LooksLikeNumber(value, false)) return false;
   errno = 0;
   double d = std::strtod(value.c_str(), nullptr);
   return errno == 0 && std::isfinite(d);

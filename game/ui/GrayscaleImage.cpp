@@ -30,15 +30,34 @@ bool GrayscaleImage::Build() {
     return false;
   }
   engine::Rect r = sprite->textureRect();
-  int w = static_cast<int>(r.width);
-  int h = static_cast<int>(r.height);
-  std::vector<Color> pixels = source->GetPixels(static_cast<int>(r.x), static_cast<int>(r.y), w, h);
+  const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+  const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+  if (x0 < 0 || y0 < 0 || w <= 0 || h <= 0 || x0 + w > source->width() || y0 + h > source->height()) {
+    engine::Log::Error("GrayscaleImage on '{}': the sprite's rectangle is outside its texture.", path());
+    return false;
+  }
+  // The region's pixels as they are and in gray; a colour's gray is worked out once per run of
+  // that colour (placeholder art is one colour throughout).
+  const std::vector<engine::Color32> all = source->GetPixels32();
+  std::vector<engine::Color32> original(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  std::vector<engine::Color32> gray(original.size());
+  engine::Color32 lastIn{}, lastOut{};
+  bool known = false;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * w + x;
+      const engine::Color32 c = all[static_cast<std::size_t>(y0 + y) * source->width() + x0 + x];
+      if (!known || !(c == lastIn)) {
+        lastIn = c, lastOut = ToGray(Color::From32(c)).ToColor32(), known = true;
+      }
+      original[i] = c;
+      gray[i] = lastOut;
+    }
   _originalTexture = std::make_shared<Texture2D>(w, h);
-  _originalTexture->SetPixels(0, 0, w, h, pixels);
+  _originalTexture->SetPixels32(std::move(original));
   _originalTexture->Apply();
-  for (Color& c : pixels) c = ToGray(c);
   _grayscaleTexture = std::make_shared<Texture2D>(w, h);
-  _grayscaleTexture->SetPixels(0, 0, w, h, pixels);
+  _grayscaleTexture->SetPixels32(std::move(gray));
   _grayscaleTexture->Apply();
   // Copies of placeholder art stay placeholders, so they are drawn like the original.
   _originalTexture->SetPlaceholder(source->placeholder());

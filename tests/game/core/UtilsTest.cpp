@@ -140,7 +140,9 @@ TEST(DictionaryParser, NumbersAndBooleansUnquotedWordsQuoted) {
     const char* text;
     bool number;
   } cases[] = {{"12", true}, {" -1.5e3 ", true}, {".5", true}, {"1e", false}, {"abc", false},
-               {"99999999999", true}, {"0x10", false}, {"inf", false}};
+               {"99999999999", true}, {"0x10", false}, {"inf", false}, {"5.", true}, {"\t+7\n", true},
+               {"1E+5", true}, {".", false}, {"+", false}, {"", false}, {"1 2", false}, {"1.5 x", false},
+               {"1e5.0", false}, {"--1", false}};
   for (const auto& c : cases) EXPECT_EQ(DictionaryParser::IsNumber(c.text), c.number) << c.text;
 }
 

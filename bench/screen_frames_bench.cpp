@@ -1,0 +1,189 @@
+// The main thread's CPU time per frame on every screen of the real scene, started as the
+// program starts it (the game's types, the load hooks with the SDKs, Scenes/Main). For each
+// screen: the frames in which it appears (target: each at most 2 ms), then steady frames with
+// its animations running (target: at most 170 us each); on home, every dialog is opened and
+// closed in turn while the frames are measured, and the frames of each dialog's first opening
+// count as appearances. Reported: median, p99 and max in microseconds; the time column is the
+// mean thread CPU time per steady frame.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/device/LoadHooks.h"
+#include "engine/testing/Harness.h"
+#include "game/GameLibrary.h"
+#include "game/cooking_live/MakeGelatoPanel.h"
+#include "game/cooking_live/MakeJellyPanel.h"
+#include "game/cooking_live/PreCookingPanel.h"
+#include "game/events/EasterEventPanel.h"
+#include "game/events/HatchingPanel.h"
+#include "game/events/XMasGachaPanel.h"
+#include "game/progression/DecorPanel.h"
+#include "game/progression/PartTimeJobPanel.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/Popup.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+constexpr int kOpenFrames = 45;       // longer than a dialog's intro
+constexpr int kClosedFrames = 45;     // longer than its outro
+constexpr float kSettleSeconds = 2.0f;
+
+double ThreadCpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// One frame, its main-thread CPU time in microseconds.
+double TimedFrame(engine::testing::Harness& h) {
+  const double t0 = ThreadCpuMicros();
+  h.Frame();
+  return ThreadCpuMicros() - t0;
+}
+
+UIManager* Ui() { return UIManager::Instance(); }
+
+bool Shown(const engine::Component* panel) { return panel && panel->gameObject().activeInHierarchy(); }
+
+struct Screen {
+  const char* name;
+  std::function<engine::Component*()> panel;  // null when the scene has no such screen
+  std::vector<std::function<void()>> steps;   // each shows a screen; the last one is this
+  std::vector<std::function<engine::Component*()>> stepPanels;
+};
+
+template <class T>
+std::function<engine::Component*()> PanelOf() {
+  return [] { return static_cast<engine::Component*>(Ui()->Get<T>()); };
+}
+
+std::vector<Screen> Screens() {
+  auto home = [] { return static_cast<engine::Component*>(Ui()->Home()); };
+  auto preCooking = PanelOf<PreCookingPanel>();
+  return {
+      {"home", home, {}, {}},
+      {"pre_cooking", preCooking, {[] { Ui()->ShowPreCookingPanel(); }}, {preCooking}},
+      {"make_jelly", PanelOf<MakeJellyPanel>(),
+       {[] { Ui()->ShowPreCookingPanel(); }, [] { Ui()->ShowMakeJellyPanel(); }},
+       {preCooking, PanelOf<MakeJellyPanel>()}},
+      {"make_gelato", PanelOf<MakeGelatoPanel>(),
+       {[] { Ui()->ShowPreCookingPanel(); }, [] { Ui()->ShowMakeGelatoPanel(); }},
+       {preCooking, PanelOf<MakeGelatoPanel>()}},
+      {"part_time_job", PanelOf<PartTimeJobPanel>(), {[] { Ui()->ShowPartimeJobPanel(); }},
+       {PanelOf<PartTimeJobPanel>()}},
+      {"decor", PanelOf<DecorPanel>(), {[] { Ui()->ShowDecorPanel(); }}, {PanelOf<DecorPanel>()}},
+      {"easter_event", PanelOf<EasterEventPanel>(), {[] { Ui()->ShowEasterEventPanel(); }},
+       {PanelOf<EasterEventPanel>()}},
+      {"hatching", PanelOf<HatchingPanel>(), {[] { Ui()->ShowHatchingPanel(); }}, {PanelOf<HatchingPanel>()}},
+      {"xmas_gacha", PanelOf<XMasGachaPanel>(), {[] { Ui()->ShowXMasGachaPanel(); }}, {PanelOf<XMasGachaPanel>()}},
+  };
+}
+
+// Frames until the panel shows (at most 10 s), each timed into the list; false when it did not.
+bool FramesUntilShown(engine::testing::Harness& h, const std::function<engine::Component*()>& panel,
+                      std::vector<double>& frames) {
+  for (int i = 0; i < 600; ++i) {
+    if (Shown(panel())) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // workers answer as in play
+    frames.push_back(TimedFrame(h));
+  }
+  return Shown(panel());
+}
+
+std::vector<engine::Ref<Popup>> Dialogs() {
+  std::vector<engine::Ref<Popup>> dialogs;
+  for (Popup* p : engine::FindObjectsOfType<Popup>(true))
+    if (p->transform().IsChildOf(&Ui()->transform())) dialogs.emplace_back(p);
+  return dialogs;
+}
+
+void Report(benchmark::State& state, const char* prefix, std::vector<double> us) {
+  if (us.empty()) return;
+  std::sort(us.begin(), us.end());
+  const std::string p(prefix);
+  state.counters[p + "median_us"] = us[us.size() / 2];
+  state.counters[p + "p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+  state.counters[p + "max_us"] = us.back();
+}
+
+void BM_ScreenFrames(benchmark::State& state, const Screen& screen) {
+  game::RegisterGameTypes();
+  engine::testing::Harness h;
+  engine::LoadHooks::Begin(h.runtime());
+  engine::LoadScene("Scenes/Main");
+  // Home appears: the frames from the loaded scene until it shows, and the two after it (its
+  // Start and first layout); so does every other screen from its first step on.
+  std::vector<double> appearing;
+  auto home = [] { return static_cast<engine::Component*>(Ui() ? Ui()->Home() : nullptr); };
+  if (!FramesUntilShown(h, home, appearing)) return state.SkipWithError("the home screen did not show");
+  for (int k = 0; k < 2; ++k) appearing.push_back(TimedFrame(h));
+  if (!screen.steps.empty()) appearing.clear();
+  h.Seconds(kSettleSeconds);
+  if (!screen.panel()) return state.SkipWithError("the scene has no such screen");
+
+  for (std::size_t i = 0; i < screen.steps.size(); ++i) {
+    screen.steps[i]();
+    if (!FramesUntilShown(h, screen.stepPanels[i], appearing)) return state.SkipWithError("the screen did not show");
+    for (int k = 0; k < 2; ++k) appearing.push_back(TimedFrame(h));
+    if (i + 1 < screen.steps.size()) h.Seconds(kSettleSeconds);
+  }
+  h.Seconds(kSettleSeconds);
+
+  // On home: the first opening of every dialog (its pictures and texts made) is an appearance.
+  const std::vector<engine::Ref<Popup>> dialogs = screen.steps.empty() ? Dialogs() : std::vector<engine::Ref<Popup>>{};
+  for (const auto& dialog : dialogs) {
+    if (!dialog) continue;
+    dialog->ShowPopup(nullptr);
+    for (int k = 0; k < 3; ++k) appearing.push_back(TimedFrame(h));
+    h.Frames(kOpenFrames - 3);
+    dialog->HidePopup(nullptr);
+    h.Frames(kClosedFrames);
+  }
+
+  std::vector<double> steady;
+  std::size_t next = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    if (!dialogs.empty() && frame % (kOpenFrames + kClosedFrames) == 0) {
+      if (Popup* d = dialogs[next % dialogs.size()].Get()) d->ShowPopup(nullptr);
+    } else if (!dialogs.empty() && frame % (kOpenFrames + kClosedFrames) == kOpenFrames) {
+      if (Popup* d = dialogs[next++ % dialogs.size()].Get()) d->HidePopup(nullptr);
+    }
+    ++frame;
+    const double us = TimedFrame(h);
+    steady.push_back(us);
+    state.SetIterationTime(us / 1e6);
+  }
+  if (!Shown(screen.panel())) state.SkipWithError("the screen left during the frames");
+  Report(state, "", steady);
+  Report(state, "appear_", appearing);
+  state.counters["dialogs"] = static_cast<double>(dialogs.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  static const std::vector<Screen> screens = Screens();
+  for (const Screen& s : screens) {
+    // Home cycles through every dialog twice; other screens run ten seconds of frames.
+    benchmark::RegisterBenchmark((std::string("BM_ScreenFrames/") + s.name).c_str(), BM_ScreenFrames, s)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(s.steps.empty() ? 2 * 40 * (kOpenFrames + kClosedFrames) : 600);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
