@@ -62,6 +62,11 @@ void Transform::SetLocalScale(Vector3 s) {
 
 Vector3 Transform::lossyScale() const { return world().scale; }
 
+void Transform::GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+  const World& w = world();
+  position = w.position, rotation = w.rotation, scale = w.scale;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
   const World& w = world();
   return w.position + w.rotation * Vector3::Scale(w.scale, local);

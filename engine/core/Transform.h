@@ -34,6 +34,9 @@ class Transform : public Component {
   void SetLocalScale(Vector3 s);
   Vector3 lossyScale() const;
 
+  // Position, rotation and scale in world space at once (one look at the cached pose).
+  void GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const;
+
   Vector3 TransformPoint(Vector3 local) const;         // local space -> world
   Vector3 InverseTransformPoint(Vector3 world) const;  // world -> local space
 

@@ -58,10 +58,10 @@ struct Candidate {
 // overlay canvas (nearly all of them) skip the ray-plane intersection.
 bool HitPoint(const RectTransform& rt, Vector2 screenPoint, const Camera* cam, Vector3& world, Vector2& local) {
   if (!cam) {
-    const Quaternion q = rt.rotation();
+    Vector3 p, s;
+    Quaternion q;
+    rt.GetWorldPose(p, q, s);
     if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) {
-      const Vector3 p = rt.position();
-      const Vector3 s = rt.lossyScale();
       if (s.x == 0.0f || s.y == 0.0f) return false;
       world = {screenPoint.x, screenPoint.y, p.z};
       local = {(screenPoint.x - p.x) / s.x, (screenPoint.y - p.y) / s.y};
@@ -107,8 +107,11 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
   }
   std::vector<Candidate> hits;
   for (Graphic* g : Graphic::All()) {
-    if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
-    const RectTransform* rt = g->rectTransform();
+    // The checks inline, cheapest first: this loop sees every graphic of every pointer event.
+    if (!g->raycastTarget() || !g->enabled()) continue;
+    const GameObject& go = g->gameObject();
+    if (!go.activeInHierarchy()) continue;
+    const RectTransform* rt = go.transform().AsRectTransform();
     if (!rt) continue;
     const Rect r = rt->rect();
     for (Camera* cam : cameras) {
