@@ -5,7 +5,11 @@
 #include "game/progression/DailyLoginPopup.h"
 #include "game/progression/DailyRewardSlot.h"
 #include "game/progression/ItemDecorData.h"
+#include "game/progression/DataSpinGacha.h"
 #include "game/progression/GachaPopup.h"
+#include "game/progression/PopupClaimRewardGacha.h"
+#include "game/progression/RewardSpinGacha.h"
+#include "game/progression/SpinController.h"
 #include "game/progression/DailyMissionManager.h"
 #include "game/progression/DailyMissionPopup.h"
 #include "game/progression/DailyMissionTagCtrl.h"
@@ -27,6 +31,10 @@ void RegisterProgression() {
   TypeRegistry::Register<DailyLoginPopup>();
   TypeRegistry::Register<DailyRewardSlot>();
   TypeRegistry::Register<GachaPopup>();
+  RegisterFieldsAsset<DataSpinGacha>();
+  TypeRegistry::Register<SpinController>();
+  TypeRegistry::Register<RewardSpinGacha>();
+  TypeRegistry::Register<PopupClaimRewardGacha>();
   TypeRegistry::Register<DailyMissionPopup>();
   TypeRegistry::Register<DailyMissionManager>();
   TypeRegistry::Register<DailyMissionTagCtrl>();

@@ -11,6 +11,7 @@
 #include "game/core/ObserverTopic.h"
 #include "game/progression/DailyLoginPopup.h"
 #include "game/progression/DailyMissionManager.h"
+#include "game/progression/GachaPopup.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/UIAnim.h"
@@ -24,6 +25,7 @@ void HomePanel::Fields(engine::FieldVisitor& v) {
   v.Field("_dailyBtn", _dailyBtn);
   v.Field("_decorBtn", _decorBtn);
   v.Field("_dailyMissionBtn", _dailyMissionBtn);
+  v.Field("_gachaBtn", _gachaBtn);
 }
 
 UIAnimCtrl& HomePanel::AnimCtrl() {
@@ -38,6 +40,7 @@ void HomePanel::Awake() {
   if (_dailyBtn) _dailyBtn->onClick.Add([self] { if (self) self->OnClickDaily(); });
   if (_decorBtn) _decorBtn->onClick.Add([self] { if (self) self->OnClickDecor(); });
   if (_dailyMissionBtn) _dailyMissionBtn->onClick.Add([self] { if (self) self->OnClickDailyMission(); });
+  if (_gachaBtn) _gachaBtn->onClick.Add([self] { if (self) self->OnClickGacha(); });
   if (DailyLoginPopup::IsComplete()) DestroyDailyMission();
 }
 
@@ -90,4 +93,9 @@ void HomePanel::OnClickDailyMission() {
   FirebaseTrackingEvent::LogEvent1Param("UI_click_daily-mission", "mission_day",
                                         std::to_string(missions ? missions->IndexDay() : 0));
   UIManager::Instance()->ShowDailyMissionPopup();
+}
+
+void HomePanel::OnClickGacha() {
+  FirebaseTrackingEvent::LogEvent1Param("UI_click_gacha", "", "");
+  UIManager::Instance()->GachaPopup()->ShowPopup(nullptr);
 }

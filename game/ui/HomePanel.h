@@ -27,6 +27,7 @@ class HomePanel : public engine::Script, public IPanel {
   engine::Ref<engine::Button> _dailyBtn;
   engine::Ref<engine::Button> _decorBtn;
   engine::Ref<engine::Button> _dailyMissionBtn;
+  engine::Ref<engine::Button> _gachaBtn;
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -53,6 +54,7 @@ class HomePanel : public engine::Script, public IPanel {
   void OnClickDaily();
   void OnClickDecor();
   void OnClickDailyMission();
+  void OnClickGacha();  // shows the gacha wheel
   UIAnimCtrl& AnimCtrl();
 
   std::unique_ptr<UIAnimCtrl> _uiAnimCtrl;
