@@ -1,4 +1,4 @@
-# The daily gacha wheel and its claim dialog.
+# The daily gacha wheel and its claim dialog (a sibling in the scene, which links the two).
 KEYS.update({
     "GA.title": ("Lucky wheel", "Vòng quay may mắn"),
     "GA.spin": ("Spin", "Quay"),
@@ -54,13 +54,11 @@ gacha = dialog("GachaPopup", "GachaPopup", {
     "textOutOfSpin": ref("Popup/SpinOff/OutTxt", "Text"),
     "iconAd": ref("Popup/SpinBtn/AdIcon", "Image"),
     "blockPanel": ref("Popup/Block", "Image"),
-    "popupClaimRewardGacha": ref("ClaimPopup", "PopupClaimRewardGacha"),
     "buttonX": ref("Popup/HideBtn", "Button"),
 }, gacha_content, size=(960, 1400))
 # The block lies over everything of the dialog, the close button included; off between spins.
 gacha["children"][1]["children"].append({"name": "Block", "rect": FULL, "components": [
     {"$type": "Image", "color": "#00000000", "$enabled": False}]})
-gacha["children"].append({"name": "ClaimPopup", "prefab": "Prefabs/Progression/PopupClaimRewardGacha"})
 add("Prefabs/UI/GachaPopup", gacha)
 
 claim_content = [

@@ -33,7 +33,7 @@ namespace {
 
 constexpr const char* kGachaBtn = "Canvas/HomePanel/Buttons/GachaBtn";
 constexpr const char* kSpinBtn = "Canvas/GachaPopup/Popup/SpinBtn";
-constexpr const char* kClaimBtn = "Canvas/GachaPopup/ClaimPopup/Popup/ClaimBtn";
+constexpr const char* kClaimBtn = "Canvas/PopupClaimRewardGacha/Popup/ClaimBtn";
 constexpr const char* kHideBtn = "Canvas/GachaPopup/Popup/HideBtn";
 
 GachaPopup* Gacha() { return UIManager::Instance()->GachaPopup(); }
@@ -236,14 +236,14 @@ TEST_F(GachaScene, TheSkinSlotsGiveTheLastGachaSkinThenTheirCoins) {
   ASSERT_TRUE(TapSpin());  // slot 1: the skin, owned and worn
   EXPECT_TRUE(ItemDecorManager::IsOwnerItem(TypeItemDecor::skin, gachaSkins.back()));
   EXPECT_EQ(ItemDecorManager::GetIdEquipCurrent(TypeItemDecor::skin), gachaSkins.back());
-  EXPECT_TRUE(Active("Canvas/GachaPopup/ClaimPopup/Popup/Skin"));
+  EXPECT_TRUE(Active("Canvas/PopupClaimRewardGacha/Popup/Skin"));
   EXPECT_EQ(UserData::Instance().GetCoin(), coins);
   Claim();
 
   ASSERT_TRUE(TapSpin());  // slot 5: no gacha skin left, so its coins
   EXPECT_EQ(UserData::Instance().GetCoin(), coins + Gacha()->dataSpinGacha->reward[5].amount);
-  EXPECT_TRUE(Active("Canvas/GachaPopup/ClaimPopup/Popup/Coin"));
-  EXPECT_FALSE(Active("Canvas/GachaPopup/ClaimPopup/Popup/Skin"));
+  EXPECT_TRUE(Active("Canvas/PopupClaimRewardGacha/Popup/Coin"));
+  EXPECT_FALSE(Active("Canvas/PopupClaimRewardGacha/Popup/Skin"));
   EXPECT_EQ(ItemDecorManager::GetIdEquipCurrent(TypeItemDecor::skin), gachaSkins.back());
   Claim();
   // The wheel's skin slots show coins now.
