@@ -2,7 +2,6 @@
 #include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
 
 #include <openssl/evp.h>
-#include <sys/utsname.h>
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +12,8 @@
 
 #include "engine/core/Caught.h"
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/device/Device.h"
 #include "game/ads_analytics/sdk/ZDataPool.h"
 #include "game/ads_analytics/sdk/ZRun.h"
 
@@ -63,16 +64,23 @@ const ZDeviceFacts& Lowered() {
 }  // namespace
 
 ZDeviceFacts ZDeviceFacts::FromHost() {
+  // The facts the game itself uses: the app's from the settings, the machine's from the device layer.
   ZDeviceFacts f;
-  utsname u{};
-  if (uname(&u) == 0) {
-    f.deviceName = u.nodename;
-    f.deviceOs = std::string(u.sysname) + " " + u.release;
-    f.cpu = u.machine;
-  }
-  f.deviceModel = "pc";
-  f.gpu = "software";
-  f.graphicsApi = "OpenGLCore";
+  f.identifier = engine::Application::identifier();
+  f.productName = engine::Application::productName();
+  f.version = engine::Application::version();
+  f.language = engine::Application::systemLanguage();
+  const engine::DeviceInfo& d = engine::Device::Info();
+  f.deviceName = d.deviceName;
+  f.deviceOs = d.operatingSystem;
+  f.deviceModel = d.model;
+  f.deviceType = d.deviceType;
+  f.gpu = d.graphicsDeviceName;
+  f.graphicsApi = d.graphicsApi;
+  f.cpu = d.processorType;
+  f.screenWidth = d.screenWidth;
+  f.screenHeight = d.screenHeight;
+  f.screenDpi = d.dpi;
   f.engineDeviceId = [] { return ReadFirstLine("/etc/machine-id"); };
   return f;
 }

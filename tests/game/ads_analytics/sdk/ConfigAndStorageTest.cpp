@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include "SdkTestSupport.h"
+#include "engine/device/Application.h"
+#include "engine/device/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveGuard.h"
 #include "game/ads_analytics/sdk/AnalyticConfig.h"
@@ -167,6 +169,21 @@ TEST(SdkHttpRequestTest, ARefusedAddressIsWarnedOncePerHost) {
   EXPECT_NE(warnings[0].find("'logs.example.org'"), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[0].find("https only"), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[1].find("'files.example.org'"), std::string::npos) << warnings[1];
+}
+
+TEST(SdkDeviceFactsTest, TheHostFactsAreTheOnesTheGameUses) {
+  engine::testing::Harness h;
+  ZFile::OnStart();
+  ZDeviceInfoRepo::Init();
+  const engine::DeviceInfo& device = engine::Device::Info();
+  EXPECT_EQ(ZDeviceInfoRepo::PackageName(), "com.quimbel.cooking");  // assets/Config/settings.json
+  EXPECT_EQ(ZDeviceInfoRepo::GameName(), "quimbel");
+  EXPECT_EQ(ZDeviceInfoRepo::AppVersion(), engine::Application::version());
+  EXPECT_EQ(ZDeviceInfoRepo::Platform(), "android");
+  EXPECT_EQ(ZDeviceInfoRepo::ScreenWidth(), device.screenWidth);
+  EXPECT_EQ(ZDeviceInfoRepo::ScreenHeight(), device.screenHeight);
+  EXPECT_EQ(ZDeviceInfoRepo::ScreenDpi(), device.dpi);
+  EXPECT_EQ(ZDeviceInfoRepo::Language(), engine::Application::systemLanguage());
 }
 
 class StorageTest : public SdkFixture {};
