@@ -19,6 +19,21 @@ std::string KeyOf(const std::string& file, int width, int height) {
   return file + '@' + std::to_string(width) + 'x' + std::to_string(height);
 }
 
+// SDL_image leaks the parsed image of a picture it cannot use (16 bytes, once per failed file:
+// failures are never retried); the sanitizer build suppresses leaks under LoadSizedPicture. The
+// frame-pointer unwinder skips the innermost frame above SDL, hence two frames that are never
+// inlined or tail-called.
+[[gnu::noinline]] SDL_Surface* LoadSizedPictureCall(SDL_RWops* rw, int width, int height) {
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  asm volatile("" : : "r"(surface) : "memory");
+  return surface;
+}
+[[gnu::noinline]] SDL_Surface* LoadSizedPicture(SDL_RWops* rw, int width, int height) {
+  SDL_Surface* surface = LoadSizedPictureCall(rw, width, height);
+  asm volatile("" : : "r"(surface) : "memory");
+  return surface;
+}
+
 // The loaded picture centred on a transparent width x height surface (RGBA rows).
 SDL_Surface* Centred(SDL_Surface* loaded, int width, int height) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -91,7 +106,7 @@ SDL_Texture* PictureCache::Rasterise(const std::string& file, int width, int hei
   ++rastersThisFrame_;
   SDL_Surface* loaded = nullptr;
   if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-    loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+    loaded = LoadSizedPicture(rw, width, height);
     SDL_RWclose(rw);
   }
   SDL_Surface* surface = loaded ? Centred(loaded, width, height) : nullptr;
