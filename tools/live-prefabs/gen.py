@@ -227,8 +227,8 @@ live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
      "_jellyTemplate": ref("JellyTemplate", "JellyMukbang"), "_viewerRequestNotify": ref("RequestCard", "ViewerRequestNotify")},
     {"$type": "Image", "sprite": sprite("live-bg", [1080, 1920], "#FCE4EC"), "raycastTarget": False}], children=[
     image("Wall", (0, 420), (1080, 1100), sprite("live-wall", [1080, 1100], "#F8BBD0"), raycast=False),
-    image("LiveBadge", (-420, 860), (170, 70), sprite("live-badge", [170, 70], "#E53935"), raycast=False),
-    text("LiveTxt", (-420, 860), (160, 60), KEYS["LV.live"][0], 36, "#FFFFFF", "LV.live"),
+    image("LiveBadge", (-400, 860), (230, 70), sprite("live-badge", [230, 70], "#E53935"), raycast=False),
+    text("LiveTxt", (-400, 860), (220, 60), KEYS["LV.live"][0], 30, "#FFFFFF", "LV.live"),
     image("ViewerIcon", (-270, 860), (60, 60), sprite("viewer-eye", [60, 60], "#455A64"), raycast=False),
     node("Viewers", (-140, 860), (200, 60), [{"$type": "Text", "text": "0", "fontSize": 40, "alignment": "Left",
                                               "color": "#263238", "raycastTarget": False},
