@@ -21,6 +21,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SaveGuard.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlImageCodec.h"
 #include "engine/ui/Screen.h"
 #include "game/GameLibrary.h"
 
@@ -96,6 +97,9 @@ int RunDesktopApp(const AppOptions& given) {
   }
   engine::LoadHooks::Begin(runtime);
   InstallTestOverlays(options);
+  // A run that draws reads pictures' and PNGs' pixels from its first frame on: components copy
+  // them in Start, before the first drawing opens SDL (which loads at its first call).
+  if (!options.headless && !options.dumpScene) engine::InstallSdlImageCodec();
   if (engine::LoadScene(kMainScene).empty()) {
     std::cerr << "quimbel: cannot start: the main scene '" << kMainScene << "' could not be loaded" << std::endl;
     runtime.Quit();

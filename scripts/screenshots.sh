@@ -13,6 +13,13 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# A returning player's profile (level 5, some coins) in a picture's data folder.
+returning() {
+  mkdir -p "$work/$1"
+  printf '%s\n' '{"Coin": 1500, "UserName": "Player", "Exp": 750, "Followers": 120,' \
+    '"PurchasedItems": ["skin0", "pet0", "bg0", "table0"], "FurnitureUsed": []}' >"$work/$1/user-data.json"
+}
+
 # name, then the program's arguments for that picture
 shot() {
   local name=$1
@@ -33,6 +40,13 @@ want loading && shot loading --seconds 1.5
 want home && shot home --seconds 8
 # The settings dialog, opened by a tap on the profile widget (top-left) once home shows.
 want settings && shot settings --seconds 6 --tap 250,200@4.5
+# Rate-us from the settings dialog: the hand hints at the fifth star.
+want rate-us && shot rate-us --seconds 9 --tap 250,200@4.5 --tap 340,1539@6.5
+# A returning player at level 5: the home popup queue opens the daily rewards first, then the
+# supermarket announcement and the new follower title; with the queue closed the hungry character
+# thinks of a mode in its bubble.
+want level-queue && returning level-queue && shot level-queue --seconds 6
+want thought && returning thought && shot thought --seconds 26.5 --tap 970,300@6 --tap 919,489@9 --tap 919,708@25.5
 # A test interstitial over home, its countdown over and the close button offered.
 want interstitial && shot interstitial --seconds 8 --show-test-ad interstitial
 # The login calendar, opened by itself at level 2, its first day claimed by a tap on the claim.

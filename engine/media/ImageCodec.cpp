@@ -12,6 +12,7 @@ namespace {
 struct Hooks {
   PngDecoder decoder;
   PngEncoder encoder;
+  SvgDecoder svg;
 };
 Hooks& TheHooks() {
   static Hooks hooks;  // set once by the render layer at start-up
@@ -70,6 +71,13 @@ std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
 void SetPngDecoder(PngDecoder decoder) { TheHooks().decoder = std::move(decoder); }
 void SetPngEncoder(PngEncoder encoder) { TheHooks().encoder = std::move(encoder); }
 bool HasPngDecoder() { return static_cast<bool>(TheHooks().decoder); }
+void SetSvgDecoder(SvgDecoder decoder) { TheHooks().svg = std::move(decoder); }
+bool HasSvgDecoder() { return static_cast<bool>(TheHooks().svg); }
+
+std::optional<DecodedImage> DecodeSvg(const std::filesystem::path& file, int width, int height) {
+  if (!TheHooks().svg) return std::nullopt;
+  return TheHooks().svg(file, width, height);
+}
 
 std::optional<DecodedImage> DecodePng(const std::filesystem::path& file) {
   if (!TheHooks().decoder) return std::nullopt;

@@ -20,6 +20,14 @@ Rect Sprite::textureRect() const {
 
 std::shared_ptr<Texture2D> Sprite::texture() const {
   if (texture_) return texture_;
+  const int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
+  if (!picturePath.empty() && ImageCodec::HasSvgDecoder()) {
+    if (auto image = ImageCodec::DecodeSvg(picturePath, w, h)) {
+      texture_ = Texture2D::FromTopDown(image->width, image->height, image->pixels);
+      return texture_;
+    }
+    Log::Warning("Sprite '{}': cannot draw the picture '{}', using its colour", path(), picturePath);
+  }
   if (!pngPath.empty() && ImageCodec::HasPngDecoder()) {
     if (auto image = ImageCodec::DecodePng(pngPath)) {
       texture_ = Texture2D::FromTopDown(image->width, image->height, image->pixels);
@@ -27,7 +35,6 @@ std::shared_ptr<Texture2D> Sprite::texture() const {
     }
     Log::Warning("Sprite '{}': cannot decode '{}', using its colour", path(), pngPath);
   }
-  int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
   texture_ = std::make_shared<Texture2D>(w, h, color.ToColor32());
   texture_->SetPlaceholder(true);
   return texture_;
@@ -61,7 +68,7 @@ void from_json(const nlohmann::json& j, Sprite& sprite) {
   sprite.picture = j.value("picture", std::string());
   sprite.picturePath = PictureSet::Path(sprite.picture);
   sprite.shape = j.value("shape", std::string());
-  sprite.label = j.value("label", std::string());
+  if (j.contains("label")) sprite.label = j.at("label").get<std::string>();
 }
 
 }  // namespace engine

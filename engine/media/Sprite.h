@@ -1,15 +1,18 @@
 // Sprite: an image asset described by JSON (pixel size, pivot, border, colour) with an optional
-// PNG beside it, or a region of a texture made at run time. Its pixels are readable: the PNG's
-// when a decoder is installed, else the descriptor's colour over its whole size.
+// PNG beside it, or a region of a texture made at run time. Its pixels are readable: its picture
+// rasterised at its size, or the PNG's, when a decoder is installed, else the descriptor's colour
+// over its whole size.
 //   {"size": [200, 120], "pivot": [0.5, 0], "border": [8, 8, 8, 8], "color": "#FF88AA"}
 // A descriptor may name a picture of the picture set, which the renderer rasterises at the size
 // it is drawn; the colour stays the box drawn when the picture cannot be read. A descriptor
-// without one may name a shape, drawn in its colour with its label (the name by default):
+// without one may name a shape, drawn in its colour with its label (the name by default, none
+// for an empty label):
 //   {"size": [160, 160], "picture": "hamburger"}
 //   {"size": [220, 180], "color": "#F48FB1", "shape": "mold", "label": "Star mold"}
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -37,7 +40,7 @@ class Sprite : public Asset {
   std::string picture;           // a picture set name, if any
   std::string picturePath;       // its file (PictureSet::Path)
   std::string shape;             // a ShapeKind name for drawn art; empty: a box
-  std::string label;             // the name drawn on a shape; empty: from the asset's name
+  std::optional<std::string> label;  // the name drawn on a shape; none: from the asset's name; "": no label
   float pixelsPerUnit = 100;
 
   const Vector2& rectSize() const { return size; }

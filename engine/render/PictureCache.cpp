@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/SdlImageCodec.h"
 
 namespace engine {
 
@@ -19,42 +19,6 @@ std::string KeyOf(const std::string& file, int width, int height) {
   return file + '@' + std::to_string(width) + 'x' + std::to_string(height);
 }
 
-// SDL_image leaks the parsed image of a picture it cannot use (16 bytes, once per failed file:
-// failures are never retried); the sanitizer build suppresses leaks under LoadSizedPicture. The
-// frame-pointer unwinder skips the innermost frame above SDL, hence two frames that are never
-// inlined or tail-called.
-[[gnu::noinline]] SDL_Surface* LoadSizedPictureCall(SDL_RWops* rw, int width, int height) {
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-  asm volatile("" : : "r"(surface) : "memory");
-  return surface;
-}
-[[gnu::noinline]] SDL_Surface* LoadSizedPicture(SDL_RWops* rw, int width, int height) {
-  SDL_Surface* surface = LoadSizedPictureCall(rw, width, height);
-  asm volatile("" : : "r"(surface) : "memory");
-  return surface;
-}
-
-// The loaded picture centred on a transparent width x height surface (RGBA rows).
-SDL_Surface* Centred(SDL_Surface* loaded, int width, int height) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (out) {
-    SDL_LockSurface(out);
-    SDL_LockSurface(rgba);
-    auto* dst = static_cast<uint8_t*>(out->pixels);
-    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < height; ++y) std::memset(dst + y * out->pitch, 0, static_cast<std::size_t>(width) * 4);
-    const int w = std::min(width, rgba->w), h = std::min(height, rgba->h);
-    const int x0 = (width - w) / 2, y0 = (height - h) / 2;
-    for (int y = 0; y < h; ++y)
-      std::memcpy(dst + (y0 + y) * out->pitch + x0 * 4, src + y * rgba->pitch, static_cast<std::size_t>(w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_UnlockSurface(out);
-  }
-  SDL_FreeSurface(rgba);
-  return out;
-}
 }  // namespace
 
 PictureCache::~PictureCache() {
@@ -104,13 +68,7 @@ SDL_Texture* PictureCache::StandIn(const std::string& file, int width, int heigh
 
 SDL_Texture* PictureCache::Rasterise(const std::string& file, int width, int height) {
   ++rastersThisFrame_;
-  SDL_Surface* loaded = nullptr;
-  if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-    loaded = LoadSizedPicture(rw, width, height);
-    SDL_RWclose(rw);
-  }
-  SDL_Surface* surface = loaded ? Centred(loaded, width, height) : nullptr;
-  if (loaded) SDL_FreeSurface(loaded);
+  SDL_Surface* surface = RasterisePicture(file, width, height);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   if (surface) SDL_FreeSurface(surface);
   if (!texture) {

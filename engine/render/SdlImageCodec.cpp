@@ -3,6 +3,7 @@
 
 #include "engine/render/SdlApi.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -41,7 +42,69 @@ SDL_RWops* VectorWriter(std::vector<uint8_t>& out) {
   return rw;
 }
 
+// SDL_image leaks the parsed image of a picture it cannot use (16 bytes, once per failed file:
+// failures are never retried); the sanitizer build suppresses leaks under LoadSizedPicture. The
+// frame-pointer unwinder skips the innermost frame above SDL, hence two frames that are never
+// inlined or tail-called.
+[[gnu::noinline]] SDL_Surface* LoadSizedPictureCall(SDL_RWops* rw, int width, int height) {
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  asm volatile("" : : "r"(surface) : "memory");
+  return surface;
+}
+[[gnu::noinline]] SDL_Surface* LoadSizedPicture(SDL_RWops* rw, int width, int height) {
+  SDL_Surface* surface = LoadSizedPictureCall(rw, width, height);
+  asm volatile("" : : "r"(surface) : "memory");
+  return surface;
+}
+
+// The loaded picture centred on a transparent width x height surface (RGBA rows).
+SDL_Surface* Centred(SDL_Surface* loaded, int width, int height) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (out) {
+    SDL_LockSurface(out);
+    SDL_LockSurface(rgba);
+    auto* dst = static_cast<uint8_t*>(out->pixels);
+    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+    for (int y = 0; y < height; ++y) std::memset(dst + y * out->pitch, 0, static_cast<std::size_t>(width) * 4);
+    const int w = std::min(width, rgba->w), h = std::min(height, rgba->h);
+    const int x0 = (width - w) / 2, y0 = (height - h) / 2;
+    for (int y = 0; y < h; ++y)
+      std::memcpy(dst + (y0 + y) * out->pitch + x0 * 4, src + y * rgba->pitch, static_cast<std::size_t>(w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_UnlockSurface(out);
+  }
+  SDL_FreeSurface(rgba);
+  return out;
+}
 }  // namespace
+
+SDL_Surface* RasterisePicture(const std::string& file, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* loaded = nullptr;
+  if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+    loaded = LoadSizedPicture(rw, width, height);
+    SDL_RWclose(rw);
+  }
+  if (!loaded) return nullptr;
+  SDL_Surface* surface = Centred(loaded, width, height);
+  SDL_FreeSurface(loaded);
+  return surface;
+}
+
+std::optional<DecodedImage> DecodeSvgWithSdl(const std::filesystem::path& file, int width, int height) {
+  SDL_Surface* surface = RasterisePicture(file.string(), width, height);
+  if (!surface) return std::nullopt;
+  DecodedImage image{width, height, std::vector<Color32>(static_cast<std::size_t>(width) * height)};
+  SDL_LockSurface(surface);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&image.pixels[static_cast<std::size_t>(y) * width],
+                static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, static_cast<std::size_t>(width) * 4);
+  SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+  return image;
+}
 
 std::optional<DecodedImage> DecodePngWithSdl(const std::filesystem::path& file) {
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
@@ -86,6 +149,7 @@ std::vector<uint8_t> EncodePngWithSdl(int width, int height, const std::vector<C
 void InstallSdlImageCodec() {
   ImageCodec::SetPngDecoder(DecodePngWithSdl);
   ImageCodec::SetPngEncoder(EncodePngWithSdl);
+  ImageCodec::SetSvgDecoder(DecodeSvgWithSdl);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/ImageMesh.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/ShapePainter.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Camera.h"
@@ -262,12 +263,18 @@ Vector2 UiRenderer::PictureSize(const Image& image, const Sprite& sprite) const 
 
 void UiRenderer::DrawPlaceholder(const Image& image, const std::vector<PaintVertex>& mesh, Color color) {
   const Rect box = Bounds(mesh);
-  // Fills and rotated images keep their exact shape; everything else becomes a rounded box.
+  const Sprite& sprite = *image.sprite();
+  ShapePainter shapes(painter_, text_, scaleY_);
+  // Fills and rotated images keep their exact shape; the rest take their kind's silhouette or
+  // become a rounded box (a pill for "pill").
   if (image.type() == Image::Type::Filled || !AxisAligned(*image.rectTransform()))
     painter_.Triangles(mesh, nullptr, color);
-  else
-    DrawBox(box, color, {0.2f, kMaxCornerRadius * scaleY_, true});
-  if (placeholderNames_) DrawPlaceholderName(image.sprite()->name(), box, color);
+  else if (sprite.shape.empty() || !shapes.Draw(sprite.shape, box, color))
+    DrawBox(box, color, sprite.shape == "pill" ? BoxStyle{0.5f, 1e9f, false} : BoxStyle{0.2f, kMaxCornerRadius * scaleY_, true});
+  if (!sprite.shape.empty())
+    shapes.Label(ShapePainter::LabelOf(sprite), box, color);
+  else if (placeholderNames_)
+    DrawPlaceholderName(sprite.name(), box, color);
 }
 
 void UiRenderer::DrawBox(const Rect& box, Color color, BoxStyle style) {
@@ -327,7 +334,8 @@ void UiRenderer::DrawSkeleton(const SkeletonGraphic& graphic, float alpha) {
         painter_.Blit(picture, box, c);
         continue;
       }
-    DrawBox(box, c, {0.5f, 1e9f, false});  // body parts: pills and discs
+    if (item.attachment->shape.empty() || !ShapePainter(painter_, text_, scaleY_).Draw(item.attachment->shape, box, c))
+      DrawBox(box, c, {0.5f, 1e9f, false});  // body parts: pills and discs
     if (placeholderNames_) DrawPlaceholderName(item.attachment->name, box, c);
   }
 }

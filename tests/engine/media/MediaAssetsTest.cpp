@@ -80,6 +80,7 @@ TEST(MediaAssets, APictureNameIsTheSetsFileMatchedCaseInsensitivelyOrThePathItWo
   EXPECT_TRUE(mold->picturePath.empty());
   EXPECT_EQ(mold->shape, "mold");
   EXPECT_EQ(mold->label, "Star mold");
+  EXPECT_FALSE(burger->label.has_value()) << "no label given: the name is drawn on a shape";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "RenderFixture.h"
 #include "engine/media/Sprite.h"
+#include "engine/media/Texture2D.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlApi.h"
@@ -186,6 +187,23 @@ TEST_F(PictureTest, PastTheFrameBudgetAnotherSizeStandsInUntilTheNextFrame) {
   EXPECT_NE(second, first);
   EXPECT_EQ(Width(second), PictureCache::RasterSize(300));
   EXPECT_EQ(cache.rasterCount(), 2u);
+}
+
+TEST_F(PictureTest, APictureSpritesPixelsAreThePictureAtItsOwnSize) {
+  Sprite& sprite = PictureSprite(WriteFile("quadrants.svg", kQuadrantSvg));
+  sprite.size = {40, 20};  // wider than the picture: centred at its own aspect
+  auto texture = sprite.texture();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_FALSE(texture->placeholder());
+  ASSERT_EQ(texture->width(), 40);
+  ASSERT_EQ(texture->height(), 20);
+  // Row 0 is the bottom: the picture fills x 10..30, green and yellow below, red and blue above.
+  EXPECT_TRUE(Near(texture->GetPixel32(12, 2), kGreen, 8));
+  EXPECT_TRUE(Near(texture->GetPixel32(28, 17), kBlue, 8));
+  EXPECT_EQ(texture->GetPixel32(3, 10).a, 0) << "transparent beside the picture";
+
+  Sprite& lost = PictureSprite((harness.dataDir() / "gone.svg").string(), Color::green());
+  EXPECT_TRUE(lost.texture()->placeholder()) << "the colour stands in";
 }
 
 TEST(PictureCacheSizes, DrawnSizesRoundUpToAnEighthOfTheirOctave) {
