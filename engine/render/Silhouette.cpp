@@ -84,13 +84,14 @@ std::vector<SilhouettePart> Bottle() {
 }
 
 std::vector<SilhouettePart> Bag() {
-  std::vector<Vector2> crimp;
-  for (int i = 0; i <= 12; ++i) crimp.push_back({0.08f + 0.84f * static_cast<float>(i) / 12, i % 2 ? 0.02f : 0.07f});
-  crimp.push_back({0.92f, 0.15f});
-  crimp.push_back({0.08f, 0.15f});
-  return {{{{0.1f, 0.12f}, {0.9f, 0.12f}, {0.95f, 0.55f}, {0.9f, 0.98f}, {0.1f, 0.98f}, {0.05f, 0.55f}}, {0.5f, 0.55f}, 0},
-          {crimp, {0.5f, 0.12f}, -0.2f},
-          Ellipse({0.5f, 0.56f}, 0.26f, 0.2f, 0.5f)};
+  std::vector<SilhouettePart> parts{
+      {{{0.1f, 0.12f}, {0.9f, 0.12f}, {0.95f, 0.55f}, {0.9f, 0.98f}, {0.1f, 0.98f}, {0.05f, 0.55f}}, {0.5f, 0.55f}, 0},
+      Rect(0.08f, 0.05f, 0.92f, 0.15f, -0.2f), Ellipse({0.5f, 0.56f}, 0.26f, 0.2f, 0.5f)};
+  for (int i = 0; i < 7; ++i) {  // the crimped seal's teeth
+    const float x0 = 0.08f + 0.12f * static_cast<float>(i), x1 = x0 + 0.12f;
+    parts.push_back({{{x0, 0.06f}, {(x0 + x1) * 0.5f, 0.0f}, {x1, 0.06f}}, {(x0 + x1) * 0.5f, 0.04f}, -0.2f});
+  }
+  return parts;
 }
 
 std::vector<SilhouettePart> Shelf() {

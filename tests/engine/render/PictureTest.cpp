@@ -11,7 +11,11 @@
 #include "RenderFixture.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
+#include "engine/io/Resources.h"
+#include "engine/media/MediaTypes.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/Silhouette.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlApi.h"
 
@@ -204,6 +208,69 @@ TEST_F(PictureTest, APictureSpritesPixelsAreThePictureAtItsOwnSize) {
 
   Sprite& lost = PictureSprite((harness.dataDir() / "gone.svg").string(), Color::green());
   EXPECT_TRUE(lost.texture()->placeholder()) << "the colour stands in";
+}
+
+TEST(ShippedSprites, EveryPictureIsInTheSetAndEveryShapeIsAKind) {
+  engine::testing::Harness harness;
+  RegisterMediaTypes();
+  const auto sprites = Resources::LoadAll<Sprite>("Sprites");
+  ASSERT_GT(sprites.size(), 100u);
+  int pictures = 0;
+  for (const Sprite* s : sprites) {
+    SCOPED_TRACE(s->path());
+    if (!s->picture.empty()) {
+      ++pictures;
+      EXPECT_TRUE(std::filesystem::is_regular_file(s->picturePath)) << "no picture '" << s->picture << "'";
+      EXPECT_TRUE(s->shape.empty()) << "a picture and a shape";
+    }
+    if (!s->shape.empty()) {
+      EXPECT_TRUE(IsShapeKind(s->shape)) << "unknown shape '" << s->shape << "'";
+    }
+  }
+  EXPECT_GT(pictures, 50);
+}
+
+TEST(Silhouettes, EveryKindsPartsLieInTheirBoxAndFanWithoutFolding) {
+  for (const char* kind : {"disc", "mold", "jelly", "bun", "bun-base", "cup", "plate", "bottle", "bag", "shelf",
+                           "machine", "room", "furniture"}) {
+    SCOPED_TRACE(kind);
+    const auto& parts = SilhouetteOf(kind);
+    ASSERT_FALSE(parts.empty());
+    for (const SilhouettePart& part : parts) {
+      ASSERT_GE(part.outline.size(), 3u);
+      int positive = 0, negative = 0;
+      for (std::size_t i = 0; i < part.outline.size(); ++i) {
+        const Vector2 a = part.outline[i], b = part.outline[(i + 1) % part.outline.size()];
+        EXPECT_TRUE(a.x >= -1e-4f && a.x <= 1.0001f && a.y >= -1e-4f && a.y <= 1.0001f) << a.x << "," << a.y;
+        const float cross = (a.x - part.fan.x) * (b.y - part.fan.y) - (a.y - part.fan.y) * (b.x - part.fan.x);
+        positive += cross > 1e-6f, negative += cross < -1e-6f;
+      }
+      EXPECT_TRUE(positive == 0 || negative == 0) << "the fan folds over itself";
+    }
+  }
+  EXPECT_TRUE(IsShapeKind("box"));
+  EXPECT_TRUE(IsShapeKind("pill"));
+  EXPECT_FALSE(IsShapeKind("teapot"));
+}
+
+TEST_F(PictureTest, AShapeIsItsKindsSilhouetteWithItsLabel) {
+  Sprite mold;
+  mold.SetIdentity("Sprites/Test/mold-star", "mold-star");
+  mold.size = {300, 300};
+  mold.color = Color::red();
+  mold.shape = "mold";
+  AddImage(canvasObject, "Mold", {300, 300}, {540, 960}, Color::white())->SetSprite(&mold);
+  Redraw();
+  EXPECT_TRUE(Near(PixelAt({540, 1000}), kRed)) << "the dome";
+  EXPECT_TRUE(Near(PixelAt({400, 1100}), kBlack)) << "not a box: the dome's shoulder leaves the corner empty";
+  EXPECT_TRUE(Near(PixelAt({540, 825}), Color32{204, 0, 0, 255})) << "the darker rim";
+  int ink = 0;  // white glyphs of "mold star" on the band at 70% of the height
+  for (float x = 420; x < 660; x += 1)
+    for (float y = 860; y < 910; y += 2) ink += PixelAt({x, y}).g > 200;
+  EXPECT_GT(ink, 20) << "the label";
+  EXPECT_EQ(ShapePainter::LabelOf(mold), "mold star");
+  mold.label = "";
+  EXPECT_EQ(ShapePainter::LabelOf(mold), "") << "an empty label draws none";
 }
 
 TEST(PictureCacheSizes, DrawnSizesRoundUpToAnEighthOfTheirOctave) {
