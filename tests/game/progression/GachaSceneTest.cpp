@@ -27,6 +27,7 @@
 #include "game/core/UserData.h"
 #include "game/progression/GachaPopup.h"
 #include "game/progression/ItemDecorManager.h"
+#include "game/ui/TutorialCtrl.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -59,6 +60,7 @@ class GachaScene : public ::testing::Test {
   }
   void Start() {
     game::RegisterGameTypes();
+    engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);  // past the first run, whose tutorial hides the button
     engine::LoadHooks::Begin(harness.runtime());
     engine::LoadScene("Scenes/Main");
     harness.Seconds(3.5f);  // loading, then home
