@@ -25,6 +25,7 @@
 #include "game/core/Observer.h"
 #include "game/core/ObserverTopic.h"
 #include "game/core/UserData.h"
+#include "game/ui/TutorialCtrl.h"
 #include "game/progression/GachaPopup.h"
 #include "game/progression/ItemDecorManager.h"
 #include "game/ui/TutorialCtrl.h"
@@ -59,6 +60,7 @@ class GachaScene : public ::testing::Test {
     Start();
   }
   void Start() {
+    engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);  // past the first run, whose tutorial hides the button
     game::RegisterGameTypes();
     engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);  // past the first run, whose tutorial hides the button
     engine::LoadHooks::Begin(harness.runtime());
