@@ -11,11 +11,15 @@
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/CallLog.h"
 #include "engine/core/EnumNames.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/cooking_live/CommentCtrl.h"
 #include "game/cooking_live/CompletedPanel.h"
 #include "game/cooking_live/FinishedPanel.h"
 #include "game/cooking_live/GamePlayLivePanel.h"
 #include "game/cooking_live/LevelUpPanel.h"
+#include "game/cooking_live/PlayerChatCtrl.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/cooking_live/StateMachine.h"
 #include "game/cooking_live/VirtualViewerCtrl.h"
@@ -111,6 +115,7 @@ class JellyLiveStream : public e2e::GameRun {
               meetRequest);  // the card pops up only for a met request
     harness.Seconds(0.8f);
     EXPECT_EQ(Live()->MukbangItems().size(), 2u);
+    SayInChat(meetRequest ? "so yummy!" : "looks sweet");
     auto* viewers = Live()->GetComponentInChildren<VirtualViewerCtrl>();
     const int startViewers = viewers->CurrentViewer();
     EatEverything();
@@ -118,6 +123,28 @@ class JellyLiveStream : public e2e::GameRun {
     EXPECT_GE(Live()->_virtualCommentCtrl->Showing().size(), 3u);
     ASSERT_TRUE(FramesUntil([] { return Shown(Finished()); }, 4.0f));
     harness.Seconds(1.0f);  // the bottom bar follows the background's fade
+  }
+
+  // Taps the chat box, types a line and submits it: the line joins the comment column in the
+  // player's own bubble and the box is cleared.
+  void SayInChat(const std::string& line) {
+    auto* chat = Live()->GetComponentInChildren<PlayerChatCtrl>();
+    ASSERT_NE(chat, nullptr);
+    engine::InputField* input = chat->m_InputField.Get();
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(ui.Click(&input->gameObject()));
+    ASSERT_TRUE(input->isFocused());
+    input->TypeText(line);
+    input->Submit();
+    EXPECT_EQ(input->text(), "");
+    const auto shownRow = [&]() -> CommentCtrl* {
+      for (const auto& row : Live()->_virtualCommentCtrl->Showing())
+        if (row && row->_commentTxt->text() == line) return row.Get();
+      return nullptr;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return shownRow() != nullptr; }, 3.0f));
+    EXPECT_EQ(shownRow()->_cmtFrame->sprite(), chat->m_ChatFrame);
+    EXPECT_NE(chat->m_ChatFrame, nullptr);
   }
 
   kitchen::JellyPlayer player{harness, ui};

@@ -9,6 +9,7 @@ FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 KEYS = {
     "LV.live": ("LIVE", "TRỰC TIẾP"),
     "LV.feed": ("Drag the spoon to my mouth!", "Kéo thìa tới miệng mình nhé!"),
+    "LV.chat": ("Say something...", "Nói gì đó..."),
     "LV.finished": ("Stream finished!", "Kết thúc buổi phát sóng!"),
     "LV.claim": ("Claim", "Nhận"),
     "LV.noThanks": ("No, thanks", "Không, cảm ơn"),
@@ -241,6 +242,15 @@ live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
         {"$type": "VirtualCommentCtrl", "_commentTemplate": ref("Comments/Row", "CommentCtrl"), "_delayComment": 1.6,
          "_commentDatas": [{"key": lang, "value": a} for lang, a in BOT_COMMENTS.items()], "_botNameData": BOT_NAMES,
          "_botAvatarts": AVATARS, "_delayEffect": 0.3, "_spacing": 8, "_maxShow": 5, "_easeMove": "OutQuad"}], [COMMENT_ROW]),
+    node("ChatBox", (-300, -250), (460, 80), [
+        {"$type": "Image", "sprite": sprite("chat-box", [460, 80], "#FFFFFFE6")},
+        {"$type": "InputField", "characterLimit": 60, "textComponent": ref("ChatBox/Text", "Text"),
+         "placeholder": ref("ChatBox/Placeholder", "Text")},
+        {"$type": "PlayerChatCtrl", "_ChatFrame": sprite("chat-bubble-player", [440, 84], "#FFF59DCC"),
+         "_InputField": ref("ChatBox", "InputField"), "_VirtualComment": ref("Comments", "VirtualCommentCtrl")}], [
+        node("Text", (0, 0), (430, 70), [{"$type": "Text", "text": "", "fontSize": 32, "alignment": "Left",
+                                          "color": "#263238", "richText": False, "raycastTarget": False}]),
+        text("Placeholder", (0, 0), (430, 70), KEYS["LV.chat"][0], 32, "#90A4AE", "LV.chat", align="Left")]),
     text("Hint", (0, -880), (900, 70), KEYS["LV.feed"][0], 38, "#6D4C41", "LV.feed"),
     image("Phone", (440, -760), (150, 150), sprite("phone", [150, 150], "#37474F"), comps=[
         {"$type": "PhoneLiveEvent"},
