@@ -28,7 +28,6 @@
 #include "game/ui/TutorialCtrl.h"
 #include "game/progression/GachaPopup.h"
 #include "game/progression/ItemDecorManager.h"
-#include "game/ui/TutorialCtrl.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -62,7 +61,6 @@ class GachaScene : public ::testing::Test {
   void Start() {
     engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);  // past the first run, whose tutorial hides the button
     game::RegisterGameTypes();
-    engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);  // past the first run, whose tutorial hides the button
     engine::LoadHooks::Begin(harness.runtime());
     engine::LoadScene("Scenes/Main");
     harness.Seconds(3.5f);  // loading, then home
