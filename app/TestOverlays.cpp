@@ -29,7 +29,9 @@ RequestedAd Requested(const std::string& name) {
 void InstallTestOverlays(const AppOptions& options) {
   if (options.headless || options.dumpScene) return;
   const bool window = options.screenshot.empty();
-  if (window || !options.showTestAd.empty()) engine::InstallTestAdPresenters();
+  // Banners and other views are drawn in every drawn run; full-screen ads wait for a click only
+  // in a window or when asked for.
+  engine::InstallTestAdPresenters(window || !options.showTestAd.empty());
   if (!engine::Settings::Flag("/debug/showConsentForm")) return;
   // The form only shows when consent is required; the person's answer replaces the default one.
   if (engine::Settings::Text("/consent/defaultOutcome", "notRequired") == "notRequired")

@@ -1,6 +1,7 @@
-// TestOverlays: which overlays a run of the desktop program gets. Window runs show test ads and,
-// when "/debug/showConsentForm" is set, the consent form; screenshot runs get them only when
-// asked (--show-test-ad, the same setting); headless runs never, so nothing waits for a click.
+// TestOverlays: which overlays a run of the desktop program gets. Every drawn run draws the
+// banners and other views the game shows; window runs also show full-screen test ads and, when
+// "/debug/showConsentForm" is set, the consent form; screenshot runs get those only when asked
+// (--show-test-ad, the same setting); headless runs never, so nothing waits for a click.
 #pragma once
 
 #include "app/AppOptions.h"

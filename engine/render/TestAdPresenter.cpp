@@ -30,6 +30,10 @@ Rect TestAdPresenter::ViewRect(sdk::AdFormat format) {
 }
 
 void TestAdPresenter::PresentFullScreen(const sdk::FullScreenPresentation& ad, std::function<void(bool)> closed) {
+  if (!fullScreenOverlays_) {
+    headless_.PresentFullScreen(ad, std::move(closed));
+    return;
+  }
   OverlayLayer::Current().Add(std::make_shared<TestAdOverlay>(ad, CountdownSeconds(ad), std::move(closed)));
 }
 
@@ -60,8 +64,8 @@ void TestAdViewPresenter::Hide(uint64_t id) {
   views_.erase(it);
 }
 
-void InstallTestAdPresenters() {
-  sdk::AdPresenter::Install(std::make_shared<TestAdPresenter>());
+void InstallTestAdPresenters(bool fullScreenOverlays) {
+  sdk::AdPresenter::Install(std::make_shared<TestAdPresenter>(fullScreenOverlays));
   sdk::AdViewPresenter::Install(std::make_shared<TestAdViewPresenter>());
 }
 

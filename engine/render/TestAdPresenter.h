@@ -1,7 +1,9 @@
 // TestAdPresenter: the desktop program's ad presenters on the overlay layer. Full-screen ads
 // become a TestAdOverlay; the mediation banner and medium rectangle (shown by format and unit,
 // without a position) become boxes at the bottom and in the centre; the mobile ads views,
-// native overlay and audio icon become boxes at their own positions.
+// native overlay and audio icon become boxes at their own positions. Without full-screen overlays
+// (a screenshot run that asked for no test ad) full-screen ads close as the headless presenter's do,
+// so that nothing waits for a click, while views are still drawn.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,7 @@ namespace engine {
 
 class TestAdPresenter final : public sdk::AdPresenter {
  public:
+  explicit TestAdPresenter(bool fullScreenOverlays = true) : fullScreenOverlays_(fullScreenOverlays) {}
   void PresentFullScreen(const sdk::FullScreenPresentation& ad, std::function<void(bool)> closed) override;
   void SetViewVisible(sdk::AdFormat format, const std::string& adUnitId, bool visible) override;
 
@@ -27,6 +30,8 @@ class TestAdPresenter final : public sdk::AdPresenter {
   static Rect ViewRect(sdk::AdFormat format);
 
  private:
+  bool fullScreenOverlays_;
+  sdk::HeadlessAdPresenter headless_;
   std::map<std::pair<sdk::AdFormat, std::string>, std::shared_ptr<AdBoxOverlay>> views_;
 };
 
@@ -41,6 +46,6 @@ class TestAdViewPresenter final : public sdk::AdViewPresenter {
 };
 
 // Installs both presenters for the current run.
-void InstallTestAdPresenters();
+void InstallTestAdPresenters(bool fullScreenOverlays = true);
 
 }  // namespace engine

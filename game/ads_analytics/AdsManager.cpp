@@ -217,8 +217,17 @@ void AdsManager::SetLOADING_DONE(bool value) {
 engine::Routine AdsManager::CouroutineShowBanner() {
   for (;;) {
     co_await engine::WaitForSeconds{5.0f};
-    if (!HIEN_QC() || !show_banner) continue;
     IAds* ads = adsMediation();
+    const char* heldBack = !HIEN_QC()             ? "ads are off (HIEN_QC)"
+                           : !show_banner         ? "the banner is hidden (HideBanner)"
+                           : COLLAP_BANNER_ADMOB() ? "the collapsible banner is shown instead (COLLAP_BANNER_ADMOB)"
+                           : !ads                 ? "no ad mediation in the scene"
+                                                  : "";
+    if (bannerHeldBack != heldBack) {
+      bannerHeldBack = heldBack;
+      if (*heldBack) engine::Log::Info(std::string("Banner held back: ") + heldBack);
+    }
+    if (!HIEN_QC() || !show_banner) continue;
     if (COLLAP_BANNER_ADMOB()) {
       if (ICollapsibleBanner* c = collapsibleBanner()) c->LoadAd(BANNER_TYPE::COLLAPSIBLE, true);
       if (ads) ads->HideBanner();

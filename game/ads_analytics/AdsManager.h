@@ -69,6 +69,7 @@ class AdsManager : public SingletonDontDestroy<AdsManager> {
   int timeBlockInterAdFirstSession = 30;
   bool LOADINGDONE = false;
   bool show_banner = false;
+  std::string bannerHeldBack;  // why the banner loop last held the banner back, logged once per change
 
  protected:
   void Start() override;

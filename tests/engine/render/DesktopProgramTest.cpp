@@ -147,6 +147,26 @@ TEST_F(DesktopProgramTest, ScreenshotWithATestAdShowsTheAdOverTheGame) {
   EXPECT_GT(bright, 500);
 }
 
+TEST_F(DesktopProgramTest, ScreenshotOfHomeShowsTheBannerTheGameShows) {
+  fs::path shot = work / "banner.png";
+  Start({"--screenshot", shot.string(), "--seconds", "12", "--data-dir", (work / "data").string()});
+  EXPECT_EQ(Wait(std::chrono::seconds(90)), 0) << Output();
+  EXPECT_NE(Output().find("ShowBanner"), std::string::npos) << Output();
+  ASSERT_TRUE(engine::SdlLibrary::Start());
+  auto png = engine::DecodePngWithSdl(shot);
+  ASSERT_TRUE(png.has_value()) << Output();
+  // The banner box (#F5F5E6 with a blue border) spans the width of the bottom 168 rows.
+  auto fill = [](engine::Color32 p) { return p.r == 245 && p.g == 245 && p.b == 230; };
+  for (int y : {1920 - 150, 1920 - 84, 1920 - 20}) {
+    int filled = 0;
+    for (int x = 0; x < 1080; ++x) filled += fill(png->pixels.at(static_cast<std::size_t>(y) * 1080 + x));
+    EXPECT_GT(filled, 540) << "row " << y;
+  }
+  int above = 0;
+  for (int x = 0; x < 1080; ++x) above += fill(png->pixels.at(static_cast<std::size_t>(1920 - 200) * 1080 + x));
+  EXPECT_LT(above, 540);
+}
+
 TEST_F(DesktopProgramTest, ScriptedTapsActAtTheirGameTimeBeforeTheScreenshot) {
   // The test ad's close button (top-right, offered after a 5 s countdown), in screenshot pixels.
   struct Case {

@@ -2,6 +2,10 @@
 // rewards, the return ad and its block, the banner loop, and the stored forms of the keys.
 #include "AdsTestSupport.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
 #include "engine/sdk/AdMediation.h"
@@ -258,6 +262,38 @@ TEST_F(AdFacade, BannerLoopEveryFiveScaledSeconds) {
   EXPECT_EQ(collapsible.loads.back(), "destroy");
   EXPECT_EQ(collapsible.loads.size(), 3u);
   AdsManager::SetCollapsibleBanner(nullptr);
+}
+
+TEST_F(AdFacade, BannerHeldBackSaysWhyOncePerChange) {
+  ads->SetLOADING_DONE(true);
+  auto heldBack = [&] {
+    std::vector<std::string> lines;
+    for (const auto& t : h.log().Texts(engine::LogLevel::Info))
+      if (t.rfind("Banner held back: ", 0) == 0) lines.push_back(t.substr(18));
+    return lines;
+  };
+  struct Step {
+    std::function<void()> set;
+    const char* reason;  // nullptr: shown, nothing held back
+  };
+  const std::vector<Step> steps{
+      {[&] { Preferences::SetInt("HIEN_QC", 0); }, "ads are off (HIEN_QC)"},
+      {[&] { ads->SetHIEN_QC(true); }, nullptr},
+      {[&] { ads->HideBanner(); }, "the banner is hidden (HideBanner)"},
+      {[&] { ads->ShowBanner(); }, nullptr},
+      {[&] { AdsManager::SetCOLLAP_BANNER_ADMOB(true); },
+       "the collapsible banner is shown instead (COLLAP_BANNER_ADMOB)"},
+  };
+  std::vector<std::string> expected;
+  for (const Step& step : steps) {
+    step.set();
+    CallLog::Clear();
+    Wait(15.0f);  // three rounds of the loop, one line at most
+    if (step.reason) expected.push_back(step.reason);
+    EXPECT_EQ(heldBack(), expected);
+    EXPECT_EQ(Count("mediation", "ShowView") > 0, step.reason == nullptr) << (step.reason ? step.reason : "shown");
+  }
+  AdsManager::SetCOLLAP_BANNER_ADMOB(false);
 }
 
 TEST_F(AdFacade, StoredFormsOfTheRemoteKeys) {
