@@ -68,7 +68,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
       ->type_name("FILE.png");
   cli.add_option("--data-dir", options.dataDir, "Persistent data folder");
   cli.add_flag("--dump-scene", options.dumpScene, "Print the loaded scene as JSON and quit");
-  cli.add_option("--show-test-ad", options.showTestAd, "Show a test ad over the game from the start (also in screenshots)")
+  cli.add_option("--show-test-ad", options.showTestAd,
+                 "Show a test ad over the game from the start (also in screenshots)")
       ->check(CLI::IsMember({"interstitial", "rewarded", "app-open", "banner", "mrec"}));
   cli.add_option_function<std::vector<std::string>>(
          "--tap",

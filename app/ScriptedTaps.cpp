@@ -41,7 +41,8 @@ std::optional<ScriptedTap> ParseTap(std::string_view text) {
 
 void ScheduleTaps(engine::Runtime& runtime, std::vector<ScriptedTap> taps) {
   if (taps.empty()) return;
-  std::stable_sort(taps.begin(), taps.end(), [](const ScriptedTap& a, const ScriptedTap& b) { return a.seconds < b.seconds; });
+  std::stable_sort(taps.begin(), taps.end(),
+                   [](const ScriptedTap& a, const ScriptedTap& b) { return a.seconds < b.seconds; });
   // The frame loop may copy its systems, so the taps still to come live outside the lambda.
   struct Pending {
     std::vector<ScriptedTap> taps;
@@ -65,8 +66,7 @@ std::optional<ScriptedDrag> ParseDrag(std::string_view text) {
   const auto arrow = text.find('>');
   const auto at = text.find('@');
   const auto plus = text.find('+', at == std::string_view::npos ? 0 : at);
-  if (arrow == std::string_view::npos || at == std::string_view::npos || plus == std::string_view::npos ||
-      at < arrow)
+  if (arrow == std::string_view::npos || at == std::string_view::npos || plus == std::string_view::npos || at < arrow)
     return std::nullopt;
   auto from = ParseTap(std::string(text.substr(0, arrow)) + "@0");
   auto to = ParseTap(std::string(text.substr(arrow + 1, at - arrow - 1)) + "@0");

@@ -55,8 +55,8 @@ bool RunWindowLoop(engine::Runtime& runtime, double seconds, long maxFrames) {
     while (SDL_PollEvent(&e)) {
       events.Handle(e);
       // The window's pixels were lost or resized: the next frame is drawn even if unchanged.
-      if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      if (e.type == SDL_WINDOWEVENT &&
+          (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
         renderer.Invalidate();
     }
     if (events.minimized() || events.quitRequested()) continue;
@@ -65,10 +65,8 @@ bool RunWindowLoop(engine::Runtime& runtime, double seconds, long maxFrames) {
     if (maxFrames > 0 && ++frames >= maxFrames) break;
     next += FramePeriod();
     auto now = std::chrono::steady_clock::now();
-    if (next > now)
-      std::this_thread::sleep_for(next - now);
-    else
-      next = now;
+    if (next > now) std::this_thread::sleep_for(next - now);
+    else next = now;
   }
   if (events.quitRequested()) engine::Log::Info("Window closed: quitting");
   return true;

@@ -26,11 +26,12 @@ struct Listener {
 void BM_PublishToTenHandlers(benchmark::State& state) {
   engine::testing::Harness h;
   std::vector<Listener> listeners(10);
-  for (auto& l : listeners) Qo::Observer::Instance().AddObserver("OnCollectCoin", Qo::ObserverCallback(&l, &Listener::On));
+  for (auto& l : listeners)
+    Qo::Observer::Instance().AddObserver("OnCollectCoin", Qo::ObserverCallback(&l, &Listener::On));
   std::any payload = 5;
   for (auto _ : state) Qo::Observer::Instance().NotifyWithData("OnCollectCoin", payload);
-  state.counters["ns_per_publish"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_publish"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PublishToTenHandlers);
 

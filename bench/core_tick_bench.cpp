@@ -17,9 +17,8 @@ void BM_TickIdleComponents(benchmark::State& state) {
   for (int i = 0; i < n; ++i) engine::GameObject::Create("Idle")->AddComponent<Idle>();
   h.Frame();  // Start
   for (auto _ : state) h.Frame();
-  state.counters["ns_per_component_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component_frame"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TickIdleComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -34,9 +33,8 @@ void BM_TickWaitingRoutines(benchmark::State& state) {
   for (int i = 0; i < n; ++i) host->StartCoroutine(WaitLong());
   h.Frame();
   for (auto _ : state) h.Frame();
-  state.counters["ns_per_routine_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_routine_frame"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TickWaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

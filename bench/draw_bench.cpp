@@ -72,8 +72,8 @@ void Report(benchmark::State& state, std::vector<double> ms, const std::string& 
   state.SetLabel(screen);
 }
 
-void DrawFrames(benchmark::State& state, std::unique_ptr<engine::Renderer> renderer,
-                engine::testing::Harness& h, const std::string& screen) {
+void DrawFrames(benchmark::State& state, std::unique_ptr<engine::Renderer> renderer, engine::testing::Harness& h,
+                const std::string& screen) {
   renderer->Attach(h.runtime());
   h.Frames(2);  // first drawings upload textures
   std::vector<double> ms;

@@ -44,13 +44,13 @@ bool ShowBusyStream(engine::testing::Harness& h) {
   h.Seconds(2.0f);
   GamePlayLivePanel* live = UIManager::Instance()->GamePlayLive();
   if (!live || live->_attachments.empty()) return false;
-  engine::GameObject* extra = engine::Instantiate(&live->_attachments.back()->gameObject(),
-                                                  live->_attachments.back()->gameObject().parent());
+  engine::GameObject* extra =
+      engine::Instantiate(&live->_attachments.back()->gameObject(), live->_attachments.back()->gameObject().parent());
   extra->transform().AsRectTransform()->SetAnchoredPosition({0, 80});
   live->_attachments.emplace_back(extra->transform().AsRectTransform());
   std::vector<DecorItemSO*> items;
-  for (const char* path : {"Plate/plate-white", "Mold/heart", "Jellywater/strawberry", "Topping1/cherry",
-                           "Topping2/sprinkles"})
+  for (const char* path :
+       {"Plate/plate-white", "Mold/heart", "Jellywater/strawberry", "Topping1/cherry", "Topping2/sprinkles"})
     items.push_back(engine::Resources::Load<DecorItemSO>(std::string("SO/DecorItem/") + path));
   DataCache::LiveItem() = {MukbangItemData::GetItem("heart-strawberry"), items};
   UIManager::Instance()->ShowGamePlayLivePanel(GamePlayMode::Jelly);

@@ -35,8 +35,8 @@
 
 namespace {
 
-constexpr int kOpenFrames = 45;       // longer than a dialog's intro
-constexpr int kClosedFrames = 45;     // longer than its outro
+constexpr int kOpenFrames = 45;    // longer than a dialog's intro
+constexpr int kClosedFrames = 45;  // longer than its outro
 constexpr float kSettleSeconds = 2.0f;
 
 double ThreadCpuMicros() {
@@ -74,16 +74,22 @@ std::vector<Screen> Screens() {
   return {
       {"home", home, {}, {}},
       {"pre_cooking", preCooking, {[] { Ui()->ShowPreCookingPanel(); }}, {preCooking}},
-      {"make_jelly", PanelOf<MakeJellyPanel>(),
+      {"make_jelly",
+       PanelOf<MakeJellyPanel>(),
        {[] { Ui()->ShowPreCookingPanel(); }, [] { Ui()->ShowMakeJellyPanel(); }},
        {preCooking, PanelOf<MakeJellyPanel>()}},
-      {"make_gelato", PanelOf<MakeGelatoPanel>(),
+      {"make_gelato",
+       PanelOf<MakeGelatoPanel>(),
        {[] { Ui()->ShowPreCookingPanel(); }, [] { Ui()->ShowMakeGelatoPanel(); }},
        {preCooking, PanelOf<MakeGelatoPanel>()}},
-      {"part_time_job", PanelOf<PartTimeJobPanel>(), {[] { Ui()->ShowPartimeJobPanel(); }},
+      {"part_time_job",
+       PanelOf<PartTimeJobPanel>(),
+       {[] { Ui()->ShowPartimeJobPanel(); }},
        {PanelOf<PartTimeJobPanel>()}},
       {"decor", PanelOf<DecorPanel>(), {[] { Ui()->ShowDecorPanel(); }}, {PanelOf<DecorPanel>()}},
-      {"easter_event", PanelOf<EasterEventPanel>(), {[] { Ui()->ShowEasterEventPanel(); }},
+      {"easter_event",
+       PanelOf<EasterEventPanel>(),
+       {[] { Ui()->ShowEasterEventPanel(); }},
        {PanelOf<EasterEventPanel>()}},
       {"hatching", PanelOf<HatchingPanel>(), {[] { Ui()->ShowHatchingPanel(); }}, {PanelOf<HatchingPanel>()}},
       {"xmas_gacha", PanelOf<XMasGachaPanel>(), {[] { Ui()->ShowXMasGachaPanel(); }}, {PanelOf<XMasGachaPanel>()}},

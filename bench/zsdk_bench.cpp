@@ -57,8 +57,8 @@ void BM_Enqueue100k(benchmark::State& state) {
     for (int i = 0; i < 100'000; ++i) service.Enqueue(envelopes[i % 1000]);
   }
   state.SetItemsProcessed(state.iterations() * 100'000);
-  state.counters["ns_per_log"] =
-      benchmark::Counter(double(state.iterations()) * 100'000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_log"] = benchmark::Counter(double(state.iterations()) * 100'000,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Enqueue100k)->Unit(benchmark::kMillisecond);
 

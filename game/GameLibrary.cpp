@@ -1,7 +1,6 @@
 // Registers the engine's and the game's types, subsystem by subsystem.
 #include "game/GameLibrary.h"
 
-
 #include "engine/anim/AnimTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Resources.h"

@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 preset="${1:-debug}"
 shift || true
+# CI also holds the code to the style of .clang-format.
+if [ "$preset" = ci ]; then scripts/check-format.sh; fi
 jobs="$(nproc)"
 # Under the sanitizers, OpenSSL's per-thread state of still-running HTTP workers is not a leak.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

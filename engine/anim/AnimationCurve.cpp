@@ -18,8 +18,11 @@ struct WrapName {
   WrapMode mode;
   const char* name;
 };
-constexpr WrapName kWrapNames[] = {{WrapMode::Default, "Default"}, {WrapMode::Once, "Once"}, {WrapMode::Loop, "Loop"},
-                                   {WrapMode::PingPong, "PingPong"}, {WrapMode::ClampForever, "ClampForever"}};
+constexpr WrapName kWrapNames[] = {{WrapMode::Default, "Default"},
+                                   {WrapMode::Once, "Once"},
+                                   {WrapMode::Loop, "Loop"},
+                                   {WrapMode::PingPong, "PingPong"},
+                                   {WrapMode::ClampForever, "ClampForever"}};
 
 float Hermite(const Keyframe& a, const Keyframe& b, float t) {
   float dt = b.time - a.time;

@@ -16,8 +16,8 @@
 namespace engine {
 
 struct AnimatorStateInfo {
-  int shortNameHash = 0;  // StringToHash(state name)
-  int fullPathHash = 0;   // StringToHash("Base Layer." + state name)
+  int shortNameHash = 0;     // StringToHash(state name)
+  int fullPathHash = 0;      // StringToHash("Base Layer." + state name)
   float normalizedTime = 0;  // cycles played; goes past 1 for a clip that does not loop
   float length = 0;
   float speed = 1;
@@ -33,8 +33,7 @@ class Animator : public Script {
 
   // Plays a state of layer 0 at a normalised time; without a time, a state that is already
   // current goes on and another starts at 0. Unknown states are logged and ignored.
-  void Play(std::string_view stateName, int layer = 0,
-            float normalizedTime = -std::numeric_limits<float>::infinity());
+  void Play(std::string_view stateName, int layer = 0, float normalizedTime = -std::numeric_limits<float>::infinity());
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   bool HasState(int layer, int stateHash) const;
   // Steps the animator now (the frame loop calls it with the scaled frame time).

@@ -12,9 +12,9 @@ namespace engine {
 
 class FloatingText : public Script {
  public:
-  float rise = 120.0f;     // logical pixels travelled upwards
-  float duration = 0.8f;   // seconds of game time
-  Ref<Text> text;          // the label; the object's own Text when empty
+  float rise = 120.0f;    // logical pixels travelled upwards
+  float duration = 0.8f;  // seconds of game time
+  Ref<Text> text;         // the label; the object's own Text when empty
 
   void Fields(FieldVisitor& v) override;
 

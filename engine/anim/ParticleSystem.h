@@ -29,8 +29,7 @@ class ParticleSystem : public Script {
   EmissionModule emission;
 
   void Play(bool withChildren = true);
-  void Stop(bool withChildren = true,
-            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
   void Clear(bool withChildren = true);  // removes the particles, emission goes on
   void Emit(int count);
   void Simulate(float dt);  // steps this system by dt now

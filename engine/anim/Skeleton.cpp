@@ -75,7 +75,8 @@ void Skeleton::SetAttachment(std::string_view slotName, const std::string& attac
     return;
   }
   auto a = GetAttachment(index, attachmentName);
-  if (!a) throw std::invalid_argument("Attachment not found: " + attachmentName + ", for slot: " + std::string(slotName));
+  if (!a)
+    throw std::invalid_argument("Attachment not found: " + attachmentName + ", for slot: " + std::string(slotName));
   slots_[index].attachment = std::move(a);
 }
 

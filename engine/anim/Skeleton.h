@@ -57,7 +57,7 @@ class Skeleton {
 
   void SetToSetupPose();
   void SetBonesToSetupPose();
-  void SetSlotsToSetupPose();  // every slot back to its setup attachment and colour
+  void SetSlotsToSetupPose();   // every slot back to its setup attachment and colour
   void UpdateWorldTransform();  // bones' world transforms, parents first
 
   // Position, scale and colour of the whole skeleton.

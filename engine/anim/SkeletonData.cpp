@@ -149,8 +149,7 @@ void from_json(const nlohmann::json& j, SkeletonData& data) {
   ReadSlots(j, data);
   ReadSkins(j, data);
   const nlohmann::json animations = Member(j, "animations");
-  for (const auto& [name, ja] : animations.items())
-    data.animations.push_back(ReadAnimation(name, ja, data));
+  for (const auto& [name, ja] : animations.items()) data.animations.push_back(ReadAnimation(name, ja, data));
 }
 
 }  // namespace engine

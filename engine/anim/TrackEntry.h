@@ -27,9 +27,9 @@ class TrackEntry {
   bool IsComplete() const { return trackTime_ >= animationEnd - animationStart; }
 
   Event<TrackEntry*> Start;
-  Event<TrackEntry*> Interrupt;  // replaced or cleared before it was done
-  Event<TrackEntry*> End;        // no longer current on its track
-  Event<TrackEntry*> Complete;   // reached the animation's end (each cycle of a loop)
+  Event<TrackEntry*> Interrupt;                         // replaced or cleared before it was done
+  Event<TrackEntry*> End;                               // no longer current on its track
+  Event<TrackEntry*> Complete;                          // reached the animation's end (each cycle of a loop)
   Event<TrackEntry*, const SkeletonEvent&> EventFired;  // a user event of the animation
 
  private:

@@ -8,7 +8,7 @@ namespace engine {
 class Behaviour : public Component {
  public:
   bool enabled() const { return enabled_; }
-  void SetEnabled(bool value);     // raises OnEnable/OnDisable on an active object; routines go on
+  void SetEnabled(bool value);  // raises OnEnable/OnDisable on an active object; routines go on
   bool isActiveAndEnabled() const;
 
  private:

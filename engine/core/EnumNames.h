@@ -39,8 +39,8 @@ std::optional<E> EnumFromName(std::string_view name) {
 
 }  // namespace engine
 
-#define QUIMBEL_ENUM_NAMES(E, ...)                                     \
-  inline std::span<const ::engine::EnumEntry<E>> EnumNames(E) {        \
-    static const ::engine::EnumEntry<E> table[] = {__VA_ARGS__};       \
-    return table;                                                      \
+#define QUIMBEL_ENUM_NAMES(E, ...)                               \
+  inline std::span<const ::engine::EnumEntry<E>> EnumNames(E) {  \
+    static const ::engine::EnumEntry<E> table[] = {__VA_ARGS__}; \
+    return table;                                                \
   }

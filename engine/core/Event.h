@@ -21,7 +21,9 @@ class Event {
   using Handler = std::function<void(Args...)>;
 
   Token Add(Handler fn) { return AddEntry(std::move(fn), Handle{}, false); }
-  Token Add(const Object* owner, Handler fn) { return AddEntry(std::move(fn), owner ? owner->handle() : Handle{}, true); }
+  Token Add(const Object* owner, Handler fn) {
+    return AddEntry(std::move(fn), owner ? owner->handle() : Handle{}, true);
+  }
   void Remove(Token token) {
     for (auto& e : entries_)
       if (e->token == token) e->removed = true;

@@ -96,17 +96,29 @@ class FieldVisitor {
 
 namespace detail {
 
-template <class T> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsStdArray : std::false_type {};
-template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
-template <class T> struct IsOrderedMap : std::false_type {};
-template <class K, class V> struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+  using Target = T;
+};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+template <class T>
+struct IsOrderedMap : std::false_type {};
+template <class K, class V>
+struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {};
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+};
 template <class T>
 concept AssetPointer = std::is_pointer_v<T> && std::is_base_of_v<Asset, std::remove_cv_t<std::remove_pointer_t<T>>>;
 template <class T>
@@ -127,8 +139,10 @@ bool Fits(Object* o) {
   return dynamic_cast<T*>(o) != nullptr;
 }
 
-template <class T> bool ReadValue(const nlohmann::json& j, T& out, FieldVisitor& v);
-template <class T> nlohmann::json WriteValue(const T& value, FieldVisitor& v);
+template <class T>
+bool ReadValue(const nlohmann::json& j, T& out, FieldVisitor& v);
+template <class T>
+nlohmann::json WriteValue(const T& value, FieldVisitor& v);
 
 template <class E>
 bool ReadEnum(const nlohmann::json& j, E& out, FieldVisitor& v) {
@@ -384,7 +398,7 @@ namespace detail {
 FieldContext& StandaloneContext();
 // {"$asset": path} through AssetLink, with warnings.
 Asset* ReadAssetByPath(const nlohmann::json& j, std::type_index type, FieldVisitor& v);
-}
+}  // namespace detail
 
 template <class T>
 void LoadFields(T& target, const nlohmann::json& node, std::string_view file) {

@@ -88,9 +88,11 @@ Component* GameObject::AddComponentOwned(std::unique_ptr<Component> component) {
 GameObject* GameObject::Find(std::string_view name) {
   for (const auto& root : Runtime::Current().roots()) {
     GameObject* found = nullptr;
-    root->Walk([&](GameObject* g) {
-      if (!found && g->name_ == name) found = g;
-    }, false);
+    root->Walk(
+        [&](GameObject* g) {
+          if (!found && g->name_ == name) found = g;
+        },
+        false);
     if (found) return found;
   }
   return nullptr;
@@ -104,9 +106,11 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
   for (const auto& root : Runtime::Current().roots())
-    root->Walk([&](GameObject* g) {
-      if (g->tag_ == tag) out.push_back(g);
-    }, false);
+    root->Walk(
+        [&](GameObject* g) {
+          if (g->tag_ == tag) out.push_back(g);
+        },
+        false);
   return out;
 }
 

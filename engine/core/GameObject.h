@@ -57,11 +57,16 @@ class GameObject final : public Object {
   }
   Component* AddComponentOwned(std::unique_ptr<Component> component);  // for factories
 
-  template <class T> T* GetComponent() const;
-  template <class T> std::vector<T*> GetComponents() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   int ComponentIndex(const Component* c) const;
 
@@ -138,10 +143,12 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  Walk([&](GameObject* g) {
-    for (const auto& c : g->components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  }, includeInactive);
+  Walk(
+      [&](GameObject* g) {
+        for (const auto& c : g->components_)
+          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      },
+      includeInactive);
   return out;
 }
 
@@ -154,13 +161,26 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
   return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool i) const { return gameObject_->GetComponentInChildren<T>(i); }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool i) const {
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return gameObject_->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool i) const {
+  return gameObject_->GetComponentInChildren<T>(i);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool i) const {
   return gameObject_->GetComponentsInChildren<T>(i);
 }
-template <class T> T* Component::GetComponentInParent(bool i) const { return gameObject_->GetComponentInParent<T>(i); }
+template <class T>
+T* Component::GetComponentInParent(bool i) const {
+  return gameObject_->GetComponentInParent<T>(i);
+}
 
 // The first component of a type on an active object (or any object), in scene pre-order.
 template <class T>

@@ -12,9 +12,7 @@ GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
 
 // Copies the component's object; returns the copy's matching component.
 template <class T>
-T* Instantiate(T* original, GameObject* parent = nullptr)
-  requires std::is_base_of_v<Component, T>
-{
+T* Instantiate(T* original, GameObject* parent = nullptr) requires std::is_base_of_v<Component, T> {
   if (!original) return nullptr;
   int index = original->gameObject().ComponentIndex(original);
   GameObject* copy = Instantiate(&original->gameObject(), parent);

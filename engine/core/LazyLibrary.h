@@ -32,8 +32,8 @@ class LazyLibrary {
 
 }  // namespace engine
 
-#define QUIMBEL_LAZY_CALL(library, name)                                                    \
-  ([]() noexcept {                                                                          \
-    static const auto fn = reinterpret_cast<decltype(&::name)>((library).Resolve(#name));   \
-    return fn;                                                                              \
+#define QUIMBEL_LAZY_CALL(library, name)                                                  \
+  ([]() noexcept {                                                                        \
+    static const auto fn = reinterpret_cast<decltype(&::name)>((library).Resolve(#name)); \
+    return fn;                                                                            \
   }())

@@ -17,7 +17,6 @@ using detail::Guard;
 
 Lifecycle::Lifecycle(HandleTable& handles, const FrameTime& clock) : handles_(handles), clock_(clock) {}
 
-
 // ---------------------------------------------------------------- hooks
 
 void Lifecycle::AttachComponent(GameObject* go, Component* c, const std::type_info& type) {
@@ -88,10 +87,12 @@ void Lifecycle::DeactivateTree(GameObject* go) {
 void Lifecycle::Broadcast(const char* hook, const std::function<void(Component*)>& call) {
   std::vector<Ref<Component>> targets;
   for (const auto& root : roots_)
-    root->Walk([&](GameObject* g) {
-      for (auto& c : g->components_)
-        if (c->hooksEnabled_) targets.push_back(Ref<Component>(c.get()));
-    }, false);
+    root->Walk(
+        [&](GameObject* g) {
+          for (auto& c : g->components_)
+            if (c->hooksEnabled_) targets.push_back(Ref<Component>(c.get()));
+        },
+        false);
   for (auto& r : targets)
     if (Component* c = r.Get()) Guard(hook, c, [&] { call(c); });
 }

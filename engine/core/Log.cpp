@@ -98,9 +98,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 
 bool LogCapture::ContainsSubstring(LogLevel level, std::string_view part) const {
   std::lock_guard lock(impl_->mutex);
-  return std::any_of(impl_->records.begin(), impl_->records.end(), [&](const LogRecord& r) {
-    return r.level == level && r.text.find(part) != std::string::npos;
-  });
+  return std::any_of(impl_->records.begin(), impl_->records.end(),
+                     [&](const LogRecord& r) { return r.level == level && r.text.find(part) != std::string::npos; });
 }
 
 std::size_t LogCapture::Count(LogLevel level) const {

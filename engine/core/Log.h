@@ -51,8 +51,8 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  std::vector<LogRecord> Records() const;            // all records, in order
-  std::vector<std::string> Texts(LogLevel level) const;  // texts of one level, in order
+  std::vector<LogRecord> Records() const;                      // all records, in order
+  std::vector<std::string> Texts(LogLevel level) const;        // texts of one level, in order
   bool Contains(LogLevel level, std::string_view text) const;  // an exact text at that level
   bool ContainsSubstring(LogLevel level, std::string_view part) const;
   std::size_t Count(LogLevel level) const;

@@ -14,7 +14,7 @@ struct Quaternion {
   static constexpr Quaternion identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
   static Quaternion Euler(Vector3 degrees);  // rotation about Z, then X, then Y
   static Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
-  Vector3 eulerAngles() const;               // each angle in [0, 360)
+  Vector3 eulerAngles() const;  // each angle in [0, 360)
 
   Quaternion operator*(const Quaternion& o) const;
   Vector3 operator*(Vector3 v) const;  // rotate a vector

@@ -37,7 +37,7 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  static Runtime& Current();     // the runtime of this process (throws without one)
+  static Runtime& Current();  // the runtime of this process (throws without one)
   static Runtime* TryCurrent();
 
   // Steps one frame of dt seconds of unscaled time (nothing happens while paused).
@@ -46,10 +46,10 @@ class Runtime {
   void TickRealtime();
 
   // App lifecycle, raised by the desktop program and by tests.
-  void Pause();   // OnApplicationPause(true); frames stop
-  void Resume();  // OnApplicationPause(false); the next delta excludes the paused time
+  void Pause();                 // OnApplicationPause(true); frames stop
+  void Resume();                // OnApplicationPause(false); the next delta excludes the paused time
   void SetFocus(bool focused);  // OnApplicationFocus
-  void Quit();    // OnApplicationQuit, once
+  void Quit();                  // OnApplicationQuit, once
   bool paused() const { return paused_; }
   bool focused() const { return focused_; }
   bool quitting() const { return quitting_; }

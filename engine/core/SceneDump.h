@@ -8,7 +8,7 @@ namespace engine {
 
 class GameObject;
 
-nlohmann::json DumpScene();                         // {"roots": [node…]}
+nlohmann::json DumpScene();                           // {"roots": [node…]}
 nlohmann::json DumpObject(const GameObject& object);  // one node with its children
 
 }  // namespace engine

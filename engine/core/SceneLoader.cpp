@@ -112,7 +112,7 @@ GameObject* SceneBuilder::BuildNode(const json& node, GameObject* parent, PathCo
 }
 
 void SceneBuilder::ApplyObjectKeys(const json& node, GameObject& g, PathContext& scope, bool isOverride) {
-  static const std::vector<std::string> known = {"name", "active", "tag", "rect", "transform",
+  static const std::vector<std::string> known = {"name",       "active",   "tag",    "rect",     "transform",
                                                  "components", "children", "prefab", "overrides"};
   for (auto it = node.begin(); it != node.end(); ++it) {
     const std::string& key = it.key();
@@ -187,7 +187,8 @@ void SceneBuilder::ApplyOverride(const json& entry, GameObject& root, PathContex
     ApplyObjectKeys(entry, *target, scope, true);
     return;
   }
-  Component* c = spec->is_string() ? ScenePath::ResolveComponent(*target, spec->get_ref<const std::string&>()) : nullptr;
+  Component* c =
+      spec->is_string() ? ScenePath::ResolveComponent(*target, spec->get_ref<const std::string&>()) : nullptr;
   if (!c) {
     Log::Warning("'{}': override component {} not found on '{}'; skipped.", scope.file(), spec->dump(), target->path());
     return;

@@ -18,7 +18,7 @@ namespace ScenePath {
 GameObject* Resolve(std::string_view path, GameObject* root);
 // The component named "Type" or "Type#n" on an object (derived types count as the type).
 Component* ResolveComponent(const GameObject& object, std::string_view spec);
-std::string PathOf(const GameObject& object);        // absolute, with "[n]" where names repeat
+std::string PathOf(const GameObject& object);           // absolute, with "[n]" where names repeat
 std::string ComponentSpec(const Component& component);  // "Type", or "Type#n" after the first
 }  // namespace ScenePath
 

@@ -113,8 +113,7 @@ bool Scheduler::RoutineReady(const detail::RoutineState& st) const {
     case WaitKind::NextFrame: return static_cast<uint64_t>(clock_.frameCount) > st.frame;
     case WaitKind::Seconds: return clock_.time >= st.target;
     case WaitKind::Realtime: return clock_.realtime >= st.target;
-    case WaitKind::Until:
-      return static_cast<uint64_t>(clock_.frameCount) > st.frame && st.predicate && st.predicate();
+    case WaitKind::Until: return static_cast<uint64_t>(clock_.frameCount) > st.frame && st.predicate && st.predicate();
     case WaitKind::While:
       return static_cast<uint64_t>(clock_.frameCount) > st.frame && (!st.predicate || !st.predicate());
     default: return false;

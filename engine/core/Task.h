@@ -138,8 +138,7 @@ class Task {
   const std::shared_ptr<State>& state() const { return state_; }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  static Task FromResult(U value) {
+  requires(!std::is_void_v<U>) static Task FromResult(U value) {
     auto s = std::make_shared<State>();
     s->value.emplace(std::move(value));
     s->done = true;
@@ -169,15 +168,12 @@ class TaskSource {
   Task<T> task() const { return Task<T>(state_); }
   bool IsDone() const { return state_->done; }
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  void SetResult(U value) {
+  requires(!std::is_void_v<U>) void SetResult(U value) {
     if (state_->done) return;
     state_->value.emplace(std::move(value));
     state_->Finish();
   }
-  void SetResult()
-    requires std::is_void_v<T>
-  {
+  void SetResult() requires std::is_void_v<T> {
     if (!state_->done) state_->Finish();
   }
   void SetException(std::exception_ptr e) {

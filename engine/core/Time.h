@@ -7,9 +7,9 @@ namespace engine {
 
 class Time {
  public:
-  static float deltaTime();          // scaled, capped at maximumDeltaTime
+  static float deltaTime();  // scaled, capped at maximumDeltaTime
   static float unscaledDeltaTime();
-  static float time();               // scaled time since the start of the run
+  static float time();  // scaled time since the start of the run
   static double timeAsDouble();
   static float unscaledTime();
   static float realtimeSinceStartup();

@@ -26,13 +26,12 @@
 
 namespace engine {
 
-
 // Declares a component type's scene name and base inside its class body.
-#define QUIMBEL_COMPONENT(Type, BaseType)                \
- public:                                                 \
-  using Super = BaseType;                                \
-  static constexpr std::string_view kTypeName = #Type;  \
-                                                         \
+#define QUIMBEL_COMPONENT(Type, BaseType)              \
+ public:                                               \
+  using Super = BaseType;                              \
+  static constexpr std::string_view kTypeName = #Type; \
+                                                       \
  private:
 
 // A method that an event bound in the editor may call, with at most one argument.
@@ -49,7 +48,7 @@ struct TypeInfo {
   std::type_index type = typeid(void);
   std::optional<std::type_index> base;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
-  std::function<bool(const Component*)> is;             // the component is this type or derives from it
+  std::function<bool(const Component*)> is;            // the component is this type or derives from it
   std::vector<std::unique_ptr<BindableMethod>> methods;
 };
 
@@ -121,7 +120,9 @@ class TypeBuilder {
       out = std::move(value);
       return true;
     };
-    m->writeArg = [](const std::any& a, FieldVisitor& v) { return detail::WriteValue(std::any_cast<const Arg&>(a), v); };
+    m->writeArg = [](const std::any& a, FieldVisitor& v) {
+      return detail::WriteValue(std::any_cast<const Arg&>(a), v);
+    };
     m->call = [method](Object& o, const std::any* arg) {
       T& self = static_cast<T&>(static_cast<Component&>(o));
       if (arg) {
@@ -140,7 +141,8 @@ class TypeBuilder {
 
 template <class T>
 TypeBuilder<T> TypeRegistry::Register() {
-  static_assert(requires { T::kTypeName; }, "declare the type with QUIMBEL_COMPONENT");
+  static_assert(
+      requires { T::kTypeName; }, "declare the type with QUIMBEL_COMPONENT");
   return Register<T>(std::string(T::kTypeName), std::type_index(typeid(typename T::Super)));
 }
 

@@ -11,7 +11,7 @@ class AdvertisingId {
  public:
   // The id, or nullopt when unavailable; throws std::runtime_error when the query fails.
   static std::optional<std::string> Get();
-  static void Set(std::optional<std::string> id);  // nullopt: unavailable
+  static void Set(std::optional<std::string> id);              // nullopt: unavailable
   static void SetFailure(std::optional<std::string> message);  // Get throws this while set
 };
 

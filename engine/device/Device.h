@@ -11,14 +11,14 @@
 namespace engine {
 
 struct DeviceInfo {
-  std::string model;               // product name of the machine
+  std::string model;  // product name of the machine
   std::string deviceType = "Desktop";
   std::string graphicsDeviceName;  // GPU (its kernel driver when nothing better is known)
   std::string graphicsApi = "OpenGLCore";
-  std::string processorType;       // CPU model name
+  std::string processorType;  // CPU model name
   int processorCount = 1;
-  std::string operatingSystem;     // "Linux 6.1.0 Debian GNU/Linux 12 (bookworm)"
-  std::string deviceName;          // host name
+  std::string operatingSystem;  // "Linux 6.1.0 Debian GNU/Linux 12 (bookworm)"
+  std::string deviceName;       // host name
   int screenWidth = 1080;
   int screenHeight = 1920;
   float dpi = 420.0f;
@@ -27,9 +27,9 @@ struct DeviceInfo {
 
 class Device {
  public:
-  static const DeviceInfo& Info();    // read from the machine at first use
+  static const DeviceInfo& Info();  // read from the machine at first use
   static void SetInfo(DeviceInfo info);
-  static DeviceInfo ReadMachine();   // a fresh read (screen and dpi from the settings)
+  static DeviceInfo ReadMachine();  // a fresh read (screen and dpi from the settings)
 
   // The stable id of this install: a GUID made once and kept in the data folder.
   static std::string UniqueId();

@@ -13,8 +13,8 @@ class NotificationPermission {
   static void Request(std::function<void(bool granted)> done = {});
   static int RequestCount();  // requests made in this run
 
-  static void SetGranted(bool granted);          // the current state
-  static void SetRequestAnswer(bool grant);      // what the next requests answer
+  static void SetGranted(bool granted);      // the current state
+  static void SetRequestAnswer(bool grant);  // what the next requests answer
 };
 
 }  // namespace engine

@@ -15,8 +15,8 @@ namespace engine {
 
 // One asset: the files that share a path apart from their extension ("x.json", "x.png").
 struct AssetSource {
-  std::string path;  // relative to the root, without extension, as spelled on disk
-  std::string name;  // the last component of path
+  std::string path;                          // relative to the root, without extension, as spelled on disk
+  std::string name;                          // the last component of path
   std::vector<std::filesystem::path> files;  // absolute, sorted
   // The file with this extension (".json", compared case-insensitively), or nullptr.
   const std::filesystem::path* File(std::string_view extension) const;

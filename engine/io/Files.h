@@ -30,7 +30,7 @@ class Files {
  public:
   using Path = std::filesystem::path;
 
-  static bool Exists(const Path& path);           // a regular file is there, after earlier operations on it
+  static bool Exists(const Path& path);  // a regular file is there, after earlier operations on it
   static bool DirectoryExists(const Path& path);
   static bool CreateDirectory(const Path& path);  // with parents; true when it exists afterwards
   static bool Delete(const Path& path);           // true when a file was removed

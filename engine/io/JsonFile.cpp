@@ -23,12 +23,9 @@ JsonResult JsonFile::Parse(std::string_view text) {
 JsonResult JsonFile::ReadSaved(const Path& path) {
   ReadResult file = Files::ReadAllText(path);
   switch (file.status) {
-    case ReadStatus::Missing:
-      return {JsonStatus::Missing, {}, {}};
-    case ReadStatus::Error:
-      return {JsonStatus::ReadError, {}, file.error};
-    case ReadStatus::Ok:
-      break;
+    case ReadStatus::Missing: return {JsonStatus::Missing, {}, {}};
+    case ReadStatus::Error: return {JsonStatus::ReadError, {}, file.error};
+    case ReadStatus::Ok: break;
   }
   return Parse(file.text);
 }

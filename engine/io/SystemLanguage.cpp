@@ -13,32 +13,66 @@ namespace {
 using L = SystemLanguage;
 
 constexpr std::array<std::pair<L, std::string_view>, 44> kNames{{
-    {L::Afrikaans, "Afrikaans"}, {L::Arabic, "Arabic"}, {L::Basque, "Basque"}, {L::Belarusian, "Belarusian"},
-    {L::Bulgarian, "Bulgarian"}, {L::Catalan, "Catalan"}, {L::Chinese, "Chinese"}, {L::Czech, "Czech"},
-    {L::Danish, "Danish"}, {L::Dutch, "Dutch"}, {L::English, "English"}, {L::Estonian, "Estonian"},
-    {L::Faroese, "Faroese"}, {L::Finnish, "Finnish"}, {L::French, "French"}, {L::German, "German"},
-    {L::Greek, "Greek"}, {L::Hebrew, "Hebrew"}, {L::Hungarian, "Hungarian"}, {L::Icelandic, "Icelandic"},
-    {L::Indonesian, "Indonesian"}, {L::Italian, "Italian"}, {L::Japanese, "Japanese"}, {L::Korean, "Korean"},
-    {L::Latvian, "Latvian"}, {L::Lithuanian, "Lithuanian"}, {L::Norwegian, "Norwegian"}, {L::Polish, "Polish"},
-    {L::Portuguese, "Portuguese"}, {L::Romanian, "Romanian"}, {L::Russian, "Russian"},
-    {L::SerboCroatian, "SerboCroatian"}, {L::Slovak, "Slovak"}, {L::Slovenian, "Slovenian"},
-    {L::Spanish, "Spanish"}, {L::Swedish, "Swedish"}, {L::Thai, "Thai"}, {L::Turkish, "Turkish"},
-    {L::Ukrainian, "Ukrainian"}, {L::Vietnamese, "Vietnamese"}, {L::ChineseSimplified, "ChineseSimplified"},
-    {L::ChineseTraditional, "ChineseTraditional"}, {L::Hindi, "Hindi"}, {L::Unknown, "Unknown"},
+    {L::Afrikaans, "Afrikaans"},
+    {L::Arabic, "Arabic"},
+    {L::Basque, "Basque"},
+    {L::Belarusian, "Belarusian"},
+    {L::Bulgarian, "Bulgarian"},
+    {L::Catalan, "Catalan"},
+    {L::Chinese, "Chinese"},
+    {L::Czech, "Czech"},
+    {L::Danish, "Danish"},
+    {L::Dutch, "Dutch"},
+    {L::English, "English"},
+    {L::Estonian, "Estonian"},
+    {L::Faroese, "Faroese"},
+    {L::Finnish, "Finnish"},
+    {L::French, "French"},
+    {L::German, "German"},
+    {L::Greek, "Greek"},
+    {L::Hebrew, "Hebrew"},
+    {L::Hungarian, "Hungarian"},
+    {L::Icelandic, "Icelandic"},
+    {L::Indonesian, "Indonesian"},
+    {L::Italian, "Italian"},
+    {L::Japanese, "Japanese"},
+    {L::Korean, "Korean"},
+    {L::Latvian, "Latvian"},
+    {L::Lithuanian, "Lithuanian"},
+    {L::Norwegian, "Norwegian"},
+    {L::Polish, "Polish"},
+    {L::Portuguese, "Portuguese"},
+    {L::Romanian, "Romanian"},
+    {L::Russian, "Russian"},
+    {L::SerboCroatian, "SerboCroatian"},
+    {L::Slovak, "Slovak"},
+    {L::Slovenian, "Slovenian"},
+    {L::Spanish, "Spanish"},
+    {L::Swedish, "Swedish"},
+    {L::Thai, "Thai"},
+    {L::Turkish, "Turkish"},
+    {L::Ukrainian, "Ukrainian"},
+    {L::Vietnamese, "Vietnamese"},
+    {L::ChineseSimplified, "ChineseSimplified"},
+    {L::ChineseTraditional, "ChineseTraditional"},
+    {L::Hindi, "Hindi"},
+    {L::Unknown, "Unknown"},
 }};
 
 // ISO 639 codes (two letters, and the old or three-letter ones locales still use).
 constexpr std::array<std::pair<std::string_view, L>, 47> kCodes{{
-    {"af", L::Afrikaans}, {"ar", L::Arabic}, {"eu", L::Basque}, {"be", L::Belarusian}, {"bg", L::Bulgarian},
-    {"ca", L::Catalan}, {"cs", L::Czech}, {"da", L::Danish}, {"nl", L::Dutch}, {"en", L::English},
-    {"et", L::Estonian}, {"fo", L::Faroese}, {"fi", L::Finnish}, {"fr", L::French}, {"de", L::German},
-    {"el", L::Greek}, {"he", L::Hebrew}, {"iw", L::Hebrew}, {"hu", L::Hungarian}, {"is", L::Icelandic},
-    {"id", L::Indonesian}, {"in", L::Indonesian}, {"it", L::Italian}, {"ja", L::Japanese}, {"ko", L::Korean},
-    {"lv", L::Latvian}, {"lt", L::Lithuanian}, {"no", L::Norwegian}, {"nb", L::Norwegian}, {"nn", L::Norwegian},
-    {"pl", L::Polish}, {"pt", L::Portuguese}, {"ro", L::Romanian}, {"ru", L::Russian}, {"sh", L::SerboCroatian},
-    {"sr", L::SerboCroatian}, {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian}, {"sk", L::Slovak},
-    {"sl", L::Slovenian}, {"es", L::Spanish}, {"sv", L::Swedish}, {"th", L::Thai}, {"tr", L::Turkish},
-    {"uk", L::Ukrainian}, {"vi", L::Vietnamese}, {"hi", L::Hindi},
+    {"af", L::Afrikaans},     {"ar", L::Arabic},        {"eu", L::Basque},        {"be", L::Belarusian},
+    {"bg", L::Bulgarian},     {"ca", L::Catalan},       {"cs", L::Czech},         {"da", L::Danish},
+    {"nl", L::Dutch},         {"en", L::English},       {"et", L::Estonian},      {"fo", L::Faroese},
+    {"fi", L::Finnish},       {"fr", L::French},        {"de", L::German},        {"el", L::Greek},
+    {"he", L::Hebrew},        {"iw", L::Hebrew},        {"hu", L::Hungarian},     {"is", L::Icelandic},
+    {"id", L::Indonesian},    {"in", L::Indonesian},    {"it", L::Italian},       {"ja", L::Japanese},
+    {"ko", L::Korean},        {"lv", L::Latvian},       {"lt", L::Lithuanian},    {"no", L::Norwegian},
+    {"nb", L::Norwegian},     {"nn", L::Norwegian},     {"pl", L::Polish},        {"pt", L::Portuguese},
+    {"ro", L::Romanian},      {"ru", L::Russian},       {"sh", L::SerboCroatian}, {"sr", L::SerboCroatian},
+    {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian}, {"sk", L::Slovak},        {"sl", L::Slovenian},
+    {"es", L::Spanish},       {"sv", L::Swedish},       {"th", L::Thai},          {"tr", L::Turkish},
+    {"uk", L::Ukrainian},     {"vi", L::Vietnamese},    {"hi", L::Hindi},
 }};
 
 const char* Env(const char* name) {
@@ -79,7 +113,8 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
     territory = AssetIndex::Fold(rest.substr(0, rest.find_first_of(".@")));
   }
   if (code == "zh") {
-    if (territory == "tw" || territory == "hk" || territory == "mo" || territory == "hant") return L::ChineseTraditional;
+    if (territory == "tw" || territory == "hk" || territory == "mo" || territory == "hant")
+      return L::ChineseTraditional;
     return L::ChineseSimplified;
   }
   for (const auto& [c, l] : kCodes)

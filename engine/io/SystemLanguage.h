@@ -9,16 +9,55 @@
 namespace engine {
 
 enum class SystemLanguage {
-  Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
-  English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
-  Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese,
-  Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish,
-  Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional, Hindi, Unknown,
+  Afrikaans,
+  Arabic,
+  Basque,
+  Belarusian,
+  Bulgarian,
+  Catalan,
+  Chinese,
+  Czech,
+  Danish,
+  Dutch,
+  English,
+  Estonian,
+  Faroese,
+  Finnish,
+  French,
+  German,
+  Greek,
+  Hebrew,
+  Hungarian,
+  Icelandic,
+  Indonesian,
+  Italian,
+  Japanese,
+  Korean,
+  Latvian,
+  Lithuanian,
+  Norwegian,
+  Polish,
+  Portuguese,
+  Romanian,
+  Russian,
+  SerboCroatian,
+  Slovak,
+  Slovenian,
+  Spanish,
+  Swedish,
+  Thai,
+  Turkish,
+  Ukrainian,
+  Vietnamese,
+  ChineseSimplified,
+  ChineseTraditional,
+  Hindi,
+  Unknown,
 };
 
-std::string_view LanguageName(SystemLanguage language);       // the member name
+std::string_view LanguageName(SystemLanguage language);                 // the member name
 std::optional<SystemLanguage> LanguageFromName(std::string_view name);  // exact member name
-std::span<const SystemLanguage> AllLanguages();               // in declaration order
+std::span<const SystemLanguage> AllLanguages();                         // in declaration order
 
 // The language of a locale name such as "vi_VN.UTF-8" or "pt-BR"; Unknown when not recognised.
 SystemLanguage LanguageFromLocale(std::string_view locale);

@@ -73,7 +73,8 @@ void from_json(const nlohmann::json& j, AudioMixer& mixer) {
   if (!j.contains("groups")) return;
   mixer.ClearGroups();
   for (const auto& g : j.at("groups"))
-    mixer.AddGroup(g.at("name").get<std::string>(), g.value("parent", std::string()), g.value("exposed", std::string()));
+    mixer.AddGroup(g.at("name").get<std::string>(), g.value("parent", std::string()),
+                   g.value("exposed", std::string()));
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class AudioMixerGroup;
 class AudioSource : public Script {
  public:
   void Fields(FieldVisitor& v) override;  // the editor fields, for scenes and prefabs
-  std::string outputGroupPath;  // "<mixer asset>:<group>" as written in scenes
+  std::string outputGroupPath;            // "<mixer asset>:<group>" as written in scenes
   const AudioClip* clip = nullptr;
   float volume = 1;
   float pitch = 1;
@@ -26,8 +26,8 @@ class AudioSource : public Script {
   bool playOnAwake = true;  // plays the clip whenever the source is enabled
   AudioMixerGroup* outputAudioMixerGroup = nullptr;
 
-  void Play();   // (re)starts the main clip from the beginning
-  void Stop();   // stops the main clip and every one-shot
+  void Play();  // (re)starts the main clip from the beginning
+  void Stop();  // stops the main clip and every one-shot
   void Pause();
   void UnPause();
   // Plays a clip over whatever is playing; logs an error for a null clip.

@@ -21,8 +21,8 @@ std::filesystem::path Gallery::AlbumFolder(std::string_view album) {
   return DataFolder::Path() / "Pictures" / std::string(album);
 }
 
-void Gallery::SaveImageToGallery(const std::vector<uint8_t>& image, std::string_view album,
-                                 std::string_view fileName, Result done) {
+void Gallery::SaveImageToGallery(const std::vector<uint8_t>& image, std::string_view album, std::string_view fileName,
+                                 Result done) {
   bool ok = false;
   std::string saved;
   if (!SafeName(album) || !SafeName(fileName)) {

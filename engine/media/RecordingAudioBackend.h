@@ -27,7 +27,7 @@ class RecordingAudioBackend : public AudioBackend {
   void SetVolume(VoiceId voice, float volume) override;
 
   const std::vector<Voice>& voices() const { return voices_; }  // every voice, in start order
-  std::vector<const Voice*> Sounding() const;  // started, not stopped nor paused
+  std::vector<const Voice*> Sounding() const;                   // started, not stopped nor paused
   const Voice* Find(VoiceId id) const;
   void Clear() { voices_.clear(); }
 

@@ -32,14 +32,14 @@ struct SpriteBorder {
 
 class Sprite : public Asset {
  public:
-  Vector2 size{100, 100};      // pixels
-  Vector2 pivot{0.5f, 0.5f};   // normalised
+  Vector2 size{100, 100};     // pixels
+  Vector2 pivot{0.5f, 0.5f};  // normalised
   SpriteBorder border{};
-  Color color = Color::white();  // placeholder colour when there is no PNG
-  std::string pngPath;           // absolute path of the PNG beside the descriptor, if any
-  std::string picture;           // a picture set name, if any
-  std::string picturePath;       // its file (PictureSet::Path)
-  std::string shape;             // a ShapeKind name for drawn art; empty: a box
+  Color color = Color::white();      // placeholder colour when there is no PNG
+  std::string pngPath;               // absolute path of the PNG beside the descriptor, if any
+  std::string picture;               // a picture set name, if any
+  std::string picturePath;           // its file (PictureSet::Path)
+  std::string shape;                 // a ShapeKind name for drawn art; empty: a box
   std::optional<std::string> label;  // the name drawn on a shape; none: from the asset's name; "": no label
   float pixelsPerUnit = 100;
 

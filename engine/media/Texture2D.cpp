@@ -9,7 +9,8 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
 Color32 Texture2D::GetPixel32(int x, int y) const {

@@ -76,8 +76,8 @@ size_t CollectBody(char* data, size_t size, size_t count, void* out) {
 
 bool HasHeader(const HttpRequest& request, std::string_view name) {
   for (const auto& [key, value] : request.headers)
-    if (key.size() == name.size() &&
-        std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+    if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(),
+                                                [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
       return true;
   return false;
 }
@@ -108,7 +108,8 @@ void Configure(CURL* easy, CURLSH* share, const HttpRequest& request, std::strin
     case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
     case HttpMethod::Post:
       curl_easy_setopt(easy, CURLOPT_POST, 1L);
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body ? request.body->size() : 0));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                       static_cast<curl_off_t>(request.body ? request.body->size() : 0));
       curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body ? request.body->c_str() : "");
       break;
   }
@@ -125,10 +126,8 @@ bool IsTlsFailure(CURLcode code) {
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_CRL_BADFILE:
-      return true;
-    default:
-      return false;
+    case CURLE_SSL_CRL_BADFILE: return true;
+    default: return false;
   }
 }
 

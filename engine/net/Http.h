@@ -26,8 +26,7 @@ class Http {
 
   static Task<HttpResponse> Head(std::string url, int timeoutMs);
   static Task<HttpResponse> Get(std::string url, int timeoutMs = 100'000);
-  static Task<HttpResponse> Post(std::string url, std::string jsonBody, Headers headers = {},
-                                 int timeoutMs = 100'000);
+  static Task<HttpResponse> Post(std::string url, std::string jsonBody, Headers headers = {}, int timeoutMs = 100'000);
 
   // Requests begun and not yet answered (any thread).
   static int InFlight();

@@ -17,7 +17,8 @@ bool HasExternalInterface() {
   if (getifaddrs(&list) != 0) return false;
   bool found = false;
   for (ifaddrs* it = list; it && !found; it = it->ifa_next)
-    found = it->ifa_addr && (it->ifa_flags & IFF_UP) && (it->ifa_flags & IFF_RUNNING) && !(it->ifa_flags & IFF_LOOPBACK);
+    found =
+        it->ifa_addr && (it->ifa_flags & IFF_UP) && (it->ifa_flags & IFF_RUNNING) && !(it->ifa_flags & IFF_LOOPBACK);
   freeifaddrs(list);
   return found;
 }

@@ -83,7 +83,8 @@ bool BlendFill(SDL_Surface* surface, const DrawRectF& target, bool clipped, cons
   const uint32_t r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
   const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
   for (int y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = x0; x < x1; ++x) {
       const uint32_t p = row[x];
       const uint32_t pa = alpha ? keep[p >> 24] + a : 0;
@@ -123,10 +124,8 @@ void DrawList::Play(SDL_Renderer* renderer, SDL_Surface* surface) const {
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
         const SDL_Rect src{c.source.x, c.source.y, c.source.w, c.source.h};
         const SDL_FRect dst{c.target.x, c.target.y, c.target.w, c.target.h};
-        if (c.flip == SDL_FLIP_NONE)
-          SDL_RenderCopyF(renderer, c.texture, &src, &dst);
-        else
-          SDL_RenderCopyExF(renderer, c.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+        if (c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, c.texture, &src, &dst);
+        else SDL_RenderCopyExF(renderer, c.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
         break;
       }
       case DrawCommand::Kind::Geometry:

@@ -38,14 +38,14 @@ struct DrawVertex {
 struct DrawCommand {
   enum class Kind : uint8_t { Clear, Fill, Copy, Geometry };
   Kind kind = Kind::Clear;
-  bool blend = true;       // false: the source replaces what is below (it is opaque)
+  bool blend = true;  // false: the source replaces what is below (it is opaque)
   bool clipped = false;
-  uint8_t flip = 0;        // SDL_RendererFlip of a copy
-  DrawRgba color;          // fill colour, or the tint of a copy
+  uint8_t flip = 0;  // SDL_RendererFlip of a copy
+  DrawRgba color;    // fill colour, or the tint of a copy
   DrawRect clip;
   SDL_Texture* texture = nullptr;
-  DrawRect source;         // texture pixels of a copy
-  DrawRectF target;        // target pixels of a fill or copy
+  DrawRect source;   // texture pixels of a copy
+  DrawRectF target;  // target pixels of a fill or copy
   uint32_t firstVertex = 0, vertexCount = 0;
   bool operator==(const DrawCommand&) const = default;
 };

@@ -122,7 +122,9 @@ void AddRadialFill(std::vector<MeshVertex>& out, const Rect& rect, const ImageSh
     }
     case Image::FillMethod::Radial180: {
       // Origins: bottom, left, top, right edge centres; the fan spans the inner half.
-      const Vector2 edge[4] = {{rect.center().x, rect.y}, {rect.x, rect.center().y}, {rect.center().x, rect.yMax()},
+      const Vector2 edge[4] = {{rect.center().x, rect.y},
+                               {rect.x, rect.center().y},
+                               {rect.center().x, rect.yMax()},
                                {rect.xMax(), rect.center().y}};
       const float half[4] = {0, -kPi / 2, kPi, kPi / 2};
       c = edge[o];
@@ -160,14 +162,11 @@ std::vector<MeshVertex> BuildImageMesh(const Rect& rect, const ImageShape& shape
       if (shape.fillAmount <= 0) return out;
       if (shape.fillMethod == Image::FillMethod::Horizontal || shape.fillMethod == Image::FillMethod::Vertical)
         AddLinearFill(out, r, shape);
-      else if (shape.fillAmount >= 1)
-        AddQuad(out, r, {0, 0, 1, 1});
-      else
-        AddRadialFill(out, r, shape);
+      else if (shape.fillAmount >= 1) AddQuad(out, r, {0, 0, 1, 1});
+      else AddRadialFill(out, r, shape);
       return out;
     }
-    default:
-      break;
+    default: break;
   }
   AddQuad(out, shape.preserveAspect && shape.type == Image::Type::Simple ? KeepAspect(rect, shape.spriteSize) : rect,
           {0, 0, 1, 1});

@@ -24,7 +24,7 @@ struct ImageShape {
   bool fillClockwise = true;
   bool fillCenter = true;
   bool preserveAspect = false;
-  Vector2 spriteSize{0, 0};       // pixels; 0: no sprite
+  Vector2 spriteSize{0, 0};        // pixels; 0: no sprite
   float border[4] = {0, 0, 0, 0};  // left, bottom, right, top, in pixels
 };
 

@@ -66,8 +66,7 @@ bool OverlayLayer::HandlePointer(const PointerInput& e) {
       return true;
     }
     case PointerInput::Kind::Move:
-    case PointerInput::Kind::Scroll:
-      return presses_.count(e.pointerId) > 0 || modalShown();
+    case PointerInput::Kind::Scroll: return presses_.count(e.pointerId) > 0 || modalShown();
   }
   return false;
 }

@@ -49,7 +49,7 @@ class OverlayLayer {
   // A pointer event from the window; true when an overlay took it (the game never sees it).
   // A release goes where its press went; the game keeps releases of its own presses.
   bool HandlePointer(const PointerInput& event);
-  void Step(double unscaledDeltaTime);  // steps the overlays and drops closed ones
+  void Step(double unscaledDeltaTime);       // steps the overlays and drops closed ones
   void Draw(OverlayPainter& painter) const;  // bottom to top
 
  private:

@@ -88,8 +88,10 @@ void Painter::CopyQuad(SDL_Texture* texture, const PaintVertex* v, DrawRgba tint
   int flip = SDL_FLIP_NONE;
   if ((c.position.x - a.position.x) * (c.uv.x - a.uv.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
   if ((c.position.y - a.position.y) * (c.uv.y - a.uv.y) < 0) flip |= SDL_FLIP_VERTICAL;
-  const float u0 = std::min(a.uv.x, c.uv.x) * static_cast<float>(w), u1 = std::max(a.uv.x, c.uv.x) * static_cast<float>(w);
-  const float v0 = std::min(a.uv.y, c.uv.y) * static_cast<float>(h), v1 = std::max(a.uv.y, c.uv.y) * static_cast<float>(h);
+  const float u0 = std::min(a.uv.x, c.uv.x) * static_cast<float>(w),
+              u1 = std::max(a.uv.x, c.uv.x) * static_cast<float>(w);
+  const float v0 = std::min(a.uv.y, c.uv.y) * static_cast<float>(h),
+              v1 = std::max(a.uv.y, c.uv.y) * static_cast<float>(h);
   const DrawRect src{Round(u0), Round(v0), std::max(1, Round(u1 - u0)), std::max(1, Round(v1 - v0))};
   Copy(texture, src, dst, tint, blend, flip);
 }

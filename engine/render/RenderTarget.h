@@ -17,7 +17,7 @@ class RenderTarget {
   virtual SDL_Renderer* renderer() const = 0;
   // The pixels the software renderer draws on; null for an accelerated renderer.
   virtual SDL_Surface* surface() const { return nullptr; }
-  int width() const { return width_; }    // logical pixels
+  int width() const { return width_; }  // logical pixels
   int height() const { return height_; }
   // Shows the drawn frame (a window); nothing offscreen.
   virtual void Present() {}

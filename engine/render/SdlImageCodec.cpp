@@ -121,8 +121,8 @@ std::optional<DecodedImage> DecodePngWithSdl(const std::filesystem::path& file) 
   image.pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rgba->w], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
+    std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rgba->w],
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return image;

@@ -52,7 +52,8 @@ void ShapePainter::Label(const std::string& text, const Rect& box, Color color) 
   size = std::min(size, box.width * 0.92f / (chars * 0.56f));  // about the width of the glyphs
   if (size < 9.0f * scale_) return;
   const float bandWidth = std::min(box.width, chars * size * 0.58f + size);
-  const Rect band{box.x + (box.width - bandWidth) * 0.5f, box.y + box.height * 0.7f - size * 0.7f, bandWidth, size * 1.4f};
+  const Rect band{box.x + (box.width - bandWidth) * 0.5f, box.y + box.height * 0.7f - size * 0.7f, bandWidth,
+                  size * 1.4f};
   painter_.FillRoundedRect(band, size * 0.7f, Color{0, 0, 0, 0.45f * color.a});
   text_.Label(text, band, size, Color{1, 1, 1, color.a}, TextPainter::Align::Centre);
 }
@@ -60,9 +61,9 @@ void ShapePainter::Label(const std::string& text, const Rect& box, Color color) 
 std::string ShapePainter::LabelOf(const Sprite& sprite) {
   if (sprite.label) return *sprite.label;
   std::string name = sprite.name();
-  if (auto cut = name.find_last_of('_'); cut != std::string::npos && cut + 1 < name.size() &&
-                                         std::all_of(name.begin() + static_cast<long>(cut) + 1, name.end(),
-                                                     [](char c) { return c >= '0' && c <= '9'; }))
+  if (auto cut = name.find_last_of('_');
+      cut != std::string::npos && cut + 1 < name.size() &&
+      std::all_of(name.begin() + static_cast<long>(cut) + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
     name.erase(cut);
   std::replace(name.begin(), name.end(), '-', ' ');
   return name;

@@ -68,7 +68,8 @@ std::vector<SilhouettePart> BunBase() {
 
 std::vector<SilhouettePart> Cup() {
   return {{{{0.08f, 0.12f}, {0.92f, 0.12f}, {0.78f, 0.98f}, {0.22f, 0.98f}}, {0.5f, 0.5f}, 0},
-          Rect(0.02f, 0.04f, 0.98f, 0.17f, -0.2f), Rect(0.16f, 0.45f, 0.84f, 0.6f, 0.4f)};
+          Rect(0.02f, 0.04f, 0.98f, 0.17f, -0.2f),
+          Rect(0.16f, 0.45f, 0.84f, 0.6f, 0.4f)};
 }
 
 std::vector<SilhouettePart> Plate() {
@@ -76,17 +77,25 @@ std::vector<SilhouettePart> Plate() {
 }
 
 std::vector<SilhouettePart> Bottle() {
-  return {{{{0.2f, 0.98f}, {0.8f, 0.98f}, {0.8f, 0.46f}, {0.62f, 0.3f}, {0.62f, 0.1f}, {0.38f, 0.1f}, {0.38f, 0.3f},
+  return {{{{0.2f, 0.98f},
+            {0.8f, 0.98f},
+            {0.8f, 0.46f},
+            {0.62f, 0.3f},
+            {0.62f, 0.1f},
+            {0.38f, 0.1f},
+            {0.38f, 0.3f},
             {0.2f, 0.46f}},
            {0.5f, 0.6f},
            0},
-          Rect(0.35f, 0.02f, 0.65f, 0.12f, -0.35f), Rect(0.2f, 0.56f, 0.8f, 0.8f, 0.55f)};
+          Rect(0.35f, 0.02f, 0.65f, 0.12f, -0.35f),
+          Rect(0.2f, 0.56f, 0.8f, 0.8f, 0.55f)};
 }
 
 std::vector<SilhouettePart> Bag() {
   std::vector<SilhouettePart> parts{
       {{{0.1f, 0.12f}, {0.9f, 0.12f}, {0.95f, 0.55f}, {0.9f, 0.98f}, {0.1f, 0.98f}, {0.05f, 0.55f}}, {0.5f, 0.55f}, 0},
-      Rect(0.08f, 0.05f, 0.92f, 0.15f, -0.2f), Ellipse({0.5f, 0.56f}, 0.26f, 0.2f, 0.5f)};
+      Rect(0.08f, 0.05f, 0.92f, 0.15f, -0.2f),
+      Ellipse({0.5f, 0.56f}, 0.26f, 0.2f, 0.5f)};
   for (int i = 0; i < 7; ++i) {  // the crimped seal's teeth
     const float x0 = 0.08f + 0.12f * static_cast<float>(i), x1 = x0 + 0.12f;
     parts.push_back({{{x0, 0.06f}, {(x0 + x1) * 0.5f, 0.0f}, {x1, 0.06f}}, {(x0 + x1) * 0.5f, 0.04f}, -0.2f});
@@ -121,10 +130,9 @@ std::vector<SilhouettePart> Disc() { return {Ellipse({0.5f, 0.5f}, 0.5f, 0.5f)};
 
 const std::vector<SilhouettePart>& SilhouetteOf(std::string_view kind) {
   static const std::map<std::string, std::vector<SilhouettePart>, std::less<>> kinds{
-      {"disc", Disc()},         {"mold", Mold()},     {"jelly", Jelly()},   {"bun", Bun()},
-      {"bun-base", BunBase()},  {"cup", Cup()},       {"plate", Plate()},   {"bottle", Bottle()},
-      {"bag", Bag()},           {"shelf", Shelf()},   {"machine", Machine()}, {"room", Room()},
-      {"furniture", Furniture()}};
+      {"disc", Disc()},       {"mold", Mold()},   {"jelly", Jelly()},        {"bun", Bun()}, {"bun-base", BunBase()},
+      {"cup", Cup()},         {"plate", Plate()}, {"bottle", Bottle()},      {"bag", Bag()}, {"shelf", Shelf()},
+      {"machine", Machine()}, {"room", Room()},   {"furniture", Furniture()}};
   static const std::vector<SilhouettePart> none;
   auto it = kinds.find(kind);
   return it == kinds.end() ? none : it->second;

@@ -54,10 +54,8 @@ void TestAdOverlay::Draw(OverlayPainter& p) const {
   p.Label(ad_.adUnitId, Row(H() * 0.49f, 70.0f), 40.0f, kDim);
   const int left = secondsLeft();
   std::string status;
-  if (ad_.format == sdk::AdFormat::Rewarded)
-    status = left > 0 ? fmt::format("Reward in {}", left) : "Reward earned";
-  else if (left > 0)
-    status = fmt::format("Close in {}", left);
+  if (ad_.format == sdk::AdFormat::Rewarded) status = left > 0 ? fmt::format("Reward in {}", left) : "Reward earned";
+  else if (left > 0) status = fmt::format("Close in {}", left);
   if (!status.empty()) p.Label(status, Row(H() * 0.40f, 90.0f), 56.0f, kText);
   if (!closeOffered()) return;
   const Rect button = CloseButtonRect();

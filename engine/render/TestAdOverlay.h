@@ -24,7 +24,7 @@ class TestAdOverlay : public Overlay {
   void OnClick(Vector2 releasePoint, Vector2 pressPoint) override;
 
   bool closeOffered() const;
-  int secondsLeft() const;  // whole seconds of the countdown, rounded up
+  int secondsLeft() const;          // whole seconds of the countdown, rounded up
   std::string FormatTitle() const;  // "Interstitial", "Rewarded video", "App open"
 
   // Layout on the logical screen (Screen's size).

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr float kBannerHeight = 168.0f;  // 50 dp at the logical screen's density
+constexpr float kBannerHeight = 168.0f;                     // 50 dp at the logical screen's density
 constexpr float kMRecWidth = 788.0f, kMRecHeight = 656.0f;  // 300 × 250 dp
 
 void Replace(std::shared_ptr<AdBoxOverlay>& slot, std::shared_ptr<AdBoxOverlay> box) {
@@ -25,7 +25,8 @@ double TestAdPresenter::CountdownSeconds(const sdk::FullScreenPresentation& ad) 
 
 Rect TestAdPresenter::ViewRect(sdk::AdFormat format) {
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  if (format == sdk::AdFormat::MRec) return {(w - kMRecWidth) * 0.5f, (h - kMRecHeight) * 0.5f, kMRecWidth, kMRecHeight};
+  if (format == sdk::AdFormat::MRec)
+    return {(w - kMRecWidth) * 0.5f, (h - kMRecHeight) * 0.5f, kMRecWidth, kMRecHeight};
   return {0.0f, 0.0f, w, kBannerHeight};
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 struct Line {
   std::vector<PlacedRun> runs;
-  float width = 0;      // up to the end of the last word, trailing spaces left out
-  float cursor = 0;     // where the next token starts
+  float width = 0;   // up to the end of the last word, trailing spaces left out
+  float cursor = 0;  // where the next token starts
   float maxSize = 0;
   float maxHeight = 0;
 };

@@ -25,7 +25,7 @@ struct PlacedRun {
 };
 
 struct TextLayoutOptions {
-  float width = 0;   // the rectangle
+  float width = 0;  // the rectangle
   float height = 0;
   Text::Alignment alignment = Text::Alignment::TopLeft;
   bool wrap = true;

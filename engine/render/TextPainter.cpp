@@ -60,11 +60,12 @@ void TextPainter::Draw(const Text& text, const Rect& targetRect, float scale, fl
 void TextPainter::DrawLayout(const Text& text, const Rect& targetRect, float scale, float alpha, Color tintOverride,
                              bool overrideColour, float dx, float dy) {
   const TextMeasure measure = MeasureWith(fonts_, scale);
-  TextLayoutOptions options{targetRect.width / scale, targetRect.height / scale, text.alignment(),
-                            text.wordWrapping(), text.lineSpacing()};
-  const int outline = overrideColour || text.outlineWidth() <= 0
-                          ? 0
-                          : std::max(1, static_cast<int>(std::lround(text.outlineWidth() * text.fontSize() * scale * 0.3f)));
+  TextLayoutOptions options{targetRect.width / scale, targetRect.height / scale, text.alignment(), text.wordWrapping(),
+                            text.lineSpacing()};
+  const int outline =
+      overrideColour || text.outlineWidth() <= 0
+          ? 0
+          : std::max(1, static_cast<int>(std::lround(text.outlineWidth() * text.fontSize() * scale * 0.3f)));
   for (const PlacedRun& p : LayoutText(text.runs(), options, measure)) {
     float x = targetRect.x + p.box.x * scale + dx, y = targetRect.y + p.box.y * scale + dy;
     Color c = overrideColour ? tintOverride : p.run.color;
@@ -92,12 +93,14 @@ void TextPainter::DrawGlyphs(const std::string& text, float x, float y, int pixe
   if (!font) return;
   // Glyphs are rendered in their colour, so that drawing them blends without tinting.
   const SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
-  std::string key = fmt::format("text|{}|{}|{}|{:02x}{:02x}{:02x}|{}", pixelSize, bold, outline, ink.r, ink.g, ink.b, text);
+  std::string key =
+      fmt::format("text|{}|{}|{}|{:02x}{:02x}{:02x}|{}", pixelSize, bold, outline, ink.r, ink.g, ink.b, text);
   SDL_Texture* t = textures_.GetNamed(key, [&] { return TTF_RenderUTF8_Blended(font, text.c_str(), ink); });
   if (!t) return;
   int w = 0, h = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-  painter_.Blit(t, {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)}, Color{1, 1, 1, color.a});
+  painter_.Blit(t, {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)},
+                Color{1, 1, 1, color.a});
 }
 
 void TextPainter::Label(const std::string& text, const Rect& targetRect, float pixelSize, Color color, Align align) {
@@ -106,9 +109,10 @@ void TextPainter::Label(const std::string& text, const Rect& targetRect, float p
   int w = 0, h = 0;
   TTF_SizeUTF8(font, text.c_str(), &w, &h);
   painter_.PushClip(targetRect);
-  const float x = align == Align::Left ? targetRect.x : targetRect.x + (targetRect.width - static_cast<float>(w)) * 0.5f;
-  DrawGlyphs(text, x,
-             targetRect.y + (targetRect.height - static_cast<float>(h)) * 0.5f, PixelSize(pixelSize, 1.0f), false, color, 0);
+  const float x =
+      align == Align::Left ? targetRect.x : targetRect.x + (targetRect.width - static_cast<float>(w)) * 0.5f;
+  DrawGlyphs(text, x, targetRect.y + (targetRect.height - static_cast<float>(h)) * 0.5f, PixelSize(pixelSize, 1.0f),
+             false, color, 0);
   painter_.PopClip();
 }
 

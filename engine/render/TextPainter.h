@@ -34,8 +34,7 @@ class TextPainter {
  private:
   void DrawLayout(const Text& text, const Rect& targetRect, float scale, float alpha, Color tintOverride,
                   bool overrideColour, float dx, float dy);
-  void DrawGlyphs(const std::string& text, float x, float y, int pixelSize, bool bold, Color color,
-                  int outline);
+  void DrawGlyphs(const std::string& text, float x, float y, int pixelSize, bool bold, Color color, int outline);
 
   Painter& painter_;
   TextureCache& textures_;

@@ -19,7 +19,8 @@ std::vector<uint32_t> Argb(const std::vector<Color32>& rgba, bool& opaque) {
   for (std::size_t i = 0; i < rgba.size(); ++i) {
     const Color32 c = rgba[i];
     minAlpha = std::min(minAlpha, c.a);
-    out[i] = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+    out[i] =
+        static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
   }
   opaque = minAlpha == 255;
   return out;
@@ -46,10 +47,8 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
   bool opaque = false;
   const std::vector<uint32_t> rows = Argb(texture->TopDownPixels(), opaque);
   SDL_UpdateTexture(e.texture, nullptr, rows.data(), texture->width() * 4);
-  if (opaque)
-    opaque_.insert(e.texture);
-  else
-    opaque_.erase(e.texture);
+  if (opaque) opaque_.insert(e.texture);
+  else opaque_.erase(e.texture);
   e.version = texture->version();
   ++changes_;
   return e.texture;

@@ -270,11 +270,10 @@ void UiRenderer::DrawPlaceholder(const Image& image, const std::vector<PaintVert
   if (image.type() == Image::Type::Filled || !AxisAligned(*image.rectTransform()))
     painter_.Triangles(mesh, nullptr, color);
   else if (sprite.shape.empty() || !shapes.Draw(sprite.shape, box, color))
-    DrawBox(box, color, sprite.shape == "pill" ? BoxStyle{0.5f, 1e9f, false} : BoxStyle{0.2f, kMaxCornerRadius * scaleY_, true});
-  if (!sprite.shape.empty())
-    shapes.Label(ShapePainter::LabelOf(sprite), box, color);
-  else if (placeholderNames_)
-    DrawPlaceholderName(sprite.name(), box, color);
+    DrawBox(box, color,
+            sprite.shape == "pill" ? BoxStyle{0.5f, 1e9f, false} : BoxStyle{0.2f, kMaxCornerRadius * scaleY_, true});
+  if (!sprite.shape.empty()) shapes.Label(ShapePainter::LabelOf(sprite), box, color);
+  else if (placeholderNames_) DrawPlaceholderName(sprite.name(), box, color);
 }
 
 void UiRenderer::DrawBox(const Rect& box, Color color, BoxStyle style) {

@@ -33,42 +33,29 @@ Vector2 WindowEvents::Point(int x, int y) const {
 
 void WindowEvents::Handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:
-      quitRequested_ = true;
-      break;
-    case SDL_WINDOWEVENT:
-      OnWindow(e);
-      break;
+    case SDL_QUIT: quitRequested_ = true; break;
+    case SDL_WINDOWEVENT: OnWindow(e); break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT) OnPointer(PointerInput::Kind::Down, Point(e.button.x, e.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) OnPointer(PointerInput::Kind::Up, Point(e.button.x, e.button.y));
       break;
-    case SDL_MOUSEMOTION:
-      OnPointer(PointerInput::Kind::Move, Point(e.motion.x, e.motion.y));
-      break;
-    case SDL_MOUSEWHEEL:
-      OnScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
-      break;
+    case SDL_MOUSEMOTION: OnPointer(PointerInput::Kind::Move, Point(e.motion.x, e.motion.y)); break;
+    case SDL_MOUSEWHEEL: OnScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
     case SDL_TEXTINPUT:
       if (!OverlayLayer::Current().modalShown())
         if (InputField* field = FocusedInputField()) field->TypeText(e.text.text);
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      OnKey(e, e.type == SDL_KEYDOWN);
-      break;
-    default:
-      break;
+    case SDL_KEYUP: OnKey(e, e.type == SDL_KEYDOWN); break;
+    default: break;
   }
 }
 
 void WindowEvents::OnWindow(const SDL_Event& e) {
   switch (e.window.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-      quitRequested_ = true;
-      break;
+    case SDL_WINDOWEVENT_CLOSE: quitRequested_ = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       if (!minimized_) runtime_.SetFocus(false);
       break;
@@ -76,19 +63,14 @@ void WindowEvents::OnWindow(const SDL_Event& e) {
       if (!minimized_) runtime_.SetFocus(true);  // a restore gains focus after resuming
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-      Minimize();
-      break;
+    case SDL_WINDOWEVENT_HIDDEN: Minimize(); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      Restore();
-      break;
+    case SDL_WINDOWEVENT_MAXIMIZED: Restore(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       windowSize_ = {static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)};
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

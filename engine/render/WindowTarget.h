@@ -30,8 +30,7 @@ class WindowTarget : public RenderTarget {
   Vector2 ToScreenPoint(float windowX, float windowY) const;
 
  private:
-  WindowTarget(int width, int height, int logicalWidth, int logicalHeight, SDL_Window* window,
-               SDL_Renderer* renderer);
+  WindowTarget(int width, int height, int logicalWidth, int logicalHeight, SDL_Window* window, SDL_Renderer* renderer);
   int logicalWidth_, logicalHeight_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;

@@ -75,18 +75,22 @@ void AdMediation::LoadView(AdFormat format, const std::string& adUnitId) {
   bool fill = initialized_ && (s.fills.empty() ? s.defaultFill : s.fills.front());
   if (initialized_ && !s.fills.empty()) s.fills.pop_front();
   uint64_t generation = ++view->generation;
-  PostCallback(kSdk, [this, format, adUnitId, fill, generation] {
-    View* v = Find(format, adUnitId);
-    if (!v || v->generation != generation) return;  // destroyed or reloaded meanwhile
-    v->loaded = fill;
-    v->paid = false;
-    if (!fill) {
-      ViewEvents(format).onLoadFailed.Invoke(adUnitId, AdError{204, initialized_ ? "No fill" : "SDK not initialized"});
-      return;
-    }
-    ViewEvents(format).onLoaded.Invoke(adUnitId, ViewInfo(format, adUnitId));
-    PayIfVisible(format, adUnitId);
-  }, s.loadDelaySeconds);
+  PostCallback(
+      kSdk,
+      [this, format, adUnitId, fill, generation] {
+        View* v = Find(format, adUnitId);
+        if (!v || v->generation != generation) return;  // destroyed or reloaded meanwhile
+        v->loaded = fill;
+        v->paid = false;
+        if (!fill) {
+          ViewEvents(format).onLoadFailed.Invoke(adUnitId,
+                                                 AdError{204, initialized_ ? "No fill" : "SDK not initialized"});
+          return;
+        }
+        ViewEvents(format).onLoaded.Invoke(adUnitId, ViewInfo(format, adUnitId));
+        PayIfVisible(format, adUnitId);
+      },
+      s.loadDelaySeconds);
 }
 
 void AdMediation::PayIfVisible(AdFormat format, const std::string& adUnitId) {

@@ -29,7 +29,8 @@ class AdMediation {
   // loaded view pays its revenue when it becomes visible.
   void CreateView(AdFormat format, const std::string& adUnitId, AdViewPosition position);
   void SetViewBackgroundColor(AdFormat format, const std::string& adUnitId, Color color);
-  void SetViewLocalExtraParameter(AdFormat format, const std::string& adUnitId, const std::string& key, nlohmann::json value);
+  void SetViewLocalExtraParameter(AdFormat format, const std::string& adUnitId, const std::string& key,
+                                  nlohmann::json value);
   void LoadView(AdFormat format, const std::string& adUnitId);
   void ShowView(AdFormat format, const std::string& adUnitId);
   void HideView(AdFormat format, const std::string& adUnitId);

@@ -33,7 +33,8 @@ void AdPresenter::Install(std::shared_ptr<AdPresenter> presenter) { RunLocal<Slo
 
 void HeadlessAdPresenter::PresentFullScreen(const FullScreenPresentation& ad, std::function<void(bool)> closed) {
   bool watched = ad.scriptedWatchToEnd;
-  PostCallback("presenter", [closed = std::move(closed), watched] { closed(watched); }, ad.scriptedCloseAfterSeconds);
+  PostCallback(
+      "presenter", [closed = std::move(closed), watched] { closed(watched); }, ad.scriptedCloseAfterSeconds);
 }
 
 }  // namespace engine::sdk

@@ -16,8 +16,8 @@ struct FullScreenPresentation {
   AdFormat format = AdFormat::Interstitial;
   std::string adUnitId;
   std::string placement;
-  double countdownSeconds = 5.0;        // until the close button counts as "watched to the end"
-  bool scriptedWatchToEnd = true;       // the headless answer
+  double countdownSeconds = 5.0;   // until the close button counts as "watched to the end"
+  bool scriptedWatchToEnd = true;  // the headless answer
   double scriptedCloseAfterSeconds = 0.5;
 };
 
@@ -29,7 +29,7 @@ class AdPresenter {
   // A banner or medium rectangle strip became visible or hidden.
   virtual void SetViewVisible(AdFormat, const std::string& /*adUnitId*/, bool /*visible*/) {}
 
-  static AdPresenter& Current();  // the installed presenter, else the headless one
+  static AdPresenter& Current();                                // the installed presenter, else the headless one
   static void Install(std::shared_ptr<AdPresenter> presenter);  // nullptr: headless again
 };
 

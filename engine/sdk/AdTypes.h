@@ -31,13 +31,13 @@ struct AdReward {
 
 // What a format does in this run; tests change it before the calls it should govern.
 struct AdScript {
-  std::deque<bool> fills;      // outcomes of the next loads (true: filled); then defaultFill
+  std::deque<bool> fills;  // outcomes of the next loads (true: filled); then defaultFill
   bool defaultFill = true;
   double loadDelaySeconds = 0.0;
-  bool displayFails = false;   // the next shows fail to display
-  bool clicked = false;        // the viewer clicks each shown ad
-  bool rewardEarned = true;    // headless viewer watches rewarded ads to the end
-  double revenue = 0.01;       // per impression; negative: no revenue is reported as known
+  bool displayFails = false;  // the next shows fail to display
+  bool clicked = false;       // the viewer clicks each shown ad
+  bool rewardEarned = true;   // headless viewer watches rewarded ads to the end
+  double revenue = 0.01;      // per impression; negative: no revenue is reported as known
   double closeAfterSeconds = 0.5;
   std::string networkName = "Local Test Network";
 };

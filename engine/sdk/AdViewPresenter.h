@@ -31,9 +31,9 @@ class AdViewPresenter {
   virtual void Show(const AdViewPresentation& view) = 0;  // a shown id is replaced
   virtual void Hide(uint64_t id) = 0;                     // unknown ids are ignored
 
-  static AdViewPresenter& Current();  // the installed presenter, else the headless one
+  static AdViewPresenter& Current();                                // the installed presenter, else the headless one
   static void Install(std::shared_ptr<AdViewPresenter> presenter);  // nullptr: headless again
-  static uint64_t NextId();  // a fresh view id of this run
+  static uint64_t NextId();                                         // a fresh view id of this run
 };
 
 class HeadlessAdViewPresenter final : public AdViewPresenter {

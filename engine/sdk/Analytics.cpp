@@ -56,7 +56,8 @@ Task<DependencyStatus> Analytics::CheckAndFixDependenciesAsync() {
   CallLog::Record(kSdk, "CheckAndFixDependenciesAsync");
   TaskSource<DependencyStatus> source;
   DependencyStatus status = script.status;
-  PostCallback(kSdk, [source, status]() mutable { source.SetResult(status); }, script.delaySeconds);
+  PostCallback(
+      kSdk, [source, status]() mutable { source.SetResult(status); }, script.delaySeconds);
   return source.task();
 }
 
@@ -67,7 +68,10 @@ void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
 void Analytics::LogEvent(const std::string& name, std::vector<Parameter> parameters) {
   nlohmann::ordered_json params = ParametersJson(parameters);
   CallLog::Record(kSdk, "LogEvent", {{"name", name}, {"parameters", params}});
-  AppendLine({{"timeMs", std::chrono::duration_cast<std::chrono::milliseconds>(Clock::UtcNow().time_since_epoch()).count()}, {"event", name}, {"parameters", params}});
+  AppendLine(
+      {{"timeMs", std::chrono::duration_cast<std::chrono::milliseconds>(Clock::UtcNow().time_since_epoch()).count()},
+       {"event", name},
+       {"parameters", params}});
 }
 
 void Analytics::SetUserId(const std::string& id) { CallLog::Record(kSdk, "SetUserId", {{"id", id}}); }

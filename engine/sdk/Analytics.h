@@ -15,8 +15,14 @@ namespace engine::sdk {
 
 // The platform's numbering: 0 available, 1-7 kinds of unavailability.
 enum class DependencyStatus {
-  Available = 0, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
-  UnavailablePermission, UnavailableUpdateRequired, UnavailableUpdating, UnavailableOther,
+  Available = 0,
+  UnavailableDisabled,
+  UnavailableInvalid,
+  UnavailableMissing,
+  UnavailablePermission,
+  UnavailableUpdateRequired,
+  UnavailableUpdating,
+  UnavailableOther,
 };
 
 struct Parameter {
@@ -42,7 +48,7 @@ class Analytics {
   // Push messaging: a token arrives once the handlers subscribe; messages as scripted.
   Event<std::string> onTokenReceived;
   Event<PushMessage> onMessageReceived;
-  void SubscribeMessaging();  // the game has added its handlers
+  void SubscribeMessaging();                 // the game has added its handlers
   void DeliverMessage(PushMessage message);  // tests: a message arrives (posted)
 
   struct Script {

@@ -22,7 +22,8 @@ void Attribution::SetIsDebug(bool debug) { CallLog::Record(kSdk, "SetIsDebug", {
 
 void Attribution::InitSDK(const std::string& devKey, const std::string& appId, ConversionReceiver* receiver) {
   // The key itself stays out of the record: only whether one was given.
-  CallLog::Record(kSdk, "InitSDK", {{"hasDevKey", !devKey.empty()}, {"appId", appId}, {"receiver", receiver != nullptr}});
+  CallLog::Record(kSdk, "InitSDK",
+                  {{"hasDevKey", !devKey.empty()}, {"appId", appId}, {"receiver", receiver != nullptr}});
   receiver_ = receiver;
 }
 
@@ -47,11 +48,12 @@ void Attribution::SendEvent(const std::string& name, const TextValues& values) {
 void Attribution::SetCustomerUserId(const std::string& id) { CallLog::Record(kSdk, "SetCustomerUserId", {{"id", id}}); }
 
 void Attribution::LogAdRevenue(const AdRevenueData& r, const TextValues& additional) {
-  CallLog::Record(kSdk, "LogAdRevenue", {{"monetizationNetwork", r.monetizationNetwork},
-                                         {"mediationNetwork", static_cast<int>(r.mediationNetwork)},
-                                         {"currency", r.currencyIso4217Code},
-                                         {"revenue", r.eventRevenue},
-                                         {"additional", ValuesJson(additional)}});
+  CallLog::Record(kSdk, "LogAdRevenue",
+                  {{"monetizationNetwork", r.monetizationNetwork},
+                   {"mediationNetwork", static_cast<int>(r.mediationNetwork)},
+                   {"currency", r.currencyIso4217Code},
+                   {"revenue", r.eventRevenue},
+                   {"additional", ValuesJson(additional)}});
 }
 
 }  // namespace engine::sdk

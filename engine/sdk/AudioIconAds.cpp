@@ -33,14 +33,17 @@ void AudioIconAds::Initialize(const std::string& appKey) {
   // The key stays out of the record: only whether one was given.
   CallLog::Record(kSdk, "Initialize", {{"hasAppKey", !appKey.empty()}});
   bool fails = script.initFails || appKey.empty();
-  PostCallback(kSdk, [this, fails] {
-    if (fails) {
-      onInitializationFailed.Invoke("Initialization failed: invalid app key or no network");
-      return;
-    }
-    initialized_ = true;
-    onInitializationFinished.Invoke();
-  }, script.initDelaySeconds);
+  PostCallback(
+      kSdk,
+      [this, fails] {
+        if (fails) {
+          onInitializationFailed.Invoke("Initialization failed: invalid app key or no network");
+          return;
+        }
+        initialized_ = true;
+        onInitializationFinished.Invoke();
+      },
+      script.initDelaySeconds);
 }
 
 IconAdPlacement* AudioIconAds::CreateIconPlacement(const std::string& placementId) {
@@ -99,18 +102,20 @@ void IconAdPlacement::LinkToRect(const RectTransform& rect, const Canvas* canvas
   float side = sizing == IconSizing::Flexible ? std::min(area.width, area.height) : 100.0f;
   Vector2 c = area.center();
   screenRect_ = {c.x - side * 0.5f, c.y - side * 0.5f, side, side};
-  CallLog::Record(kSdk, "LinkToRect", {{"placementId", id_},
-                                       {"rect", {screenRect_.x, screenRect_.y, screenRect_.width, screenRect_.height}},
-                                       {"flexible", sizing == IconSizing::Flexible}});
+  CallLog::Record(kSdk, "LinkToRect",
+                  {{"placementId", id_},
+                   {"rect", {screenRect_.x, screenRect_.y, screenRect_.width, screenRect_.height}},
+                   {"flexible", sizing == IconSizing::Flexible}});
 }
 
 void IconAdPlacement::LinkToAnchor(const IconAnchor& anchor) {
   screenRect_ = anchor.ScreenRect();
-  CallLog::Record(kSdk, "LinkToAnchor", {{"placementId", id_},
-                                         {"position", EnumToName(anchor.position())},
-                                         {"xOffset", anchor.xOffset()},
-                                         {"yOffset", anchor.yOffset()},
-                                         {"size", anchor.size()}});
+  CallLog::Record(kSdk, "LinkToAnchor",
+                  {{"placementId", id_},
+                   {"position", EnumToName(anchor.position())},
+                   {"xOffset", anchor.xOffset()},
+                   {"yOffset", anchor.yOffset()},
+                   {"size", anchor.size()}});
 }
 
 void IconAdPlacement::Show() {

@@ -15,7 +15,8 @@ BannerView::BannerView(std::string adUnitId, AdSize size, Rect screenRect)
     : adUnitId_(std::move(adUnitId)), size_(size), screenRect_(screenRect), viewId_(AdViewPresenter::NextId()) {}
 
 std::shared_ptr<BannerView> BannerView::Create(const std::string& adUnitId, AdSize size, AdPosition position) {
-  CallLog::Record(kSdk, "CreateBannerView", {{"adUnitId", adUnitId}, {"size", SizeJson(size)}, {"position", AdPositionName(position)}});
+  CallLog::Record(kSdk, "CreateBannerView",
+                  {{"adUnitId", adUnitId}, {"size", SizeJson(size)}, {"position", AdPositionName(position)}});
   return std::shared_ptr<BannerView>(new BannerView(adUnitId, size, PlaceOnScreen(size, position)));
 }
 
@@ -37,11 +38,14 @@ void BannerView::LoadAd(const AdRequest& request) {
   bool collapsible = request.Extra("collapsible").has_value();
   uint64_t generation = ++generation_;
   std::weak_ptr<BannerView> weak = weak_from_this();
-  PostCallback(kSdk, [weak, load, collapsible, generation] {
-    std::shared_ptr<BannerView> self = weak.lock();
-    if (!self || self->destroyed_ || self->generation_ != generation) return;  // gone or reloaded
-    self->Answer(load, collapsible);
-  }, load.delaySeconds);
+  PostCallback(
+      kSdk,
+      [weak, load, collapsible, generation] {
+        std::shared_ptr<BannerView> self = weak.lock();
+        if (!self || self->destroyed_ || self->generation_ != generation) return;  // gone or reloaded
+        self->Answer(load, collapsible);
+      },
+      load.delaySeconds);
 }
 
 void BannerView::Answer(const ScriptedLoad& load, bool collapsible) {

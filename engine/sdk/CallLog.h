@@ -12,14 +12,15 @@
 namespace engine::sdk {
 
 struct SdkCall {
-  std::string sdk;             // "mediation", "analytics", …
-  std::string call;            // "ShowInterstitial"
+  std::string sdk;              // "mediation", "analytics", …
+  std::string call;             // "ShowInterstitial"
   nlohmann::ordered_json args;  // parameters by name, in the call's order
 };
 
 class CallLog {
  public:
-  static void Record(std::string_view sdk, std::string_view call, nlohmann::ordered_json args = nlohmann::ordered_json::object());
+  static void Record(std::string_view sdk, std::string_view call,
+                     nlohmann::ordered_json args = nlohmann::ordered_json::object());
   static const std::vector<SdkCall>& Calls();
   static std::vector<SdkCall> Of(std::string_view sdk);
   static std::vector<std::string> Names(std::string_view sdk);  // "call" of each, in order

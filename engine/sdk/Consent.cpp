@@ -25,20 +25,24 @@ ConsentOutcome Consent::Outcome() const {
 }
 
 void Consent::Update(const ConsentRequestParameters& p, Done done) {
-  CallLog::Record(kSdk, "Update", {{"tagForUnderAgeOfConsent", p.tagForUnderAgeOfConsent},
-                                   {"debugGeographyEea", p.debugGeographyEea},
-                                   {"testDeviceHashedIds", p.testDeviceHashedIds}});
+  CallLog::Record(kSdk, "Update",
+                  {{"tagForUnderAgeOfConsent", p.tagForUnderAgeOfConsent},
+                   {"debugGeographyEea", p.debugGeographyEea},
+                   {"testDeviceHashedIds", p.testDeviceHashedIds}});
   bool fails = script.updateFails;
   ConsentOutcome outcome = Outcome();
-  PostCallback(kSdk, [this, done, fails, outcome] {
-    if (fails) {
-      done(FormError{2, "Consent information update failed"});
-      return;
-    }
-    status_ = outcome == ConsentOutcome::NotRequired ? ConsentStatus::NotRequired : ConsentStatus::Required;
-    canRequestAds_ = outcome == ConsentOutcome::NotRequired;
-    done(std::nullopt);
-  }, script.delaySeconds);
+  PostCallback(
+      kSdk,
+      [this, done, fails, outcome] {
+        if (fails) {
+          done(FormError{2, "Consent information update failed"});
+          return;
+        }
+        status_ = outcome == ConsentOutcome::NotRequired ? ConsentStatus::NotRequired : ConsentStatus::Required;
+        canRequestAds_ = outcome == ConsentOutcome::NotRequired;
+        done(std::nullopt);
+      },
+      script.delaySeconds);
 }
 
 void Consent::LoadAndShowConsentFormIfRequired(Done done) {
@@ -56,15 +60,18 @@ void Consent::LoadAndShowConsentFormIfRequired(Done done) {
 }
 
 void Consent::Answer(ConsentOutcome outcome, Done done) {
-  PostCallback(kSdk, [this, outcome, done] {
-    if (outcome == ConsentOutcome::FormError) {
-      done(FormError{1, "Consent form failed to load"});
-      return;
-    }
-    status_ = ConsentStatus::Obtained;
-    canRequestAds_ = outcome != ConsentOutcome::DenyAds;
-    done(std::nullopt);
-  }, script.delaySeconds);
+  PostCallback(
+      kSdk,
+      [this, outcome, done] {
+        if (outcome == ConsentOutcome::FormError) {
+          done(FormError{1, "Consent form failed to load"});
+          return;
+        }
+        status_ = ConsentStatus::Obtained;
+        canRequestAds_ = outcome != ConsentOutcome::DenyAds;
+        done(std::nullopt);
+      },
+      script.delaySeconds);
 }
 
 }  // namespace engine::sdk

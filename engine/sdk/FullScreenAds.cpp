@@ -28,12 +28,15 @@ void FullScreenAds::Load(const std::string& adUnitId) {
   if (initialized && !script.fills.empty()) script.fills.pop_front();
   state = UnitState::Loading;
   std::weak_ptr<int> alive = alive_;
-  PostCallback(kSdk, [this, alive, adUnitId, fill] {
-    if (alive.expired()) return;
-    units_[adUnitId] = fill ? UnitState::Ready : UnitState::Empty;
-    if (fill) events.onLoaded.Invoke(adUnitId, InfoFor(adUnitId, {}));
-    else events.onLoadFailed.Invoke(adUnitId, AdError{204, initialized ? "No fill" : "SDK not initialized"});
-  }, script.loadDelaySeconds);
+  PostCallback(
+      kSdk,
+      [this, alive, adUnitId, fill] {
+        if (alive.expired()) return;
+        units_[adUnitId] = fill ? UnitState::Ready : UnitState::Empty;
+        if (fill) events.onLoaded.Invoke(adUnitId, InfoFor(adUnitId, {}));
+        else events.onLoadFailed.Invoke(adUnitId, AdError{204, initialized ? "No fill" : "SDK not initialized"});
+      },
+      script.loadDelaySeconds);
 }
 
 bool FullScreenAds::IsReady(const std::string& adUnitId) const {
@@ -42,7 +45,8 @@ bool FullScreenAds::IsReady(const std::string& adUnitId) const {
 }
 
 void FullScreenAds::Show(const std::string& adUnitId, const std::string& placement) {
-  CallLog::Record(kSdk, std::string("Show") + AdFormatName(format_), {{"adUnitId", adUnitId}, {"placement", placement}});
+  CallLog::Record(kSdk, std::string("Show") + AdFormatName(format_),
+                  {{"adUnitId", adUnitId}, {"placement", placement}});
   AdInfo info = InfoFor(adUnitId, placement);
   std::weak_ptr<int> alive = alive_;
   bool ready = IsReady(adUnitId);

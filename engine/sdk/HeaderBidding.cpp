@@ -22,12 +22,13 @@ bool NextBid(HeaderBidding::Script& s) {
 HeaderBidding& HeaderBidding::Instance() { return RunLocal<HeaderBidding>(); }
 
 void HeaderBidding::Initialize(const std::string& appId, const HeaderBiddingOptions& options) {
-  CallLog::Record(kSdk, "Initialize", {{"appId", appId},
-                                       {"testMode", options.testMode},
-                                       {"useGeoLocation", options.useGeoLocation},
-                                       {"mraidPolicy", options.mraidPolicy},
-                                       {"adNetwork", options.adNetwork},
-                                       {"mraidVersions", options.mraidVersions}});
+  CallLog::Record(kSdk, "Initialize",
+                  {{"appId", appId},
+                   {"testMode", options.testMode},
+                   {"useGeoLocation", options.useGeoLocation},
+                   {"mraidPolicy", options.mraidPolicy},
+                   {"adNetwork", options.adNetwork},
+                   {"mraidVersions", options.mraidVersions}});
   options_ = options;
   initialized_ = !appId.empty();
 }
@@ -45,15 +46,20 @@ void BannerBidRequest::LoadAd() {
   else if (!NextBid(sdk.script)) error = BidError{3, "No bid"};
 
   BidResponse bid{slotId_, width_, height_, sdk.script.pricePoint, {}};
-  bid.extras = {{"slotId", slotId_}, {"size", std::to_string(width_) + "x" + std::to_string(height_)},
-                {"pricePoint", bid.pricePoint}, {"test", sdk.IsTestMode()}};
+  bid.extras = {{"slotId", slotId_},
+                {"size", std::to_string(width_) + "x" + std::to_string(height_)},
+                {"pricePoint", bid.pricePoint},
+                {"test", sdk.IsTestMode()}};
   std::weak_ptr<BannerBidRequest> weak = weak_from_this();
-  PostCallback(kSdk, [weak, error, bid] {
-    std::shared_ptr<BannerBidRequest> self = weak.lock();
-    if (!self) return;  // released before its answer
-    if (error) self->onFailure.Invoke(*error);
-    else self->onSuccess.Invoke(bid);
-  }, sdk.script.delaySeconds);
+  PostCallback(
+      kSdk,
+      [weak, error, bid] {
+        std::shared_ptr<BannerBidRequest> self = weak.lock();
+        if (!self) return;  // released before its answer
+        if (error) self->onFailure.Invoke(*error);
+        else self->onSuccess.Invoke(bid);
+      },
+      sdk.script.delaySeconds);
 }
 
 }  // namespace engine::sdk

@@ -17,8 +17,8 @@ namespace engine::sdk {
 struct HeaderBiddingOptions {
   bool testMode = false;
   bool useGeoLocation = false;
-  std::string mraidPolicy;   // "custom", "default", …
-  std::string adNetwork;     // the mediation the bids go to
+  std::string mraidPolicy;  // "custom", "default", …
+  std::string adNetwork;    // the mediation the bids go to
   std::vector<std::string> mraidVersions;
 };
 
@@ -66,7 +66,8 @@ class BannerBidRequest : public std::enable_shared_from_this<BannerBidRequest> {
   Event<BidError> onFailure;
 
  private:
-  BannerBidRequest(int width, int height, std::string slotId) : width_(width), height_(height), slotId_(std::move(slotId)) {}
+  BannerBidRequest(int width, int height, std::string slotId)
+      : width_(width), height_(height), slotId_(std::move(slotId)) {}
   int width_;
   int height_;
   std::string slotId_;

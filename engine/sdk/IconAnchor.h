@@ -10,7 +10,17 @@
 
 namespace engine::sdk {
 
-enum class IconPosition { TopLeft, TopCenter, TopRight, CenterLeft, Centered, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class IconPosition {
+  TopLeft,
+  TopCenter,
+  TopRight,
+  CenterLeft,
+  Centered,
+  CenterRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight
+};
 QUIMBEL_ENUM_NAMES(IconPosition, {IconPosition::TopLeft, "TopLeft"}, {IconPosition::TopCenter, "TopCenter"},
                    {IconPosition::TopRight, "TopRight"}, {IconPosition::CenterLeft, "CenterLeft"},
                    {IconPosition::Centered, "Centered"}, {IconPosition::CenterRight, "CenterRight"},

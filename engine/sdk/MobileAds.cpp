@@ -25,10 +25,13 @@ MobileAds& MobileAds::Instance() { return RunLocal<MobileAds>(); }
 void MobileAds::Initialize(std::function<void(const InitializationStatus&)> done) {
   CallLog::Record(kSdk, "Initialize");
   InitializationStatus status{initScript.adapters};
-  PostCallback(kSdk, [this, done = std::move(done), status] {
-    initialized_ = true;
-    if (done) done(status);
-  }, initScript.delaySeconds);
+  PostCallback(
+      kSdk,
+      [this, done = std::move(done), status] {
+        initialized_ = true;
+        if (done) done(status);
+      },
+      initScript.delaySeconds);
 }
 
 std::string MobileAds::TestAdUnitId(TestAdUnit unit) { return Settings::Text(TestUnitKey(unit)); }
@@ -41,8 +44,8 @@ ScriptedLoad MobileAds::TakeLoad(const std::string& adUnitId) {
   load.delaySeconds = s.loadDelaySeconds;
   load.response.responseId = "local-response-" + std::to_string(++responses_);
   if (load.filled && s.servedByAdapter)
-    load.response.loadedAdapter = AdapterResponseInfo{s.adSourceId, s.adSourceName, s.adSourceName + " instance",
-                                                      "LocalTestAdapter"};
+    load.response.loadedAdapter =
+        AdapterResponseInfo{s.adSourceId, s.adSourceName, s.adSourceName + " instance", "LocalTestAdapter"};
   if (load.filled && s.paidMicros >= 0) load.paid = AdValue{s.paidMicros, s.currencyCode, s.precision};
   load.clicked = s.clicked;
   return load;

@@ -13,7 +13,9 @@ nlohmann::json ColorJson(const std::optional<Color>& c) {
 }
 
 // The small template is a 355x90 strip, the medium one a 355x370 card.
-AdSize TemplateSize(const std::string& templateId) { return templateId == "small" ? AdSize{355, 90} : AdSize{355, 370}; }
+AdSize TemplateSize(const std::string& templateId) {
+  return templateId == "small" ? AdSize{355, 90} : AdSize{355, 370};
+}
 }  // namespace
 
 nlohmann::json NativeTemplateStyle::ToJson() const {
@@ -27,22 +29,30 @@ nlohmann::json NativeTemplateStyle::ToJson() const {
 }
 
 NativeOverlayAd::NativeOverlayAd(std::string adUnitId, const ScriptedLoad& load)
-    : adUnitId_(std::move(adUnitId)), response_(load.response), paid_(load.paid), clicks_(load.clicked),
+    : adUnitId_(std::move(adUnitId)),
+      response_(load.response),
+      paid_(load.paid),
+      clicks_(load.clicked),
       viewId_(AdViewPresenter::NextId()) {}
 
 void NativeOverlayAd::Load(const std::string& adUnitId, const AdRequest& request, const NativeAdOptions& options,
                            Loaded done) {
-  CallLog::Record(kSdk, "LoadNativeOverlayAd", {{"adUnitId", adUnitId}, {"extras", request.ToJson()},
-                                                {"mediaAspectRatio", static_cast<int>(options.mediaAspectRatio)},
-                                                {"adChoicesPlacement", static_cast<int>(options.adChoicesPlacement)}});
+  CallLog::Record(kSdk, "LoadNativeOverlayAd",
+                  {{"adUnitId", adUnitId},
+                   {"extras", request.ToJson()},
+                   {"mediaAspectRatio", static_cast<int>(options.mediaAspectRatio)},
+                   {"adChoicesPlacement", static_cast<int>(options.adChoicesPlacement)}});
   ScriptedLoad load = MobileAds::Instance().TakeLoad(adUnitId);
-  PostCallback(kSdk, [adUnitId, load, done = std::move(done)] {
-    if (!load.filled) {
-      done(nullptr, LoadAdError{3, "No fill.", "local.mobileads", load.response});
-      return;
-    }
-    done(std::shared_ptr<NativeOverlayAd>(new NativeOverlayAd(adUnitId, load)), std::nullopt);
-  }, load.delaySeconds);
+  PostCallback(
+      kSdk,
+      [adUnitId, load, done = std::move(done)] {
+        if (!load.filled) {
+          done(nullptr, LoadAdError{3, "No fill.", "local.mobileads", load.response});
+          return;
+        }
+        done(std::shared_ptr<NativeOverlayAd>(new NativeOverlayAd(adUnitId, load)), std::nullopt);
+      },
+      load.delaySeconds);
 }
 
 void NativeOverlayAd::Record(const char* call, nlohmann::ordered_json args) const {
@@ -95,7 +105,8 @@ void NativeOverlayAd::Destroy() {
 
 void NativeOverlayAd::Present() {
   if (!rendered_) return;
-  if (IsShowing()) AdViewPresenter::Current().Show({viewId_, AdViewKind::NativeOverlay, adUnitId_, screenRect_, false, style_});
+  if (IsShowing())
+    AdViewPresenter::Current().Show({viewId_, AdViewKind::NativeOverlay, adUnitId_, screenRect_, false, style_});
   else AdViewPresenter::Current().Hide(viewId_);
 }
 

@@ -99,7 +99,8 @@ nlohmann::json RemoteConfig::FetchedDocument() const {
   if (script.values) {
     doc = *script.values;
   } else {
-    if (std::optional<nlohmann::json> base = Resources::ReadJson("Config/remote-config"); base && base->is_object()) doc = *base;
+    if (std::optional<nlohmann::json> base = Resources::ReadJson("Config/remote-config"); base && base->is_object())
+      doc = *base;
     ReadResult local = Files::ReadAllText(DataFolder::Resolve() / "remote-config.json");
     if (local.ok()) {
       nlohmann::json patch = nlohmann::json::parse(local.text, nullptr, false, true);
@@ -115,17 +116,20 @@ Task<void> RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration) {
   TaskSource<void> source;
   bool succeeds = script.fetch == FetchOutcome::Success;
   nlohmann::json doc = succeeds ? FetchedDocument() : nlohmann::json();
-  PostCallback(kSdk, [this, source, succeeds, doc]() mutable {
-    info_.fetchTime = Clock::UtcNow();
-    if (!succeeds) {
-      info_.lastFetchStatus = LastFetchStatus::Failure;
-      source.SetException(std::make_exception_ptr(std::runtime_error("Remote configuration fetch failed")));
-      return;
-    }
-    info_.lastFetchStatus = LastFetchStatus::Success;
-    fetched_ = std::move(doc);
-    source.SetResult();
-  }, script.delaySeconds);
+  PostCallback(
+      kSdk,
+      [this, source, succeeds, doc]() mutable {
+        info_.fetchTime = Clock::UtcNow();
+        if (!succeeds) {
+          info_.lastFetchStatus = LastFetchStatus::Failure;
+          source.SetException(std::make_exception_ptr(std::runtime_error("Remote configuration fetch failed")));
+          return;
+        }
+        info_.lastFetchStatus = LastFetchStatus::Success;
+        fetched_ = std::move(doc);
+        source.SetResult();
+      },
+      script.delaySeconds);
   return source.task();
 }
 

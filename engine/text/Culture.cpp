@@ -36,8 +36,8 @@ const Culture& Culture::Invariant() {
 Culture Culture::FromName(std::string_view name) {
   if (name.empty()) return Invariant();
   UErrorCode status = U_ZERO_ERROR;
-  icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())),
-                                                   status);
+  icu::Locale locale =
+      icu::Locale::forLanguageTag(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())), status);
   if (U_FAILURE(status) || locale.isBogus()) {
     Log::Warning("Unknown culture name '{}', using the invariant culture", name);
     return Invariant();

@@ -69,8 +69,7 @@ DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, 0, kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : ticks_(TicksOfDate(year, month, day) + TicksOfTime(hour, minute, second, millisecond)), kind_(kind) {}
 
 DateTime DateTime::FromTimePoint(Clock::TimePoint utc) {
@@ -88,7 +87,9 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds) {
   return DateTime(UnixEpochTicks + seconds * TimeSpan::TicksPerSecond, DateTimeKind::Utc);
 }
 
-int64_t DateTime::ToUnixSeconds() const { return (ToUniversalTime().ticks_ - UnixEpochTicks) / TimeSpan::TicksPerSecond; }
+int64_t DateTime::ToUnixSeconds() const {
+  return (ToUniversalTime().ticks_ - UnixEpochTicks) / TimeSpan::TicksPerSecond;
+}
 
 bool DateTime::IsLeapYear(int year) { return date::year(year).is_leap(); }
 
@@ -140,7 +141,8 @@ DateTime DateTime::AddMonths(int months) const {
   int total = Year() * 12 + Month() - 1 + months;
   int year = total / 12;
   int month = total % 12 + 1;
-  if (year < 1 || year > 9999) throw std::out_of_range("The added or subtracted value results in an unrepresentable DateTime");
+  if (year < 1 || year > 9999)
+    throw std::out_of_range("The added or subtracted value results in an unrepresentable DateTime");
   int day = std::min(Day(), DaysInMonth(year, month));
   return DateTime(TicksOfDate(year, month, day) + ticks_ % TimeSpan::TicksPerDay, kind_);
 }

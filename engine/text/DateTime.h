@@ -56,8 +56,8 @@ class DateTime {
   static DateTime Today();   // start of the current local day, local
 
   static DateTime FromTimePoint(Clock::TimePoint utc);  // UTC
-  Clock::TimePoint ToTimePoint() const;                  // the instant (unspecified taken as local)
-  static DateTime FromUnixSeconds(int64_t seconds);      // UTC
+  Clock::TimePoint ToTimePoint() const;                 // the instant (unspecified taken as local)
+  static DateTime FromUnixSeconds(int64_t seconds);     // UTC
   int64_t ToUnixSeconds() const;  // whole seconds since 1970 UTC, truncated (unspecified taken as local)
   static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.ticks_, kind); }
 
@@ -74,7 +74,7 @@ class DateTime {
   int Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
   int Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000); }
   engine::DayOfWeek DayOfWeek() const;
-  int DayOfYear() const;  // 1 to 366
+  int DayOfYear() const;                                                                      // 1 to 366
   DateTime Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }  // midnight
   TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
 

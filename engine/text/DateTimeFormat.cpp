@@ -14,15 +14,17 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                      "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                    "Thursday", "Friday", "Saturday"};
 
 // The custom pattern of a one-letter standard format; empty when the letter names none.
 std::string_view StandardPattern(char letter) {
   switch (letter) {
-    case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+    case 'o':
+    case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
     case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
     case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
     case 'd': return "MM/dd/yyyy";
@@ -31,8 +33,10 @@ std::string_view StandardPattern(char letter) {
     case 'G': return "MM/dd/yyyy HH:mm:ss";
     case 't': return "HH:mm";
     case 'T': return "HH:mm:ss";
-    case 'M': case 'm': return "MMMM dd";
-    case 'Y': case 'y': return "yyyy MMMM";
+    case 'M':
+    case 'm': return "MMMM dd";
+    case 'Y':
+    case 'y': return "yyyy MMMM";
     default: return {};
   }
 }
@@ -60,7 +64,8 @@ void Tokenize(std::string_view pattern, Visit visit) {
     char c = pattern[i];
     if (c == '\'' || c == '"') {
       std::size_t end = pattern.find(c, i + 1);
-      if (end == std::string_view::npos) throw FormatError("Cannot find a matching quote character in \"" + std::string(pattern) + "\"");
+      if (end == std::string_view::npos)
+        throw FormatError("Cannot find a matching quote character in \"" + std::string(pattern) + "\"");
       visit(Token{0, 0, pattern.substr(i + 1, end - i - 1)});
       i = end + 1;
     } else if (c == '\\' && i + 1 < pattern.size()) {
@@ -99,8 +104,7 @@ std::string FormatToken(const DateTime& value, const Token& token, std::string& 
     case 'M':
       if (n >= 3) return std::string(kMonths[static_cast<std::size_t>(value.Month() - 1)].substr(0, n == 3 ? 3 : 9));
       return fmt::format("{:0{}}", value.Month(), n);
-    case 'y':
-      return n <= 2 ? fmt::format("{:0{}}", value.Year() % 100, n) : fmt::format("{:0{}}", value.Year(), n);
+    case 'y': return n <= 2 ? fmt::format("{:0{}}", value.Year() % 100, n) : fmt::format("{:0{}}", value.Year(), n);
     case 'H': return fmt::format("{:0{}}", value.Hour(), std::min(n, 2));
     case 'h': return fmt::format("{:0{}}", (value.Hour() + 11) % 12 + 1, std::min(n, 2));
     case 'm': return fmt::format("{:0{}}", value.Minute(), std::min(n, 2));
@@ -108,7 +112,8 @@ std::string FormatToken(const DateTime& value, const Token& token, std::string& 
     case 'f':
     case 'F': {
       if (n > 7) throw FormatError("Input string was not in a correct format: too many fraction digits");
-      std::string digits = fmt::format("{:07}", value.Ticks() % TimeSpan::TicksPerSecond).substr(0, static_cast<std::size_t>(n));
+      std::string digits =
+          fmt::format("{:07}", value.Ticks() % TimeSpan::TicksPerSecond).substr(0, static_cast<std::size_t>(n));
       if (token.letter == 'F') {
         while (!digits.empty() && digits.back() == '0') digits.pop_back();
         if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
@@ -178,7 +183,8 @@ class Reader {
   bool MatchesIgnoringCase(std::string_view name) const {
     if (text_.size() - pos_ < name.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(text_[pos_ + i])) != std::tolower(static_cast<unsigned char>(name[i]))) {
+      if (std::tolower(static_cast<unsigned char>(text_[pos_ + i])) !=
+          std::tolower(static_cast<unsigned char>(name[i]))) {
         return false;
       }
     }
@@ -287,10 +293,12 @@ std::optional<DateTime> Build(Parsed p, DateTimeStyles styles) {
     if (HasStyle(styles, DateTimeStyles::AssumeUniversal)) {
       p.hasZone = p.zoneIsZ = true;
     } else {
-      DateTimeKind kind = HasStyle(styles, DateTimeStyles::AssumeLocal) ? DateTimeKind::Local : DateTimeKind::Unspecified;
+      DateTimeKind kind =
+          HasStyle(styles, DateTimeStyles::AssumeLocal) ? DateTimeKind::Local : DateTimeKind::Unspecified;
       DateTime result = DateTime::SpecifyKind(value, kind);
-      return HasStyle(styles, DateTimeStyles::AdjustToUniversal) && kind == DateTimeKind::Local ? result.ToUniversalTime()
-                                                                                              : result;
+      return HasStyle(styles, DateTimeStyles::AdjustToUniversal) && kind == DateTimeKind::Local
+                 ? result.ToUniversalTime()
+                 : result;
     }
   }
   int64_t utcTicks = value.Ticks() - p.offsetTicks;
@@ -321,8 +329,8 @@ std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::stri
     bool ok = true;
     for (std::size_t i = 0; ok && i < tokens.size(); ++i) {
       // In ".FFF" the point goes missing together with the digits.
-      bool optionalPoint = tokens[i].letter == 0 && tokens[i].literal == "." && i + 1 < tokens.size() &&
-                           tokens[i + 1].letter == 'F';
+      bool optionalPoint =
+          tokens[i].letter == 0 && tokens[i].literal == "." && i + 1 < tokens.size() && tokens[i + 1].letter == 'F';
       if (optionalPoint && in.Peek() != '.') {
         ++i;
         continue;

@@ -106,7 +106,8 @@ std::string IntegerDigits(const Digits& d) {
 
 std::string FractionDigits(const Digits& d) {
   std::string s(d.scale < 0 ? static_cast<std::size_t>(-d.scale) : 0, '0');
-  if (static_cast<int>(d.digits.size()) > std::max(d.scale, 0)) s += d.digits.substr(static_cast<std::size_t>(std::max(d.scale, 0)));
+  if (static_cast<int>(d.digits.size()) > std::max(d.scale, 0))
+    s += d.digits.substr(static_cast<std::size_t>(std::max(d.scale, 0)));
   return s;
 }
 
@@ -238,7 +239,8 @@ std::string Custom(Digits d, std::string_view format, const Culture& culture) {
   }
   if (shape.grouped) integer = Grouped(integer, culture.GroupSeparator());
   std::string fraction = FractionDigits(d);
-  if (static_cast<int>(fraction.size()) < shape.minDecimals) fraction.resize(static_cast<std::size_t>(shape.minDecimals), '0');
+  if (static_cast<int>(fraction.size()) < shape.minDecimals)
+    fraction.resize(static_cast<std::size_t>(shape.minDecimals), '0');
 
   std::string out = Sign(d, culture);
   bool afterPoint = false;
@@ -284,12 +286,9 @@ std::string FormatFloating(F value, std::string_view format, const Culture& cult
       Digits d = DigitsOf(value, 0);
       return General(d, std::max(static_cast<int>(d.digits.size()), shortestMax), culture);
     }
-    case 'F':
-      return Fixed(DigitsOf(value, fixedDigits), standard->precision.value_or(2), false, culture);
-    case 'N':
-      return Fixed(DigitsOf(value, fixedDigits), standard->precision.value_or(2), true, culture);
-    default:
-      throw FormatError("Format specifier was invalid: " + std::string(format));
+    case 'F': return Fixed(DigitsOf(value, fixedDigits), standard->precision.value_or(2), false, culture);
+    case 'N': return Fixed(DigitsOf(value, fixedDigits), standard->precision.value_or(2), true, culture);
+    default: throw FormatError("Format specifier was invalid: " + std::string(format));
   }
 }
 
@@ -304,19 +303,14 @@ std::string FormatInteger(int64_t value, std::string_view format, const Culture&
     case 'R':
     case 'D': {
       std::string integer = IntegerDigits(d);
-      auto width = static_cast<std::size_t>(std::max(standard->letter == 'D' || standard->letter == 'd'
-                                                         ? standard->precision.value_or(1)
-                                                         : 1,
-                                                     1));
+      auto width = static_cast<std::size_t>(
+          std::max(standard->letter == 'D' || standard->letter == 'd' ? standard->precision.value_or(1) : 1, 1));
       if (integer.size() < width) integer.insert(0, width - integer.size(), '0');
       return Sign(d, culture) + integer;
     }
-    case 'F':
-      return Fixed(d, standard->precision.value_or(2), false, culture);
-    case 'N':
-      return Fixed(d, standard->precision.value_or(2), true, culture);
-    default:
-      throw FormatError("Format specifier was invalid: " + std::string(format));
+    case 'F': return Fixed(d, standard->precision.value_or(2), false, culture);
+    case 'N': return Fixed(d, standard->precision.value_or(2), true, culture);
+    default: throw FormatError("Format specifier was invalid: " + std::string(format));
   }
 }
 

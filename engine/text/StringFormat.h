@@ -18,8 +18,7 @@ namespace engine {
 class FormatArg {
  public:
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  FormatArg(T value) : value_(static_cast<int64_t>(value)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value) : value_(static_cast<int64_t>(value)) {}
   FormatArg(bool value) : value_(value) {}
   FormatArg(float value) : value_(value) {}
   FormatArg(double value) : value_(value) {}

@@ -22,7 +22,6 @@ TimeSpan FromUnits(double value, double millisecondsPerUnit) {
   return TimeSpan(static_cast<int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond);
 }
 
-
 }  // namespace
 
 TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}

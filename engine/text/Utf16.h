@@ -15,7 +15,7 @@ std::size_t Length(std::string_view utf8);
 // half becomes U+FFFD.
 std::string Substring(std::string_view utf8, std::size_t start, std::size_t length = std::string_view::npos);
 
-std::u16string Encode(std::string_view utf8);  // UTF-8 to UTF-16 (ill-formed bytes become U+FFFD)
+std::u16string Encode(std::string_view utf8);   // UTF-8 to UTF-16 (ill-formed bytes become U+FFFD)
 std::string Decode(std::u16string_view utf16);  // UTF-16 to UTF-8 (lone surrogates become U+FFFD)
 
 }  // namespace engine::Utf16

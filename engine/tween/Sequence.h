@@ -13,11 +13,11 @@ class Sequence : public Tween {
  public:
   Sequence() = default;
 
-  Sequence& Append(Tween tween);                     // after everything so far
+  Sequence& Append(Tween tween);  // after everything so far
   Sequence& AppendCallback(std::function<void()> call);
   Sequence& AppendInterval(float seconds);
-  Sequence& Join(Tween tween);                       // at the start of the last appended tween
-  Sequence& Insert(float at, Tween tween);           // at a time from the sequence's start
+  Sequence& Join(Tween tween);              // at the start of the last appended tween
+  Sequence& Insert(float at, Tween tween);  // at a time from the sequence's start
   Sequence& InsertCallback(float at, std::function<void()> call);
 
  private:

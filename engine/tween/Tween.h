@@ -33,19 +33,19 @@ class Tween {
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   Tween& SetPingPong() { return SetLoops(-1, LoopType::Yoyo); }  // back and forth for ever
   Tween& SetId(int id);
-  Tween& SetTarget(const GameObject* target);  // kill key; ends silently once it is destroyed
-  Tween& SetTarget(const Component* target);   // the component's object
-  Tween& SetUpdate(bool unscaledTime);         // true: runs on unscaled time
-  Tween& OnStart(std::function<void()> call);  // after the delay, once
-  Tween& OnUpdate(std::function<void()> call);  // after every step
+  Tween& SetTarget(const GameObject* target);         // kill key; ends silently once it is destroyed
+  Tween& SetTarget(const Component* target);          // the component's object
+  Tween& SetUpdate(bool unscaledTime);                // true: runs on unscaled time
+  Tween& OnStart(std::function<void()> call);         // after the delay, once
+  Tween& OnUpdate(std::function<void()> call);        // after every step
   Tween& OnStepComplete(std::function<void()> call);  // at the end of every loop
-  Tween& OnComplete(std::function<void()> call);  // once, at the end (not when killed)
+  Tween& OnComplete(std::function<void()> call);      // once, at the end (not when killed)
 
-  void Complete();       // jumps to the end value, fires OnComplete and ends
+  void Complete();  // jumps to the end value, fires OnComplete and ends
   void Kill(bool complete = false);
   void PlayBackwards();  // plays back to the start value, where it completes
   void PlayForward();
-  void Rewind();         // jumps back to the start value and pauses
+  void Rewind();  // jumps back to the start value and pauses
   void Pause();
   void Play();
 

@@ -36,25 +36,35 @@ template <int Axis_>
 const TweenProperty& LocalPositionAxis() {
   static const TweenProperty p{
       [](const Component& c, float* out) { out[0] = Axis(Tf(c).localPosition(), Axis_); },
-      [](Component& c, const float* v) { Tf(c).SetLocalPosition(With(Tf(c).localPosition(), Axis_, v[0])); }, 1,
-      false};
+      [](Component& c, const float* v) { Tf(c).SetLocalPosition(With(Tf(c).localPosition(), Axis_, v[0])); }, 1, false};
   return p;
 }
 
 const TweenProperty kPosition{[](const Component& c, float* out) { Read3(out, Tf(c).position()); },
-                              [](Component& c, const float* v) { Tf(c).SetPosition({v[0], v[1], v[2]}); }, 3, false};
-const TweenProperty kLocalPosition{
-    [](const Component& c, float* out) { Read3(out, Tf(c).localPosition()); },
-    [](Component& c, const float* v) { Tf(c).SetLocalPosition({v[0], v[1], v[2]}); }, 3, false};
+                              [](Component& c, const float* v) {
+                                Tf(c).SetPosition({v[0], v[1], v[2]});
+                              },
+                              3, false};
+const TweenProperty kLocalPosition{[](const Component& c, float* out) { Read3(out, Tf(c).localPosition()); },
+                                   [](Component& c, const float* v) {
+                                     Tf(c).SetLocalPosition({v[0], v[1], v[2]});
+                                   },
+                                   3, false};
 const TweenProperty kLocalScale{[](const Component& c, float* out) { Read3(out, Tf(c).localScale()); },
-                                [](Component& c, const float* v) { Tf(c).SetLocalScale({v[0], v[1], v[2]}); }, 3,
-                                false};
+                                [](Component& c, const float* v) {
+                                  Tf(c).SetLocalScale({v[0], v[1], v[2]});
+                                },
+                                3, false};
 const TweenProperty kRotation{[](const Component& c, float* out) { Read3(out, Tf(c).eulerAngles()); },
-                              [](Component& c, const float* v) { Tf(c).SetEulerAngles({v[0], v[1], v[2]}); }, 3,
-                              true};
-const TweenProperty kLocalRotation{
-    [](const Component& c, float* out) { Read3(out, Tf(c).localEulerAngles()); },
-    [](Component& c, const float* v) { Tf(c).SetLocalEulerAngles({v[0], v[1], v[2]}); }, 3, true};
+                              [](Component& c, const float* v) {
+                                Tf(c).SetEulerAngles({v[0], v[1], v[2]});
+                              },
+                              3, true};
+const TweenProperty kLocalRotation{[](const Component& c, float* out) { Read3(out, Tf(c).localEulerAngles()); },
+                                   [](Component& c, const float* v) {
+                                     Tf(c).SetLocalEulerAngles({v[0], v[1], v[2]});
+                                   },
+                                   3, true};
 
 Tween Prop(Transform& t, const TweenProperty& p, Vector3 to, float duration) {
   return Tweens::Property(t, p, {to.x, to.y, to.z, 0.0f}, duration);

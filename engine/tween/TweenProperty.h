@@ -8,7 +8,7 @@ namespace engine {
 class Component;
 
 struct TweenProperty {
-  void (*read)(const Component& subject, float* out);   // the current value (start of a tween)
+  void (*read)(const Component& subject, float* out);  // the current value (start of a tween)
   void (*write)(Component& subject, const float* value);
   int width = 1;         // floats used, 1..4
   bool angular = false;  // degrees: the start moves by whole turns to within 180 of the end

@@ -64,11 +64,11 @@ struct TweenState {
   int8_t direction = 1;
   Ease ease = Ease::Linear;
   LoopType loopType = LoopType::Restart;
-  int loops = 1;  // 0 or less: endless
+  int loops = 1;              // 0 or less: endless
   uint32_t parent = kNoSlot;  // the sequence holding this tween
   float duration = 0.0f;
   float delayLeft = 0.0f;
-  double position = 0.0;  // seconds played over all loops
+  double position = 0.0;     // seconds played over all loops
   double invDuration = 0.0;  // 1 / duration, set at the start
   float from[4] = {0, 0, 0, 0};
   float to[4] = {0, 0, 0, 0};
@@ -80,12 +80,13 @@ struct TweenState {
   // Set up once.
   int id = 0;
   float delay = 0.0f;
-  double seqTime = -1.0;      // a sequence's timeline time at its last step (-1: before its start)
+  double seqTime = -1.0;  // a sequence's timeline time at its last step (-1: before its start)
   std::unique_ptr<SequenceData> sequence;
 
   bool endless() const { return loops <= 0 && duration > 0.0f; }
   double total() const {
-    return endless() ? std::numeric_limits<double>::infinity() : static_cast<double>(duration) * (loops < 1 ? 1 : loops);
+    return endless() ? std::numeric_limits<double>::infinity()
+                     : static_cast<double>(duration) * (loops < 1 ? 1 : loops);
   }
   TweenExtras& Extras() {
     if (!extras) extras = std::make_unique<TweenExtras>();

@@ -100,8 +100,7 @@ void Tweens::Update(float dt, float unscaledDt) {
 
 // The common case inline: a started, plain value tween in its single loop, short of its end.
 inline bool Tweens::StepPlain(State& s, double dt) {
-  if (!s.started || s.paused || s.watched || s.isSequence || s.extras || s.property || s.loops != 1 ||
-      s.direction < 0)
+  if (!s.started || s.paused || s.watched || s.isSequence || s.extras || s.property || s.loops != 1 || s.direction < 0)
     return false;
   const double position = s.position + dt;
   if (position >= s.duration) return false;
@@ -199,7 +198,9 @@ void Tweens::RenderLeaf(uint32_t slot, double position, bool callbacks) {
       case 1: Guarded("OnUpdate", [&] { (*std::get_if<1>(&s.sink))(lerp(0)); }); break;
       case 2: Guarded("OnUpdate", [&] { (*std::get_if<2>(&s.sink))(Vector2{lerp(0), lerp(1)}); }); break;
       case 3: Guarded("OnUpdate", [&] { (*std::get_if<3>(&s.sink))(Vector3{lerp(0), lerp(1), lerp(2)}); }); break;
-      case 4: Guarded("OnUpdate", [&] { (*std::get_if<4>(&s.sink))(Color{lerp(0), lerp(1), lerp(2), lerp(3)}); }); break;
+      case 4:
+        Guarded("OnUpdate", [&] { (*std::get_if<4>(&s.sink))(Color{lerp(0), lerp(1), lerp(2), lerp(3)}); });
+        break;
       default: break;
     }
   }
@@ -393,9 +394,7 @@ int Tweens::Kill(const GameObject* target, bool complete) {
   return Instance().KillWhere([target](const State& s) { return s.target.Get() == target; }, complete);
 }
 
-int Tweens::Kill(const Component* target, bool complete) {
-  return target ? Kill(&target->gameObject(), complete) : 0;
-}
+int Tweens::Kill(const Component* target, bool complete) { return target ? Kill(&target->gameObject(), complete) : 0; }
 
 int Tweens::Kill(int id, bool complete) {
   return Instance().KillWhere([id](const State& s) { return s.id == id; }, complete);

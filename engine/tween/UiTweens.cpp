@@ -14,42 +14,43 @@ const CanvasGroup& Group(const Component& c) { return static_cast<const CanvasGr
 const Graphic& Gfx(const Component& c) { return static_cast<const Graphic&>(c); }
 const RectTransform& Rect(const Component& c) { return static_cast<const RectTransform&>(c); }
 
-const TweenProperty kGroupAlpha{
-    [](const Component& c, float* out) { out[0] = Group(c).alpha(); },
-    [](Component& c, const float* v) { static_cast<CanvasGroup&>(c).SetAlpha(v[0]); }, 1, false};
-const TweenProperty kGraphicAlpha{
-    [](const Component& c, float* out) { out[0] = Gfx(c).color().a; },
-    [](Component& c, const float* v) {
-      auto& g = static_cast<Graphic&>(c);
-      g.SetColor(g.color().WithAlpha(v[0]));
-    },
-    1, false};
-const TweenProperty kGraphicColour{
-    [](const Component& c, float* out) {
-      const Color k = Gfx(c).color();
-      out[0] = k.r, out[1] = k.g, out[2] = k.b, out[3] = k.a;
-    },
-    [](Component& c, const float* v) { static_cast<Graphic&>(c).SetColor({v[0], v[1], v[2], v[3]}); }, 4, false};
-const TweenProperty kAnchored{
-    [](const Component& c, float* out) {
-      out[0] = Rect(c).anchoredPosition().x;
-      out[1] = Rect(c).anchoredPosition().y;
-    },
-    [](Component& c, const float* v) { static_cast<RectTransform&>(c).SetAnchoredPosition({v[0], v[1]}); }, 2, false};
-const TweenProperty kAnchoredX{
-    [](const Component& c, float* out) { out[0] = Rect(c).anchoredPosition().x; },
-    [](Component& c, const float* v) {
-      auto& r = static_cast<RectTransform&>(c);
-      r.SetAnchoredPosition({v[0], r.anchoredPosition().y});
-    },
-    1, false};
-const TweenProperty kAnchoredY{
-    [](const Component& c, float* out) { out[0] = Rect(c).anchoredPosition().y; },
-    [](Component& c, const float* v) {
-      auto& r = static_cast<RectTransform&>(c);
-      r.SetAnchoredPosition({r.anchoredPosition().x, v[0]});
-    },
-    1, false};
+const TweenProperty kGroupAlpha{[](const Component& c, float* out) { out[0] = Group(c).alpha(); },
+                                [](Component& c, const float* v) { static_cast<CanvasGroup&>(c).SetAlpha(v[0]); }, 1,
+                                false};
+const TweenProperty kGraphicAlpha{[](const Component& c, float* out) { out[0] = Gfx(c).color().a; },
+                                  [](Component& c, const float* v) {
+                                    auto& g = static_cast<Graphic&>(c);
+                                    g.SetColor(g.color().WithAlpha(v[0]));
+                                  },
+                                  1, false};
+const TweenProperty kGraphicColour{[](const Component& c, float* out) {
+                                     const Color k = Gfx(c).color();
+                                     out[0] = k.r, out[1] = k.g, out[2] = k.b, out[3] = k.a;
+                                   },
+                                   [](Component& c, const float* v) {
+                                     static_cast<Graphic&>(c).SetColor({v[0], v[1], v[2], v[3]});
+                                   },
+                                   4, false};
+const TweenProperty kAnchored{[](const Component& c, float* out) {
+                                out[0] = Rect(c).anchoredPosition().x;
+                                out[1] = Rect(c).anchoredPosition().y;
+                              },
+                              [](Component& c, const float* v) {
+                                static_cast<RectTransform&>(c).SetAnchoredPosition({v[0], v[1]});
+                              },
+                              2, false};
+const TweenProperty kAnchoredX{[](const Component& c, float* out) { out[0] = Rect(c).anchoredPosition().x; },
+                               [](Component& c, const float* v) {
+                                 auto& r = static_cast<RectTransform&>(c);
+                                 r.SetAnchoredPosition({v[0], r.anchoredPosition().y});
+                               },
+                               1, false};
+const TweenProperty kAnchoredY{[](const Component& c, float* out) { out[0] = Rect(c).anchoredPosition().y; },
+                               [](Component& c, const float* v) {
+                                 auto& r = static_cast<RectTransform&>(c);
+                                 r.SetAnchoredPosition({r.anchoredPosition().x, v[0]});
+                               },
+                               1, false};
 
 }  // namespace
 

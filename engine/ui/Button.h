@@ -9,8 +9,8 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
-  void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
-  Event<> onClick;  // listeners added in code, after the scene-bound calls
+  void Fields(FieldVisitor& v) override;                // serialized fields (scene files)
+  Event<> onClick;                                      // listeners added in code, after the scene-bound calls
   BoundEvent& onClickBound() { return onClickBound_; }  // calls bound in the scene file
 
   void OnPointerClick(PointerEventData& eventData) override;

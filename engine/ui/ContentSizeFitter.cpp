@@ -13,7 +13,8 @@ ContentSizeFitter::~ContentSizeFitter() { LayoutRebuilder::Unregister(this); }
 void ContentSizeFitter::Fit(int axis) {
   RectTransform* rt = transform().AsRectTransform();
   if (!rt || fit_[axis] == FitMode::Unconstrained) return;
-  float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
+  float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
+                                              : LayoutUtility::GetPreferredSize(*rt, axis);
   rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 

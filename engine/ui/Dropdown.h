@@ -32,7 +32,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   void AddOptions(const std::vector<OptionData>& options);
   void ClearOptions();  // value 0, no notification
   int value() const { return value_; }
-  void SetValue(int value);               // clamped; raises onValueChanged when it changes
+  void SetValue(int value);  // clamped; raises onValueChanged when it changes
   void SetValueWithoutNotify(int value);
   Text* captionText() const { return captionText_.Get(); }
   void SetCaptionText(Text* t);

@@ -7,17 +7,17 @@
 namespace engine {
 
 #define QUIMBEL_UI_HANDLER(Interface, Method, Data) \
-  class Interface {                                   \
-   public:                                            \
-    virtual ~Interface() = default;                   \
-    virtual void Method(Data& eventData) = 0;         \
+  class Interface {                                 \
+   public:                                          \
+    virtual ~Interface() = default;                 \
+    virtual void Method(Data& eventData) = 0;       \
   }
 
 QUIMBEL_UI_HANDLER(IPointerEnterHandler, OnPointerEnter, PointerEventData);
 QUIMBEL_UI_HANDLER(IPointerExitHandler, OnPointerExit, PointerEventData);
 QUIMBEL_UI_HANDLER(IPointerMoveHandler, OnPointerMove, PointerEventData);  // also without a press
 QUIMBEL_UI_HANDLER(IPointerDownHandler, OnPointerDown, PointerEventData);
-QUIMBEL_UI_HANDLER(IPointerUpHandler, OnPointerUp, PointerEventData);      // needs a down or click handler
+QUIMBEL_UI_HANDLER(IPointerUpHandler, OnPointerUp, PointerEventData);  // needs a down or click handler
 QUIMBEL_UI_HANDLER(IPointerClickHandler, OnPointerClick, PointerEventData);
 QUIMBEL_UI_HANDLER(IInitializePotentialDragHandler, OnInitializePotentialDrag, PointerEventData);
 QUIMBEL_UI_HANDLER(IBeginDragHandler, OnBeginDrag, PointerEventData);

@@ -210,18 +210,13 @@ void EventSystem::Dispatch(const PointerInput& e) {
       ProcessMove(p);
       ProcessDown(p);
       break;
-    case PointerInput::Kind::Move:
-      ProcessMove(p);
-      break;
+    case PointerInput::Kind::Move: ProcessMove(p); break;
     case PointerInput::Kind::Up:
       if (p.IsPointerMoving()) ProcessMove(p);
       ProcessRelease(p, true);
       break;
-    case PointerInput::Kind::Cancel:
-      ProcessRelease(p, false);
-      break;
-    case PointerInput::Kind::Scroll:
-      break;
+    case PointerInput::Kind::Cancel: ProcessRelease(p, false); break;
+    case PointerInput::Kind::Scroll: break;
   }
 }
 
@@ -237,7 +232,7 @@ void EventSystem::ProcessDown(PointerEventData& p) {
 
   Ref<GameObject> currentRef(current);
   GameObject* pressed = EE::ExecuteHierarchy<IPointerDownHandler>(current, "OnPointerDown",
-                                                                 [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+                                                                  [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
   // A down handler may destroy its object (and with it the object under the pointer).
   if (!currentRef) {
     current = nullptr;
@@ -255,8 +250,8 @@ void EventSystem::ProcessDown(PointerEventData& p) {
   p.rawPointerPress = current;
   p.pointerDrag = EE::GetEventHandler<IDragHandler>(current);
   if (GameObject* drag = p.pointerDrag.Get())
-    EE::Execute<IInitializePotentialDragHandler>(drag, "OnInitializePotentialDrag",
-                                                 [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+    EE::Execute<IInitializePotentialDragHandler>(
+        drag, "OnInitializePotentialDrag", [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
 }
 
 void EventSystem::ProcessMove(PointerEventData& p) {
@@ -318,7 +313,7 @@ void EventSystem::ProcessScroll(PointerEventData& p, Vector2 delta) {
   p.scrollDelta = delta;
   UpdateRaycast(p);
   EE::ExecuteHierarchy<IScrollHandler>(p.pointerCurrentRaycast.gameObject.Get(), "OnScroll",
-                                      [&](IScrollHandler& h) { h.OnScroll(p); });
+                                       [&](IScrollHandler& h) { h.OnScroll(p); });
   p.scrollDelta = {};
 }
 

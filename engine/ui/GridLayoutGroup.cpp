@@ -42,7 +42,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   } else if (constraint_ == Constraint::FixedRowCount) {
     minRows = constraintCount_;
   } else {
-    int columns = Fit(rectTransform().rect().width, static_cast<float>(padding().horizontal()), cellSize_.x, spacing_.x);
+    int columns =
+        Fit(rectTransform().rect().width, static_cast<float>(padding().horizontal()), cellSize_.x, spacing_.x);
     minRows = CeilDiv(count, columns);
   }
   const float pad = static_cast<float>(padding().vertical());
@@ -79,7 +80,8 @@ void GridLayoutGroup::SetLayoutVertical() {
   const int lines = CeilDiv(count, perMain);
   const int usedX = byRow ? std::clamp(columns, 1, count) : std::clamp(columns, 1, lines);
   const int usedY = byRow ? std::clamp(rows, 1, lines) : std::clamp(rows, 1, count);
-  const Vector2 required{usedX * cellSize_.x + (usedX - 1) * spacing_.x, usedY * cellSize_.y + (usedY - 1) * spacing_.y};
+  const Vector2 required{usedX * cellSize_.x + (usedX - 1) * spacing_.x,
+                         usedY * cellSize_.y + (usedY - 1) * spacing_.y};
   const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
   const int corner = static_cast<int>(startCorner_);
   for (int i = 0; i < count; ++i) {
@@ -93,7 +95,8 @@ void GridLayoutGroup::SetLayoutVertical() {
 }
 
 QUIMBEL_ENUM_NAMES(GridLayoutGroup::Corner, {GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
-                   {GridLayoutGroup::Corner::UpperRight, "UpperRight"}, {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
+                   {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
+                   {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
                    {GridLayoutGroup::Corner::LowerRight, "LowerRight"})
 QUIMBEL_ENUM_NAMES(GridLayoutGroup::Axis, {GridLayoutGroup::Axis::Horizontal, "Horizontal"},
                    {GridLayoutGroup::Axis::Vertical, "Vertical"})

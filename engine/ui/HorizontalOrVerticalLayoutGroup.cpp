@@ -9,8 +9,8 @@
 
 namespace engine {
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, float& min,
-                                                    float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred,
+                                                    float& flexible) const {
   if (!control_[axis]) {
     min = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
     preferred = min;

@@ -13,8 +13,8 @@ namespace {
 
 struct InputState {
   std::deque<PointerInput> queue;
-  std::set<int> pressed;   // as injected
-  std::set<int> ignored;   // pointers dropped while multi-touch is off
+  std::set<int> pressed;  // as injected
+  std::set<int> ignored;  // pointers dropped while multi-touch is off
   std::vector<Touch> touches;
   bool mouseHeld = false;
   bool mouseDown = false;
@@ -68,11 +68,10 @@ void Apply(const PointerInput& e, float dt) {
       if (Touch* t = FindTouch(e.pointerId)) t->phase = TouchPhase::Canceled;
       if (mouse) s.mouseHeld = false, s.mouseUp = true;
       break;
-    case PointerInput::Kind::Scroll:
-      s.scroll += e.scroll;
-      break;
+    case PointerInput::Kind::Scroll: s.scroll += e.scroll; break;
   }
-  if (mouse && e.kind != PointerInput::Kind::Cancel && e.kind != PointerInput::Kind::Scroll) s.mousePosition = e.position;
+  if (mouse && e.kind != PointerInput::Kind::Cancel && e.kind != PointerInput::Kind::Scroll)
+    s.mousePosition = e.position;
 }
 
 bool IsTransition(PointerInput::Kind k) {
@@ -132,7 +131,8 @@ void Input::Scroll(Vector2 delta) { Enqueue({PointerInput::Kind::Scroll, 0, Stat
 
 std::vector<PointerInput> Input::BeginFrame(float dt) {
   InputState& s = State();
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(s.touches,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : s.touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};

@@ -36,9 +36,8 @@ float GetMinSize(const RectTransform& rect, int axis) {
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis) {
-  float preferred = Property(rect, 0.0f, [axis](const ILayoutElement& e) {
-    return axis == 0 ? e.preferredWidth() : e.preferredHeight();
-  });
+  float preferred = Property(
+      rect, 0.0f, [axis](const ILayoutElement& e) { return axis == 0 ? e.preferredWidth() : e.preferredHeight(); });
   float min = GetMinSize(rect, axis);
   return preferred > min ? preferred : min;
 }

@@ -10,7 +10,7 @@ namespace LayoutUtility {
 float GetMinSize(const RectTransform& rect, int axis);        // axis 0: width, 1: height
 float GetPreferredSize(const RectTransform& rect, int axis);  // never below the minimum
 float GetFlexibleSize(const RectTransform& rect, int axis);
-bool IgnoresLayout(const RectTransform& rect);                // a LayoutElement with ignoreLayout
+bool IgnoresLayout(const RectTransform& rect);  // a LayoutElement with ignoreLayout
 }  // namespace LayoutUtility
 
 }  // namespace engine

@@ -16,11 +16,11 @@ namespace engine {
 struct RaycastResult {
   Ref<GameObject> gameObject;
   Ref<Graphic> graphic;
-  Ref<Camera> eventCamera;   // empty for an overlay canvas
+  Ref<Camera> eventCamera;  // empty for an overlay canvas
   Vector2 screenPosition;
   Vector3 worldPosition;
   int sortingOrder = 0;
-  int index = 0;              // position in the raycast's list
+  int index = 0;  // position in the raycast's list
   bool isValid() const { return gameObject.Get() != nullptr; }
 };
 
@@ -35,7 +35,7 @@ struct PointerEventData : BaseEventData {
   int pointerId = 0;
   InputButton button = InputButton::Left;
   Vector2 position;
-  Vector2 delta;           // movement since the previous event of this pointer
+  Vector2 delta;  // movement since the previous event of this pointer
   Vector2 pressPosition;
   Vector2 scrollDelta;
   float clickTime = 0.0f;  // unscaled time of the last press
@@ -48,7 +48,7 @@ struct PointerEventData : BaseEventData {
   Ref<GameObject> pointerPress;     // the object that took the press (receives up and click)
   Ref<GameObject> rawPointerPress;  // the object under the pointer at the press
   Ref<GameObject> lastPress;
-  Ref<GameObject> pointerDrag;      // the object receiving drag events
+  Ref<GameObject> pointerDrag;  // the object receiving drag events
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
   std::vector<Ref<GameObject>> hovered;  // pointerEnter and its ancestors that got enter

@@ -123,11 +123,20 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 void RectTransform::Fields(FieldVisitor& v) {
   bool anchorsRead = false, sizeRead = false;
-  v.Property("anchorMin", anchorMin_, [&](Vector2 a) { anchorMin_ = a; anchorsRead = true; });
-  v.Property("anchorMax", anchorMax_, [&](Vector2 a) { anchorMax_ = a; anchorsRead = true; });
+  v.Property("anchorMin", anchorMin_, [&](Vector2 a) {
+    anchorMin_ = a;
+    anchorsRead = true;
+  });
+  v.Property("anchorMax", anchorMax_, [&](Vector2 a) {
+    anchorMax_ = a;
+    anchorsRead = true;
+  });
   v.Property("pivot", pivot_, [&](Vector2 p) { pivot_ = p; });
   v.Property("pos", anchoredPosition_, [&](Vector2 p) { anchoredPosition_ = p; });
-  v.Property("size", sizeDelta_, [&](Vector2 s) { sizeDelta_ = s; sizeRead = true; });
+  v.Property("size", sizeDelta_, [&](Vector2 s) {
+    sizeDelta_ = s;
+    sizeRead = true;
+  });
   v.Property("rot", localEulerAngles(), [&](Vector3 e) { SetLocalEulerAngles(e); });
   v.Property("scale", localScale(), [&](Vector3 s) { SetLocalScale(s); });
   // Stretched anchors without a size fill the anchored span exactly.

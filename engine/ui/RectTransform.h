@@ -51,7 +51,6 @@ class RectTransform : public Transform {
   // The parent's rect transform (null when the parent is missing or a plain transform).
   RectTransform* parentRect() const;
 
-
   RectTransform* AsRectTransform() override { return this; }
   const RectTransform* AsRectTransform() const override { return this; }
 

@@ -125,7 +125,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 
 void ScrollRect::OnDrag(PointerEventData& e) {
   RectTransform* view = viewRect();
-  if (!dragging_ || e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !view || !content_) return;
+  if (!dragging_ || e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !view || !content_)
+    return;
   Vector2 local;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, e.position, e.pressEventCamera(), local)) return;
   UpdateBounds();

@@ -11,9 +11,7 @@ void Selectable::Awake() {
   if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
 }
 
-void Selectable::OnDisable() {
-  pointerInside_ = pointerDown_ = false;
-}
+void Selectable::OnDisable() { pointerInside_ = pointerDown_ = false; }
 
 bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
 

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kAdvance = 0.55f;      // average glyph advance per unit of font size
+constexpr float kAdvance = 0.55f;  // average glyph advance per unit of font size
 constexpr float kBoldAdvance = 0.60f;
 
 std::string_view Trim(std::string_view s) {
@@ -45,9 +45,15 @@ std::optional<Color> ParseColor(std::string_view s) {
   }
   if (!s.empty() && s[0] == '#') return Color::FromHex(s);
   static const std::array<std::pair<std::string_view, Color>, 9> names{{
-      {"white", Color::white()}, {"black", Color::black()}, {"red", Color::red()},
-      {"green", Color::green()}, {"blue", Color::blue()}, {"yellow", {1, 0.92f, 0.016f, 1}},
-      {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"grey", Color::gray()},
+      {"white", Color::white()},
+      {"black", Color::black()},
+      {"red", Color::red()},
+      {"green", Color::green()},
+      {"blue", Color::blue()},
+      {"yellow", {1, 0.92f, 0.016f, 1}},
+      {"orange", {1, 0.5f, 0, 1}},
+      {"purple", {0.63f, 0.13f, 0.94f, 1}},
+      {"grey", Color::gray()},
   }};
   for (const auto& [name, color] : names)
     if (name == s) return color;
@@ -164,9 +170,15 @@ std::vector<TextRun> Text::Parse(std::string_view text, Color baseColor, float b
 
 std::optional<Text::Alignment> Text::AlignmentFromName(std::string_view name) {
   static const std::array<std::pair<std::string_view, Alignment>, 9> names{{
-      {"TopLeft", Alignment::TopLeft}, {"Top", Alignment::Top}, {"TopRight", Alignment::TopRight},
-      {"Left", Alignment::Left}, {"Center", Alignment::Center}, {"Right", Alignment::Right},
-      {"BottomLeft", Alignment::BottomLeft}, {"Bottom", Alignment::Bottom}, {"BottomRight", Alignment::BottomRight},
+      {"TopLeft", Alignment::TopLeft},
+      {"Top", Alignment::Top},
+      {"TopRight", Alignment::TopRight},
+      {"Left", Alignment::Left},
+      {"Center", Alignment::Center},
+      {"Right", Alignment::Right},
+      {"BottomLeft", Alignment::BottomLeft},
+      {"Bottom", Alignment::Bottom},
+      {"BottomRight", Alignment::BottomRight},
   }};
   for (const auto& [n, a] : names)
     if (n == name) return a;
@@ -221,7 +233,8 @@ std::vector<Text::Line> Text::MeasureLines() const {
       lines.emplace_back();
       continue;
     }
-    float advance = r.kind == TextRun::Kind::Sprite ? r.size : CodePoints(r.text) * r.size * (r.bold ? kBoldAdvance : kAdvance);
+    float advance =
+        r.kind == TextRun::Kind::Sprite ? r.size : CodePoints(r.text) * r.size * (r.bold ? kBoldAdvance : kAdvance);
     lines.back().width += advance;
     lines.back().height = std::max(lines.back().height, r.size);
   }

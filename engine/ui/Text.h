@@ -17,7 +17,7 @@ namespace engine {
 struct TextRun {
   enum class Kind { Text, Sprite, LineBreak };
   Kind kind = Kind::Text;
-  std::string text;    // Text: the characters; Sprite: the sprite name
+  std::string text;  // Text: the characters; Sprite: the sprite name
   Color color;
   float size = 0.0f;
   bool bold = false;

@@ -14,7 +14,7 @@ class ToggleGroup;
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
   void Fields(FieldVisitor& v) override;  // serialized fields (scene files)
-  Event<bool> onValueChanged;  // after the calls bound in the scene file
+  Event<bool> onValueChanged;             // after the calls bound in the scene file
   BoundEvent& onValueChangedBound() { return onValueChangedBound_; }
 
   bool isOn() const { return isOn_; }

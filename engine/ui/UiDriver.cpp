@@ -85,7 +85,8 @@ void UiDriver::Release(Vector2 point, int pointerId) {
 void UiDriver::Drag(Vector2 from, Vector2 to, int frames, int pointerId) {
   Press(from, pointerId);
   const int steps = frames < 1 ? 1 : frames;
-  for (int i = 1; i <= steps; ++i) MoveTo(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)), pointerId);
+  for (int i = 1; i <= steps; ++i)
+    MoveTo(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)), pointerId);
   Release(to, pointerId);
 }
 

@@ -72,7 +72,8 @@ void AdMobBanner::DestroyBannerView() {
 
 void AdMobBanner::CreateBannerView() {
   DestroyBannerView();
-  _adUnitId = IsDebug ? engine::sdk::MobileAds::TestAdUnitId(engine::sdk::TestAdUnit::AdaptiveBanner) : ANDROID_AD_UNIT_ID;
+  _adUnitId =
+      IsDebug ? engine::sdk::MobileAds::TestAdUnitId(engine::sdk::TestAdUnit::AdaptiveBanner) : ANDROID_AD_UNIT_ID;
   const auto size = engine::sdk::AdSize::AnchoredAdaptive(engine::sdk::AdSize::FullWidth);
   const auto position =
       _bannerPosition == BANNER_POSITION::TOP ? engine::sdk::AdPosition::Top : engine::sdk::AdPosition::Bottom;

@@ -218,11 +218,11 @@ engine::Routine AdsManager::CouroutineShowBanner() {
   for (;;) {
     co_await engine::WaitForSeconds{5.0f};
     IAds* ads = adsMediation();
-    const char* heldBack = !HIEN_QC()             ? "ads are off (HIEN_QC)"
-                           : !show_banner         ? "the banner is hidden (HideBanner)"
+    const char* heldBack = !HIEN_QC()              ? "ads are off (HIEN_QC)"
+                           : !show_banner          ? "the banner is hidden (HideBanner)"
                            : COLLAP_BANNER_ADMOB() ? "the collapsible banner is shown instead (COLLAP_BANNER_ADMOB)"
-                           : !ads                 ? "no ad mediation in the scene"
-                                                  : "";
+                           : !ads                  ? "no ad mediation in the scene"
+                                                   : "";
     if (bannerHeldBack != heldBack) {
       bannerHeldBack = heldBack;
       if (*heldBack) engine::Log::Info(std::string("Banner held back: ") + heldBack);

@@ -37,6 +37,6 @@ void AppflyerTrackingEvent::af_level_achieved(int level, int score) {
 }
 
 void AppflyerTrackingEvent::af_tutorial_completion(bool success, int tutorialId) {
-  Attribution::Instance().SendEvent("af_tutorial_completion",
-                                    {{"af_success", success ? "True" : "False"}, {"af_tutorial_id", std::to_string(tutorialId)}});
+  Attribution::Instance().SendEvent("af_tutorial_completion", {{"af_success", success ? "True" : "False"},
+                                                               {"af_tutorial_id", std::to_string(tutorialId)}});
 }

@@ -8,8 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/core/SingletonDontDestroy.h"
 
-class AppsflyerInitCustom : public SingletonDontDestroy<AppsflyerInitCustom>,
-                            public engine::sdk::ConversionReceiver {
+class AppsflyerInitCustom : public SingletonDontDestroy<AppsflyerInitCustom>, public engine::sdk::ConversionReceiver {
   QUIMBEL_COMPONENT(AppsflyerInitCustom, engine::Script)
  public:
   void Fields(engine::FieldVisitor& v) override;

@@ -25,9 +25,8 @@ void AudioAdsManager::Awake() {
   if (ICON_PLACEMENT_ID.empty()) ICON_PLACEMENT_ID = engine::Settings::Text("/audioIconAds/iconPlacementId");
   AudioIconAds& sdk = AudioIconAds::Instance();
   sdk.onInitializationFinished.Add(this, [this] { OnInitialized(); });
-  sdk.onInitializationFailed.Add(this, [](std::string error) {
-    Log::Error("Audio icon ads initialization failed: " + error);
-  });
+  sdk.onInitializationFailed.Add(
+      this, [](std::string error) { Log::Error("Audio icon ads initialization failed: " + error); });
   sdk.Initialize(APP_KEY);
   BuildConditions();
 }

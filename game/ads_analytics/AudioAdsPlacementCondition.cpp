@@ -26,7 +26,9 @@ void AudioAdsPlacementCondition::SetAUDIO_ADS_MIN_LV_SHOW(int value) {
   Preferences::Save();
 }
 
-bool AudioAdsPlacementCondition::IsSuitable() { return AUDIO_ADS_ACTIVE() && AdsManager::LEVEL() >= AUDIO_ADS_MIN_LV_SHOW(); }
+bool AudioAdsPlacementCondition::IsSuitable() {
+  return AUDIO_ADS_ACTIVE() && AdsManager::LEVEL() >= AUDIO_ADS_MIN_LV_SHOW();
+}
 
 void AudioAdsPlacementCondition::OnFetchComplete() {
   const engine::sdk::ConfigValues& values = engine::sdk::RemoteConfig::Instance().AllValues();

@@ -37,17 +37,19 @@ void FirebaseRemoteConfigHandle::InitSdkFirebase(engine::sdk::DependencyStatus s
 void FirebaseRemoteConfigHandle::FetchRemoteConfig(const engine::BoundEvent& done) {
   if (!app) return;
   engine::Ref<FirebaseRemoteConfigHandle> self(this);
-  RemoteConfig::Instance().FetchAsync(std::chrono::seconds(0)).ContinueWith([self, event = done](const engine::Task<void>& t) {
-    t.state()->observed = true;  // a failed fetch shows in the information record
-    FirebaseRemoteConfigHandle* h = self.Get();
-    if (!h) return;
-    engine::sdk::ConfigInfo info = RemoteConfig::Instance().Info();
-    if (info.lastFetchStatus != engine::sdk::LastFetchStatus::Success) return;
-    RemoteConfig::Instance().ActivateAsync().ContinueWith([self, event, info](const engine::Task<bool>& a) {
-      a.state()->observed = true;
-      if (FirebaseRemoteConfigHandle* h2 = self.Get()) h2->CopyAndNotify(event, info);
-    });
-  });
+  RemoteConfig::Instance()
+      .FetchAsync(std::chrono::seconds(0))
+      .ContinueWith([self, event = done](const engine::Task<void>& t) {
+        t.state()->observed = true;  // a failed fetch shows in the information record
+        FirebaseRemoteConfigHandle* h = self.Get();
+        if (!h) return;
+        engine::sdk::ConfigInfo info = RemoteConfig::Instance().Info();
+        if (info.lastFetchStatus != engine::sdk::LastFetchStatus::Success) return;
+        RemoteConfig::Instance().ActivateAsync().ContinueWith([self, event, info](const engine::Task<bool>& a) {
+          a.state()->observed = true;
+          if (FirebaseRemoteConfigHandle* h2 = self.Get()) h2->CopyAndNotify(event, info);
+        });
+      });
 }
 
 void FirebaseRemoteConfigHandle::CopyAndNotify(const engine::BoundEvent& done, engine::sdk::ConfigInfo info) {
@@ -69,7 +71,8 @@ void FirebaseRemoteConfigHandle::CopyAdSettings() {
   AdsManager::SetRESUME_INTER(values.At("RESUME_INTER").BooleanValue());
   AdsManager::SetCOLLAP_BANNER_ADMOB(values.At("COLLAP_BANNER_ADMOB").BooleanValue());
   AdsManager::SetRESET_INTERVAL_BEFORE_REWARD(values.At("RESET_INTERVAL_BEFORE_REWARD").BooleanValue());
-  AdMobBanner::SetTIME_RELOAD_COLLAP_AD(engine::ClampToInt(values.At("TIME_RELOAD_COLLAP_AD").LongValue(), "TIME_RELOAD_COLLAP_AD"));
+  AdMobBanner::SetTIME_RELOAD_COLLAP_AD(
+      engine::ClampToInt(values.At("TIME_RELOAD_COLLAP_AD").LongValue(), "TIME_RELOAD_COLLAP_AD"));
 }
 
 void FirebaseRemoteConfigHandle::OnFetchRemoteConfigDone() { engine::Log::Info("fetch remote config done !"); }

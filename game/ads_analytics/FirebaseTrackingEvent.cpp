@@ -65,8 +65,12 @@ void FirebaseTrackingEvent::RewardEvent(const char* name, int level, const std::
   Send(name, {{"level", Pad(level)}, {"rewardFor", rewardFor}});
 }
 
-void FirebaseTrackingEvent::ads_reward_load(int level, const std::string& r) { RewardEvent("ads_reward_load", level, r); }
-void FirebaseTrackingEvent::ads_reward_click(int level, const std::string& r) { RewardEvent("ads_reward_click", level, r); }
+void FirebaseTrackingEvent::ads_reward_load(int level, const std::string& r) {
+  RewardEvent("ads_reward_load", level, r);
+}
+void FirebaseTrackingEvent::ads_reward_click(int level, const std::string& r) {
+  RewardEvent("ads_reward_click", level, r);
+}
 void FirebaseTrackingEvent::ads_reward_show_success(int level, const std::string& r) {
   RewardEvent("ads_reward_show_success", level, r);
 }

@@ -25,7 +25,8 @@ Vector2 IconAdsPacement::GetOffsetFromAnchor(const engine::RectTransform& rect) 
   if (!parent) throw std::invalid_argument("RectTransform does not have a parent RectTransform.");
   const engine::Rect p = parent->rect();
   const Vector2 a = rect.anchoredPosition();
-  return {a.x + p.width * (rect.anchorMin().x - rect.pivot().x), a.y + p.height * (rect.anchorMin().y - rect.pivot().y)};
+  return {a.x + p.width * (rect.anchorMin().x - rect.pivot().x),
+          a.y + p.height * (rect.anchorMin().y - rect.pivot().y)};
 }
 
 IconPosition IconAdsPacement::PositionFromAnchors(Vector2 anchorMin, Vector2 anchorMax) {
@@ -34,9 +35,11 @@ IconPosition IconAdsPacement::PositionFromAnchors(Vector2 anchorMin, Vector2 anc
     IconPosition position;
   };
   static constexpr Entry kTable[] = {
-      {{0, 1}, IconPosition::TopLeft},       {{0.5f, 1}, IconPosition::TopCenter},   {{1, 1}, IconPosition::TopRight},
-      {{0, 0.5f}, IconPosition::CenterLeft}, {{0.5f, 0.5f}, IconPosition::Centered}, {{1, 0.5f}, IconPosition::CenterRight},
-      {{0, 0}, IconPosition::BottomLeft},    {{0.5f, 0}, IconPosition::BottomCenter}, {{1, 0}, IconPosition::BottomRight},
+      {{0, 1}, IconPosition::TopLeft},        {{0.5f, 1}, IconPosition::TopCenter},
+      {{1, 1}, IconPosition::TopRight},       {{0, 0.5f}, IconPosition::CenterLeft},
+      {{0.5f, 0.5f}, IconPosition::Centered}, {{1, 0.5f}, IconPosition::CenterRight},
+      {{0, 0}, IconPosition::BottomLeft},     {{0.5f, 0}, IconPosition::BottomCenter},
+      {{1, 0}, IconPosition::BottomRight},
   };
   const auto equal = [](Vector2 a, Vector2 b) {
     const float dx = a.x - b.x, dy = a.y - b.y;

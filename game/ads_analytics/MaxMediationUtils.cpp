@@ -155,7 +155,8 @@ void MaxMediationUtils::SubscribeRewarded() {
     AppflyerTrackingEvent::SendEventDisplayReward();
     FirebaseTrackingEvent::ads_reward_show_success(AdsManager::LEVEL(), rewardFor);
   });
-  e.onClicked.Add(this, [this](std::string, AdInfo) { FirebaseTrackingEvent::ads_reward_click(AdsManager::LEVEL(), rewardFor); });
+  e.onClicked.Add(
+      this, [this](std::string, AdInfo) { FirebaseTrackingEvent::ads_reward_click(AdsManager::LEVEL(), rewardFor); });
   e.onRevenuePaid.Add(this, [this](std::string, AdInfo i) { OnRevenue(AdFormat::Rewarded, i); });
   e.onHidden.Add(this, [this](std::string, AdInfo) { LoadRewardedAd(); });
   e.onDisplayFailed.Add(this, [this](std::string, AdError, AdInfo) {

@@ -20,7 +20,8 @@ class MaxMediationUtils : public SingletonDontDestroy<MaxMediationUtils>, public
   void InitMediation(std::function<void()> action) override;
   void ShowBanner() override;
   void HideBanner() override;
-  void ShowVideo(const std::string& placement, const engine::BoundEvent* noAd, std::function<void(bool)> callback) override;
+  void ShowVideo(const std::string& placement, const engine::BoundEvent* noAd,
+                 std::function<void(bool)> callback) override;
   void ShowInter(const std::string& placement, std::function<void(bool)> callback) override;
   bool ShowMrec() override;
   void HideMrec() override;

@@ -30,7 +30,7 @@ class AchievementPanel : public Popup {
   bool HasNewAchievement();
   // Writes "A.content" with the player's title into the content text and opens the dialog.
   void ShowPanel();
-  void SaveCurrentAchie();  // stores the player's title and saves the store
-  bool IsUnlockAchie(int followers) const;       // the player has at least that many followers
+  void SaveCurrentAchie();                            // stores the player's title and saves the store
+  bool IsUnlockAchie(int followers) const;            // the player has at least that many followers
   bool IsUsingAchie(const std::string& achie) const;  // the stored title equals achie
 };

@@ -19,9 +19,13 @@ void BeforeEatState::EnterState() {
   // A wait left from an earlier entry must not cut this one short.
   if (_waitId) engine::Tweens::Kill(_waitId);
   engine::Ref<BeforeEatState> self(this);
-  _waitId = engine::Tweens::DelayedCall(_waitTime, [self] {
-    if (self) self->_wait = false;
-  }, &gameObject()).id();
+  _waitId = engine::Tweens::DelayedCall(
+                _waitTime,
+                [self] {
+                  if (self) self->_wait = false;
+                },
+                &gameObject())
+                .id();
 }
 
 std::string BeforeEatState::Execute(float) {

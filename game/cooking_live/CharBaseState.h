@@ -27,7 +27,10 @@ class CharBaseState : public engine::Script {
   const std::vector<std::string>& NextStates() const { return _nextStates; }
 
   virtual void EnterState() {}
-  virtual std::string Execute(float dt) { (void)dt; return _stateName; }
+  virtual std::string Execute(float dt) {
+    (void)dt;
+    return _stateName;
+  }
   virtual void ExitState() {}
   virtual bool IsSuitable() { return false; }
 

@@ -50,9 +50,7 @@ void CompletedPanel::ShowCompletedPanel(engine::GameObject* item, GamePlayMode m
 
 void CompletedPanel::LogCompletedStep(GamePlayMode mode) {
   switch (mode) {
-    case GamePlayMode::Jelly:
-      JellyStepLog::Track(GameTrackingEvent::MakeJelly::SHOW_COMPLETE_PANEL);
-      break;
+    case GamePlayMode::Jelly: JellyStepLog::Track(GameTrackingEvent::MakeJelly::SHOW_COMPLETE_PANEL); break;
     case GamePlayMode::Gelato:
       FirebaseTrackingEvent::LogEvent2Param("icecream_track", "icecream_level",
                                             std::to_string(GameTrackingEvent::MakeGelato::MAKE_GELATO_LEVEL()),
@@ -63,17 +61,19 @@ void CompletedPanel::LogCompletedStep(GamePlayMode mode) {
                                             std::to_string(GameTrackingEvent::MakeHamburger::MAKE_HAMBURGER_LEVEL()),
                                             "hamburger_step", "gelato_done_step_10");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 void CompletedPanel::ShowIntro(std::function<void()> onComplete) {
   gameObject().SetActive(true);
   LogCompletedStep(DataCache::GameMode());
-  engine::Tweens::DelayedCall(FadeDuration(), [cb = std::move(onComplete)] {
-    if (cb) cb();
-  }, &gameObject());
+  engine::Tweens::DelayedCall(
+      FadeDuration(),
+      [cb = std::move(onComplete)] {
+        if (cb) cb();
+      },
+      &gameObject());
 }
 
 void CompletedPanel::ShowOuttro(std::function<void()> onComplete) {

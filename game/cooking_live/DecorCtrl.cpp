@@ -64,9 +64,7 @@ void DecorCtrl::ReloadItem() {
     if (!slot) continue;
     slot->gameObject().SetActive(true);
     switch (type) {
-      case DecorType::Plate:
-        Show(slot, item->Icon);
-        break;
+      case DecorType::Plate: Show(slot, item->Icon); break;
       case DecorType::Topping1:
         Show(slot, item->ItemIMG);
         ImageUtils::PivotBySprite(slot);
@@ -78,8 +76,7 @@ void DecorCtrl::ReloadItem() {
           Show(slot, item->ItemIMG);
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
   if (_mukbangItemIcon) _mukbangItemIcon->gameObject().SetActive(false);

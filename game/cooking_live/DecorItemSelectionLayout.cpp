@@ -158,13 +158,9 @@ void DecorItemSelectionLayout::SelectItem(DecorItemSlot* slot) {
 
 std::string DecorItemSelectionLayout::GetRewardFor(DecorType type) {
   switch (type) {
-    case DecorType::Jellywater:
-      return "BuyJellyWater";
-    case DecorType::Topping1:
-      return "BuyTopping1";
-    case DecorType::Topping2:
-      return "BuyTopping2";
-    default:
-      return "BuyMold";
+    case DecorType::Jellywater: return "BuyJellyWater";
+    case DecorType::Topping1: return "BuyTopping1";
+    case DecorType::Topping2: return "BuyTopping2";
+    default: return "BuyMold";
   }
 }

@@ -35,18 +35,13 @@ void FanCtrl::Update() {
   if (engine::Input::touchCount() > 0) {
     if (BlockControl) return;
     switch (engine::Input::GetTouch(0).phase) {
-      case engine::TouchPhase::Began:
-        Hold();
-        break;
-      case engine::TouchPhase::Moved:
-        MoveToFinger();
-        break;
+      case engine::TouchPhase::Began: Hold(); break;
+      case engine::TouchPhase::Moved: MoveToFinger(); break;
       case engine::TouchPhase::Ended:
       case engine::TouchPhase::Canceled:  // a cancelled touch lets go as a lifted finger does
         Release();
         break;
-      default:
-        break;
+      default: break;
     }
   }
   const float dt = engine::Time::deltaTime();

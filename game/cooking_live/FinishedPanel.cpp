@@ -62,12 +62,14 @@ void FinishedPanel::Awake() {
     coinStart_ = {size.x / 2, size.y / 2, 0};
   }
   engine::Ref<FinishedPanel> self(this);
-  if (_claimBtn) _claimBtn->onClick.Add(this, [self] {
-    if (self) self->OnClaim();
-  });
-  if (_noThankBtn) _noThankBtn->onClick.Add(this, [self] {
-    if (self) self->OnNoThanks();
-  });
+  if (_claimBtn)
+    _claimBtn->onClick.Add(this, [self] {
+      if (self) self->OnClaim();
+    });
+  if (_noThankBtn)
+    _noThankBtn->onClick.Add(this, [self] {
+      if (self) self->OnNoThanks();
+    });
 }
 
 void FinishedPanel::ShowPanel(MukbangItemSO* item, const std::vector<DecorItemSO*>& decorItems, int coin) {
@@ -78,17 +80,10 @@ void FinishedPanel::ShowPanel(MukbangItemSO* item, const std::vector<DecorItemSO
   }
   if (_screenshotLive) {
     switch (DataCache::GameMode()) {
-      case GamePlayMode::Jelly:
-        _screenshotLive->SetupForLiveJelly(item, decorItems);
-        break;
-      case GamePlayMode::Gelato:
-        _screenshotLive->ActiveAttachment("Gelato");
-        break;
-      case GamePlayMode::Hamburger:
-        _screenshotLive->ActiveAttachment("Hamburger");
-        break;
-      default:
-        break;
+      case GamePlayMode::Jelly: _screenshotLive->SetupForLiveJelly(item, decorItems); break;
+      case GamePlayMode::Gelato: _screenshotLive->ActiveAttachment("Gelato"); break;
+      case GamePlayMode::Hamburger: _screenshotLive->ActiveAttachment("Hamburger"); break;
+      default: break;
     }
   }
   ShowResult(coin);
@@ -119,11 +114,14 @@ void FinishedPanel::ShowResult(int coin) {
   gameObject().SetActive(true);
   const float fade = _background ? _background->Duration() : 0.0f;
   engine::Ref<FinishedPanel> self(this);
-  engine::Tweens::DelayedCall(fade, [self] {
-    if (!self || !self->_bottom) return;
-    self->_bottom->gameObject().SetActive(true);
-    self->_bottom->ShowIntro(nullptr);
-  }, &gameObject());
+  engine::Tweens::DelayedCall(
+      fade,
+      [self] {
+        if (!self || !self->_bottom) return;
+        self->_bottom->gameObject().SetActive(true);
+        self->_bottom->ShowIntro(nullptr);
+      },
+      &gameObject());
 }
 
 void FinishedPanel::OnEnable() {
@@ -137,7 +135,8 @@ void FinishedPanel::OnEnable() {
   FirebaseTrackingEvent::LogLevelFail(DataCache::CountFailLevel());
   if (zelmar) zelmar->ZLevelLog(Level(), "normal", ZelmarLog::LevelStatus::Pass, elapsed, 0);
   GameTrackingEvent::LogModeComplete("gameplay", GameTrackingEvent::GAME_PLAY_LEVEL(), elapsed);
-  GameTrackingEvent::LogModeFail("gameplay", GameTrackingEvent::GAME_PLAY_LEVEL(), GameTrackingEvent::CountFailGamePlay());
+  GameTrackingEvent::LogModeFail("gameplay", GameTrackingEvent::GAME_PLAY_LEVEL(),
+                                 GameTrackingEvent::CountFailGamePlay());
   if (DataCache::GameMode() == GamePlayMode::Jelly) {
     GameTrackingEvent::SetGAME_PLAY_LEVEL(GameTrackingEvent::GAME_PLAY_LEVEL() + 1);
   } else {
@@ -165,21 +164,24 @@ void FinishedPanel::OnClaim() {
   AdsManager* ads = AdsManager::Instance();
   if (!ads) return;
   engine::Ref<FinishedPanel> self(this);
-  ads->ShowVideo([self] {
-    if (!self) return;
-    PublishComplete();
-    float multiplier = 1.0f;
-    if (self->_randBonus) {
-      self->_randBonus->StopPoint();
-      multiplier = self->_randBonus->GetCurrentBonus();
-    }
-    const int coins = static_cast<int>(BonusValue(multiplier, self->_coinReward));
-    UserData::Instance().AddCoin(coins);
-    if (ZelmarLog* zelmar = ZelmarLog::Instance())
-      zelmar->ZResourceLog(Zelmar::ZelmarAnalytics::FlowType::Source, "gameplay", "coin", "gameplayx2", coins, Level());
-    FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, "live-gameplay-x2");
-    self->FlyCoins(coins, nullptr);
-  }, kRewardFor);
+  ads->ShowVideo(
+      [self] {
+        if (!self) return;
+        PublishComplete();
+        float multiplier = 1.0f;
+        if (self->_randBonus) {
+          self->_randBonus->StopPoint();
+          multiplier = self->_randBonus->GetCurrentBonus();
+        }
+        const int coins = static_cast<int>(BonusValue(multiplier, self->_coinReward));
+        UserData::Instance().AddCoin(coins);
+        if (ZelmarLog* zelmar = ZelmarLog::Instance())
+          zelmar->ZResourceLog(Zelmar::ZelmarAnalytics::FlowType::Source, "gameplay", "coin", "gameplayx2", coins,
+                               Level());
+        FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, "live-gameplay-x2");
+        self->FlyCoins(coins, nullptr);
+      },
+      kRewardFor);
 }
 
 void FinishedPanel::OnNoThanks() {
@@ -190,7 +192,8 @@ void FinishedPanel::OnNoThanks() {
   if (ZelmarLog* zelmar = ZelmarLog::Instance())
     zelmar->ZResourceLog(Zelmar::ZelmarAnalytics::FlowType::Source, "gameplay", "coin", "gameplay", coins, Level());
   if (AdsManager* ads = AdsManager::Instance()) ads->ShowInter(kNoThanksPlacement);
-  FlyCoins(coins, [coins] { FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, "live-gameplay"); });
+  FlyCoins(coins,
+           [coins] { FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, "live-gameplay"); });
 }
 
 void FinishedPanel::FlyCoins(int coins, std::function<void()> onFirstLanding) {

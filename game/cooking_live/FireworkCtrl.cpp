@@ -33,13 +33,15 @@ void FireworkCtrl::OnDisable() { StopFirework(); }
 void FireworkCtrl::FireOne() {
   if (_fireworkPrefabs.empty()) return;
   engine::ParticleSystem* prefab =
-      _fireworkPrefabs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_fireworkPrefabs.size())))].Get();
+      _fireworkPrefabs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_fireworkPrefabs.size())))]
+          .Get();
   if (!prefab) return;
   engine::ParticleSystem* firework = engine::Instantiate(prefab, &gameObject());
   if (!firework) return;
   if (_areaLimit) {
     engine::Rect r = _areaLimit->rect();
-    engine::Vector3 local{engine::Random::Range(-r.width / 2, r.width / 2), engine::Random::Range(-r.height / 2, r.height / 2), 0};
+    engine::Vector3 local{engine::Random::Range(-r.width / 2, r.width / 2),
+                          engine::Random::Range(-r.height / 2, r.height / 2), 0};
     engine::Vector3 world = _areaLimit->TransformPoint(local);
     world.z = 0;
     firework->transform().SetPosition(world);

@@ -134,12 +134,10 @@ void GamePlayLivePanel::LogStream(bool end) const {
           end ? GameTrackingEvent::MakeGelato::MUKBANG_COMPLETE : GameTrackingEvent::MakeGelato::START_MUKBANG);
       break;
     case GamePlayMode::Hamburger:
-      FirebaseTrackingEvent::LogEvent2Param(
-          "make_hamburger", "hamburger_level",
-          std::to_string(GameTrackingEvent::MakeHamburger::MAKE_HAMBURGER_LEVEL()), "hamburger_step",
-          end ? "gelato_done_step_13" : "gelato_done_step_12");
+      FirebaseTrackingEvent::LogEvent2Param("make_hamburger", "hamburger_level",
+                                            std::to_string(GameTrackingEvent::MakeHamburger::MAKE_HAMBURGER_LEVEL()),
+                                            "hamburger_step", end ? "gelato_done_step_13" : "gelato_done_step_12");
       break;
-    case GamePlayMode::Seafood:
-      break;
+    case GamePlayMode::Seafood: break;
   }
 }

@@ -18,9 +18,13 @@ void IdleState::EnterState() {
   _firstShow = false;
   if (_leanId) engine::Tweens::Kill(_leanId);
   engine::Ref<IdleState> self(this);
-  _leanId = engine::Tweens::DelayedCall(_timeHungry, [self] {
-    if (self) self->Play(StateMachine::Hungry1, true);
-  }, &gameObject()).id();
+  _leanId = engine::Tweens::DelayedCall(
+                _timeHungry,
+                [self] {
+                  if (self) self->Play(StateMachine::Hungry1, true);
+                },
+                &gameObject())
+                .id();
 }
 
 std::string IdleState::Execute(float) {

@@ -28,18 +28,13 @@ bool IngredientItem::Init(IngredientSO* so) {
 
 void IngredientItem::OnTouch() {
   switch (_state) {
-    case IngredientState::PourOut:
-      ChangeState(IngredientState::Idle);
-      break;
-    case IngredientState::Idle:
-      ChangeState(IngredientState::PourOut);
-      break;
+    case IngredientState::PourOut: ChangeState(IngredientState::Idle); break;
+    case IngredientState::Idle: ChangeState(IngredientState::PourOut); break;
     case IngredientState::OnShelf:
       if (Info) _curVolume = Info->Volume;
       ChangeState(IngredientState::SwitchOptions);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -54,11 +49,8 @@ void IngredientItem::ChangeState(IngredientState state) {
     if (button) button->SetInteractable(on);
   };
   switch (state) {
-    case IngredientState::Lock:
-      interactable(false);
-      break;
-    case IngredientState::SwitchOptions:
-      break;
+    case IngredientState::Lock: interactable(false); break;
+    case IngredientState::SwitchOptions: break;
     case IngredientState::OnShelf:
       interactable(true);
       if (_holder) transform().SetParent(_holder.Get(), false);
@@ -98,16 +90,18 @@ void IngredientItem::PourOut() {
     if (Info->Icon) _anim->Play(Info->Icon->name());
   }
   engine::Ref<IngredientItem> self(this);
-  _pour = engine::Tweens::Value(_curVolume, 0.0f, _curVolume, [self](float volume) {
-            if (!self || !self->Info) return;
-            const IngredientSO& info = *self->Info;
-            const float share = info.Volume != 0 ? self->_curVolume / info.Volume : 0;
-            self->transform().SetLocalEulerAngles({0, 0, info.ToAngle + share * (info.FromAngle - info.ToAngle)});
-            self->_curVolume = volume;
-            if (self->_anim) self->_anim->transform().SetLocalEulerAngles({0, 0, 0});
-            if (self->_potCtrl)
-              self->_potCtrl->SetIngredientVolume(self->Type, info.Volume != 0 ? volume / info.Volume : 0);
-          })
+  _pour = engine::Tweens::Value(
+              _curVolume, 0.0f, _curVolume,
+              [self](float volume) {
+                if (!self || !self->Info) return;
+                const IngredientSO& info = *self->Info;
+                const float share = info.Volume != 0 ? self->_curVolume / info.Volume : 0;
+                self->transform().SetLocalEulerAngles({0, 0, info.ToAngle + share * (info.FromAngle - info.ToAngle)});
+                self->_curVolume = volume;
+                if (self->_anim) self->_anim->transform().SetLocalEulerAngles({0, 0, 0});
+                if (self->_potCtrl)
+                  self->_potCtrl->SetIngredientVolume(self->Type, info.Volume != 0 ? volume / info.Volume : 0);
+              })
               .SetTarget(this)
               .OnComplete([self] {
                 if (self) self->ChangeState(IngredientState::Hide);

@@ -43,8 +43,8 @@ class ItemMukbang : public engine::Script,
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnDrag(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
-  virtual void ShowTool();  // activates the tool and pops it in
-  virtual void HideTool();  // pops the tool out, back to its rest place, and deactivates it
+  virtual void ShowTool();   // activates the tool and pops it in
+  virtual void HideTool();   // pops the tool out, back to its rest place, and deactivates it
   virtual void Consume() {}  // one bite
   virtual bool CanPick() const { return !BlockPick(); }
   virtual bool CanDrag() const { return true; }

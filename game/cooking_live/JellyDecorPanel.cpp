@@ -40,11 +40,14 @@ void JellyDecorPanel::ShowPage(DecorType type, engine::Image* attachment) {
   const auto& items = DecorItemData::GetDecorItemByType(type);
   engine::Ref<engine::Image> shown(attachment);
   if (_decorationLayout)
-    _decorationLayout->SetItems(items, [shown](DecorItemSO* item) {
-      if (!shown || !item) return;
-      shown->SetSprite(item->ItemIMG);
-      shown->SetNativeSize();
-    }, items.empty() ? nullptr : items[0]);
+    _decorationLayout->SetItems(
+        items,
+        [shown](DecorItemSO* item) {
+          if (!shown || !item) return;
+          shown->SetSprite(item->ItemIMG);
+          shown->SetNativeSize();
+        },
+        items.empty() ? nullptr : items[0]);
   if (_nextBtn) {
     _nextBtn->onClick.Remove(nextToken_);
     nextToken_ = _nextBtn->onClick.Add(this, [this] { OnNext(); });
@@ -55,26 +58,29 @@ void JellyDecorPanel::OnNext() {
   if (_bottom) _bottom->ShowOutro(nullptr);
   if (_top) _top->ShowOutro(nullptr);
   engine::Ref<JellyDecorPanel> self(this);
-  engine::Tweens::DelayedCall(kPageDelay, [self] {
-    if (!self) return;
-    UIManager* ui = UIManager::Instance();
-    auto swap = [self] {
-      if (!self) return;
-      if (self->_nextBtn) self->_nextBtn->onClick.Remove(self->nextToken_);
-      self->nextToken_ = 0;
-      if (self->page_ == 0) {
-        if (self->_moldAttachment) self->_moldAttachment->gameObject().SetActive(false);
-        self->page_ = 1;
-        self->ShowPage(DecorType::Plate, self->_plateAttachment.Get());
-      } else {
-        if (self->_plateAttachment) self->_plateAttachment->gameObject().SetActive(false);
-        self->page_ = 2;
-      }
-    };
-    if (ui) {
-      ui->ShowTransition(swap);
-    } else {
-      swap();
-    }
-  }, &gameObject());
+  engine::Tweens::DelayedCall(
+      kPageDelay,
+      [self] {
+        if (!self) return;
+        UIManager* ui = UIManager::Instance();
+        auto swap = [self] {
+          if (!self) return;
+          if (self->_nextBtn) self->_nextBtn->onClick.Remove(self->nextToken_);
+          self->nextToken_ = 0;
+          if (self->page_ == 0) {
+            if (self->_moldAttachment) self->_moldAttachment->gameObject().SetActive(false);
+            self->page_ = 1;
+            self->ShowPage(DecorType::Plate, self->_plateAttachment.Get());
+          } else {
+            if (self->_plateAttachment) self->_plateAttachment->gameObject().SetActive(false);
+            self->page_ = 2;
+          }
+        };
+        if (ui) {
+          ui->ShowTransition(swap);
+        } else {
+          swap();
+        }
+      },
+      &gameObject());
 }

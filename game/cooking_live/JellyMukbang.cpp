@@ -101,9 +101,7 @@ void JellyMukbang::ReloadItem() {
     engine::Ref<engine::Image> layer;
     if (!_slots.TryGetValue(type, layer) || !layer) continue;
     switch (type) {
-      case DecorType::Plate:
-        ShowLayer(layer.Get(), item->Icon);
-        break;
+      case DecorType::Plate: ShowLayer(layer.Get(), item->Icon); break;
       case DecorType::Topping1:
         if (_curStep >= 2) break;
         ShowLayer(layer.Get(), item->ItemIMG);
@@ -112,8 +110,7 @@ void JellyMukbang::ReloadItem() {
       case DecorType::Topping2:
         if (item->name() != kNoSprinkles) ShowLayer(layer.Get(), item->ItemIMG);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

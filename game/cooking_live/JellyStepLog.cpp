@@ -13,6 +13,6 @@ void JellyStepLog::Log(const std::string& code) {
 }
 
 void JellyStepLog::Track(const std::string& code) {
-  FirebaseTrackingEvent::LogEvent2Param("jelly_track", "jelly_level", std::to_string(GameTrackingEvent::GAME_PLAY_LEVEL()),
-                                        "jelly_step", code);
+  FirebaseTrackingEvent::LogEvent2Param("jelly_track", "jelly_level",
+                                        std::to_string(GameTrackingEvent::GAME_PLAY_LEVEL()), "jelly_step", code);
 }

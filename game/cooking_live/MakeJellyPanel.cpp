@@ -119,8 +119,7 @@ void MakeJellyPanel::Update() {
 
 void MakeJellyPanel::NextToStep(int step) {
   if (step < 0 || step >= static_cast<int>(_steps.size())) {
-    engine::Log::Error("MakeJellyPanel on '{}' has no step {} ({} steps); the dish stops", path(), step,
-                       _steps.size());
+    engine::Log::Error("MakeJellyPanel on '{}' has no step {} ({} steps); the dish stops", path(), step, _steps.size());
     return;
   }
   _curStep = step;

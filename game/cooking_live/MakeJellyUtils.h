@@ -19,7 +19,7 @@ class MakeJellyUtils {
   // speed, the callback at its completion. Without one, no animation starts.
   static void SetPour(engine::SkeletonGraphic* skeleton, const DecorItemSO* mold, const DecorItemSO* color,
                       std::function<void()> callback);
-  static std::string MoldSkin(const DecorItemSO& mold);                              // "M/M"
+  static std::string MoldSkin(const DecorItemSO& mold);                             // "M/M"
   static std::string JellySkin(const DecorItemSO& mold, const DecorItemSO& color);  // "M/M-C"
   // No caller; yields no list.
   static std::vector<std::string> GetColorAnim(const std::vector<DecorItemSO*>& items);

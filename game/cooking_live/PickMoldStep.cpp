@@ -22,8 +22,8 @@ void PickMoldStep::EnterStep(std::function<void()> callOnDone) {
   done->gameObject().SetActive(false);
   done->onClick.Remove(doneToken_);
   doneToken_ = done->onClick.Add(this, [this] { OnClickDone(); });
-  panel->DecorSelection()->SetItems(DecorItemData::GetDecorItemByType(DecorType::Mold),
-                                    [this](DecorItemSO* item) { OnSelectItem(item); }, nullptr);
+  panel->DecorSelection()->SetItems(
+      DecorItemData::GetDecorItemByType(DecorType::Mold), [this](DecorItemSO* item) { OnSelectItem(item); }, nullptr);
   if (panel->Bottom()) panel->Bottom()->ShowIntro(nullptr);
 }
 

@@ -25,8 +25,9 @@ void PourJellywaterStep::EnterStep(std::function<void()> callOnDone) {
   done->gameObject().SetActive(false);
   done->onClick.Remove(doneToken_);
   doneToken_ = done->onClick.Add(this, [this] { OnClickDone(); });
-  panel->DecorSelection()->SetItems(DecorItemData::GetDecorItemByType(DecorType::Jellywater),
-                                    [this](DecorItemSO* item) { OnSelectItem(item); }, nullptr);
+  panel->DecorSelection()->SetItems(
+      DecorItemData::GetDecorItemByType(DecorType::Jellywater), [this](DecorItemSO* item) { OnSelectItem(item); },
+      nullptr);
   if (panel->Bottom()) panel->Bottom()->ShowIntro(nullptr);
 }
 
@@ -52,9 +53,12 @@ void PourJellywaterStep::OnClickDone() {
   panel->DoneBtn()->onClick.Remove(doneToken_);
   doneToken_ = 0;
   const engine::AudioClip* sound = _pourSound;
-  engine::Tweens::DelayedCall(_delayPlaySound, [sound] {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(sound);
-  }, &gameObject());
+  engine::Tweens::DelayedCall(
+      _delayPlaySound,
+      [sound] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(sound);
+      },
+      &gameObject());
   if (panel->Bottom()) panel->Bottom()->ShowOutro(nullptr);
   engine::Ref<PourJellywaterStep> self(this);
   MakeJellyUtils::SetPour(panel->MoldSelection(), mold, panel->FirstItem(DecorType::Jellywater), [self] {

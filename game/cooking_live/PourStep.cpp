@@ -36,7 +36,8 @@ void PourStep::EnterStep(std::function<void()> callOnDone) {
     SpineUtils::SetSkins(skeleton, {MakeJellyUtils::MoldSkin(*mold), MakeJellyUtils::JellySkin(*mold, *color)});
     skeleton->skeleton()->color.a = 1;
   }
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(&panel->Jelly()->transform())) rect->SetAnchoredPosition(_jellyPos);
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(&panel->Jelly()->transform()))
+    rect->SetAnchoredPosition(_jellyPos);
   top->onClick.Remove(tapToken_);
   tapToken_ = top->onClick.Add(this, [this] { OnTap(); });
 }

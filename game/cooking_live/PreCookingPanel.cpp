@@ -64,9 +64,12 @@ void PreCookingPanel::OnEnable() {
     _virtualComment->AddCmt(greeting);
     // The chat's object is marked active only after this screen's own enabling.
     engine::Ref<VirtualCommentCtrl> chat = _virtualComment;
-    engine::Tweens::DelayedCall(0, [chat] {
-      if (chat) chat->StartComment();
-    }, &gameObject());
+    engine::Tweens::DelayedCall(
+        0,
+        [chat] {
+          if (chat) chat->StartComment();
+        },
+        &gameObject());
   } else {
     engine::Log::Warning("PreCookingPanel on '{}' has no chat to greet the player in", path());
   }
@@ -169,7 +172,8 @@ ViewerRequest PreCookingPanel::GetViewerRequest() const {
     for (DecorItemSO* item : DecorItemData::GetDecorItemByType(type))
       if (SuitableItem(item)) candidates.push_back(item);
     if (candidates.empty()) {
-      engine::Log::Error("PreCookingPanel: no {} within the player's level for the viewer request", DecorTypeName(type));
+      engine::Log::Error("PreCookingPanel: no {} within the player's level for the viewer request",
+                         DecorTypeName(type));
       return;
     }
     request.Items.push_back(RandomUtils::Random(candidates));
@@ -204,12 +208,18 @@ void PreCookingPanel::SetupForMakeJelly() {
   DataCache::RequestInfo() = GetViewerRequest();
   if (_viewerRequest) _viewerRequest->SetRequest(DataCache::RequestInfo());
   engine::Ref<PreCookingPanel> self(this);
-  engine::Tweens::DelayedCall(_timeToComment, [self] {
-    if (self && self->_makeJellyBtn) self->_makeJellyBtn->SetInteractable(true);
-  }, &gameObject());
-  engine::Tweens::DelayedCall(_timeShowMessage, [self] {
-    if (self) self->RingPhone();
-  }, &gameObject());
+  engine::Tweens::DelayedCall(
+      _timeToComment,
+      [self] {
+        if (self && self->_makeJellyBtn) self->_makeJellyBtn->SetInteractable(true);
+      },
+      &gameObject());
+  engine::Tweens::DelayedCall(
+      _timeShowMessage,
+      [self] {
+        if (self) self->RingPhone();
+      },
+      &gameObject());
 }
 
 void PreCookingPanel::RingPhone() {

@@ -20,8 +20,8 @@ void Topping1Step::EnterStep(std::function<void()> callOnDone) {
   panel->MoveJellyTo(_jellyPos);
   done->onClick.Remove(doneToken_);
   doneToken_ = done->onClick.Add(this, [this] { OnClickDone(); });
-  panel->DecorSelection()->SetItems(ShownItems(*this, DecorType::Topping1),
-                                    [this](DecorItemSO* item) { OnSelectItem(item); }, nullptr);
+  panel->DecorSelection()->SetItems(
+      ShownItems(*this, DecorType::Topping1), [this](DecorItemSO* item) { OnSelectItem(item); }, nullptr);
   if (panel->Bottom()) panel->Bottom()->ShowIntro(nullptr);
 }
 

@@ -63,7 +63,8 @@ void Topping2Step::EnterStep(std::function<void()> callOnDone) {
     engine::Log::Warning("Topping2Step: the first sprinkles '{}' need buying or a higher level; none is preselected",
                          items[0]->name());
   }
-  panel->DecorSelection()->SetItems(items, [this](DecorItemSO* item) { OnSelectItem(item); }, preselect);
+  panel->DecorSelection()->SetItems(
+      items, [this](DecorItemSO* item) { OnSelectItem(item); }, preselect);
   if (panel->Bottom()) panel->Bottom()->ShowIntro(nullptr);
 }
 
@@ -156,12 +157,15 @@ void Topping2Step::OnMoveDone() {
   _sprinkle = false;
   panel->Jelly()->AddDecor(_itemSelected);
   engine::Ref<Topping2Step> self(this);
-  engine::Tweens::DelayedCall(_delayToNext, [self] {
-    if (!self) return;
-    if (self->_blink) engine::Destroy(&self->_blink->gameObject());
-    self->_blink = nullptr;
-    self->ExitStep();
-  }, &gameObject());
+  engine::Tweens::DelayedCall(
+      _delayToNext,
+      [self] {
+        if (!self) return;
+        if (self->_blink) engine::Destroy(&self->_blink->gameObject());
+        self->_blink = nullptr;
+        self->ExitStep();
+      },
+      &gameObject());
 }
 
 void Topping2Step::ExitStep() {

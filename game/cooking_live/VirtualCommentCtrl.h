@@ -29,7 +29,7 @@ class VirtualCommentCtrl : public engine::Script {
   engine::Ref<CommentCtrl> _commentTemplate;  // the row cloned for each comment
   float _delayComment = 1.5f;
   engine::AudioClip* _sound = nullptr;
-  engine::OrderedMap<std::string, TextArraySO*> _commentDatas;  // language name → comment texts
+  engine::OrderedMap<std::string, TextArraySO*> _commentDatas;       // language name → comment texts
   engine::OrderedMap<std::string, TextArraySO*> m_FirstCommentData;  // not read
   TextArraySO* _botNameData = nullptr;
   std::vector<engine::Sprite*> _botAvatarts;

@@ -12,6 +12,4 @@ class ArrayIntSO : public engine::Asset {
   std::vector<int> Arrays;
 };
 
-inline void from_json(const nlohmann::json& j, ArrayIntSO& a) {
-  a.Arrays = j.value("Arrays", std::vector<int>{});
-}
+inline void from_json(const nlohmann::json& j, ArrayIntSO& a) { a.Arrays = j.value("Arrays", std::vector<int>{}); }

@@ -22,7 +22,8 @@ void BaseProcess::SetMaxValue(float value) {
 void BaseProcess::LinearlyValue(float newValue, Callback callbackOnComplete) {
   float start = CurrentValue();
   SetCurrentValue(newValue);
-  UpdateValue(start, CurrentValue(), [this](float v) { OnChangeValue(v); }, std::move(callbackOnComplete));
+  UpdateValue(
+      start, CurrentValue(), [this](float v) { OnChangeValue(v); }, std::move(callbackOnComplete));
 }
 
 void BaseProcess::Display() {

@@ -45,8 +45,8 @@ namespace CatalogueChecks {
 
 void CheckSpriteCount(std::string_view folder, std::size_t sprites, std::size_t items) {
   if (sprites == 0 || sprites == items) return;
-  engine::Log::Error("'{}' holds {} sprites for {} items; each item needs the sprite at its position", folder,
-                     sprites, items);
+  engine::Log::Error("'{}' holds {} sprites for {} items; each item needs the sprite at its position", folder, sprites,
+                     items);
 }
 
 void CheckEventShowItem(const DecorItemSO& item) {
@@ -63,9 +63,10 @@ void CheckFirstSprinkles(std::string_view sortPath, const std::vector<DecorItemS
   const bool usable = first.EventShowItem == DecorItemSO::PERMANENT && first.LevelRequire <= 1 &&
                       (first.UnlockType == UnlockType::Free || first.name() == "blink0");
   if (!usable)
-    engine::Log::Error("'{}' starts with '{}', which is preselected: it must be Permanent, free (or blink0) and "
-                       "usable from level 1",
-                       sortPath, first.path());
+    engine::Log::Error(
+        "'{}' starts with '{}', which is preselected: it must be Permanent, free (or blink0) and "
+        "usable from level 1",
+        sortPath, first.path());
 }
 
 void CheckFrameGap(std::string_view asset, std::string_view folder, std::string_view name, int lastLoaded,
@@ -74,8 +75,8 @@ void CheckFrameGap(std::string_view asset, std::string_view folder, std::string_
   for (const engine::AssetSource* source : engine::Resources::Index().Under(folder)) {
     std::optional<int> n = FrameNumber(source->name, prefix);
     if (!n || *n <= lastLoaded || *n > maxFrame) continue;
-    engine::Log::Error("'{}' has frame '{}' after the missing frame {}: frames must have no gaps", asset,
-                       source->path, lastLoaded + 1);
+    engine::Log::Error("'{}' has frame '{}' after the missing frame {}: frames must have no gaps", asset, source->path,
+                       lastLoaded + 1);
   }
 }
 

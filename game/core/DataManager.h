@@ -75,8 +75,7 @@ class DataManager : public Qo::Singleton<DataManager> {
   engine::Task<bool> DeleteAsync(const std::string& storageKey, const std::string& savedKey);
 
   engine::Task<bool> SaveTextAsync(const std::string& storageKey, const std::string& savedKey, std::string text);
-  engine::Task<std::optional<nlohmann::json>> LoadJsonAsync(const std::string& storageKey,
-                                                            const std::string& savedKey);
+  engine::Task<std::optional<nlohmann::json>> LoadJsonAsync(const std::string& storageKey, const std::string& savedKey);
 
  private:
   IDataStorage* Find(const std::string& storageKey);

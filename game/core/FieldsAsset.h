@@ -9,11 +9,12 @@
 
 template <class T>
 void RegisterFieldsAsset() {
-  engine::Resources::RegisterKind(typeid(T), {".json"}, [](const engine::AssetSource& source) -> std::unique_ptr<engine::Asset> {
-    auto doc = engine::Resources::ReadJson(source.path);
-    if (!doc) return nullptr;
-    auto asset = std::make_unique<T>();
-    engine::LoadFields(*asset, *doc, source.path);
-    return asset;
-  });
+  engine::Resources::RegisterKind(typeid(T), {".json"},
+                                  [](const engine::AssetSource& source) -> std::unique_ptr<engine::Asset> {
+                                    auto doc = engine::Resources::ReadJson(source.path);
+                                    if (!doc) return nullptr;
+                                    auto asset = std::make_unique<T>();
+                                    engine::LoadFields(*asset, *doc, source.path);
+                                    return asset;
+                                  });
 }

@@ -24,7 +24,7 @@ class GameSoundSO : public engine::Asset {
 
   void Fields(engine::FieldVisitor& v);
 
-  engine::AudioClip* GetSound(const std::string& name) const;     // first clip of that asset name
+  engine::AudioClip* GetSound(const std::string& name) const;  // first clip of that asset name
   engine::AudioClip* GetPetSound(const std::string& name) const;
   engine::AudioClip* GetHomeSound() const;  // by the current seasonal event
 };

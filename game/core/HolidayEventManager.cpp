@@ -28,4 +28,6 @@ const EventDateTime* HolidayEventManager::GetEventDateTime(HolidayEventType holi
   return _holidayEventCalendarSo ? _holidayEventCalendarSo->GetEventDateTimeByEventName(holidayEventType) : nullptr;
 }
 
-void HolidayEventManager::Fields(engine::FieldVisitor& v) { v.Field("_holidayEventCalendarSo", _holidayEventCalendarSo); }
+void HolidayEventManager::Fields(engine::FieldVisitor& v) {
+  v.Field("_holidayEventCalendarSo", _holidayEventCalendarSo);
+}

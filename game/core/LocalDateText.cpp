@@ -38,6 +38,7 @@ std::optional<engine::DateTime> LocalDateText::Read(std::string_view text) {
   } else {
     return std::nullopt;
   }
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > engine::DateTime::DaysInMonth(year, month)) return std::nullopt;
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > engine::DateTime::DaysInMonth(year, month))
+    return std::nullopt;
   return engine::DateTime(year, month, day, engine::DateTimeKind::Local);
 }

@@ -44,7 +44,8 @@ std::string NameFormatter::FormatName(const std::string& input, FormatType forma
   std::string result;
   switch (formatType) {
     case FormatType::CamelCase:
-      for (size_t i = 0; i < words.size(); ++i) result += i == 0 ? engine::TextCase::ToLower(words[i]) : Title(words[i]);
+      for (size_t i = 0; i < words.size(); ++i)
+        result += i == 0 ? engine::TextCase::ToLower(words[i]) : Title(words[i]);
       break;
     case FormatType::PascalCase:
       for (const auto& w : words) result += Title(w);
@@ -57,9 +58,7 @@ std::string NameFormatter::FormatName(const std::string& input, FormatType forma
       result = Join(words, formatType == FormatType::KebabCase ? "-" : "_");
       break;
     }
-    default:
-      result = Join(words, " ");
-      break;
+    default: result = Join(words, " "); break;
   }
   return prefix + result + suffix;
 }

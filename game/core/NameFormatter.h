@@ -6,7 +6,14 @@
 
 class NameFormatter {
  public:
-  enum class FormatType { Original = 0, CamelCase = 1, PascalCase = 2, SnakeCase = 3, KebabCase = 4, UpperSnakeCase = 5 };
+  enum class FormatType {
+    Original = 0,
+    CamelCase = 1,
+    PascalCase = 2,
+    SnakeCase = 3,
+    KebabCase = 4,
+    UpperSnakeCase = 5
+  };
   static const std::vector<char>& WordSeparators();  // space . - _ ,
 
   static std::vector<std::string> SplitWords(const std::string& input);

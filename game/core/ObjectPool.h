@@ -26,7 +26,8 @@ class ObjectPool : public Singleton<ObjectPool> {
   // Throws std::invalid_argument when the name is registered already.
   template <class T>
   engine::Transform* CreatePool(const std::string& poolName) {
-    if (pools_.count(poolName)) throw std::invalid_argument("An item with the same key has already been added. Key: " + poolName);
+    if (pools_.count(poolName))
+      throw std::invalid_argument("An item with the same key has already been added. Key: " + poolName);
     engine::Transform* holder = MakeHolder(poolName);
     pools_[poolName] = Entry{holder, {}};
     return holder;

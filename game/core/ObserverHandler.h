@@ -46,9 +46,7 @@ class ObserverHandler {
   }
 
   // Nothing: never set, or its target component is gone.
-  bool IsNothing() const {
-    return (!thunk_ && !call_) || (hasOwner_ && !engine::detail::IsHandleAlive(owner_));
-  }
+  bool IsNothing() const { return (!thunk_ && !call_) || (hasOwner_ && !engine::detail::IsHandleAlive(owner_)); }
   void operator()(Arg a) const {
     if (thunk_) {
       thunk_(target_, key_.data(), a);

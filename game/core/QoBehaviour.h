@@ -34,8 +34,8 @@ class QoBehaviour : public engine::Script {
   virtual void RotateLocalTo(engine::Vector3 angleTarget, Callback callbackOnComplete = {});
   virtual void UpdateValue(float from, float to, std::function<void(float)> callbackOnUpdate,
                            Callback callbackOnComplete = {});
-  virtual void UpdateValue(engine::Vector2 from, engine::Vector2 to, std::function<void(engine::Vector2)> callbackOnUpdate,
-                           Callback callbackOnComplete = {});
+  virtual void UpdateValue(engine::Vector2 from, engine::Vector2 to,
+                           std::function<void(engine::Vector2)> callbackOnUpdate, Callback callbackOnComplete = {});
   virtual void UpdateValue(engine::Color from, engine::Color to, std::function<void(engine::Color)> callbackOnUpdate,
                            Callback callbackOnComplete = {});
 

@@ -4,8 +4,21 @@
 #include "engine/core/EnumNames.h"
 
 enum class SoundType {
-  Non = 0, Noodle = 1, Canndy = 2, Snack = 3, Rice = 4, Drink = 5, Chew = 6, Bingsu = 7,
-  Jelly = 8, Bread = 9, Soup = 10, Gum = 11, Juicy = 12, Crunchy = 13, Bite = 14
+  Non = 0,
+  Noodle = 1,
+  Canndy = 2,
+  Snack = 3,
+  Rice = 4,
+  Drink = 5,
+  Chew = 6,
+  Bingsu = 7,
+  Jelly = 8,
+  Bread = 9,
+  Soup = 10,
+  Gum = 11,
+  Juicy = 12,
+  Crunchy = 13,
+  Bite = 14
 };
 QUIMBEL_ENUM_NAMES(SoundType, {SoundType::Non, "Non"}, {SoundType::Noodle, "Noodle"}, {SoundType::Canndy, "Canndy"},
                    {SoundType::Snack, "Snack"}, {SoundType::Rice, "Rice"}, {SoundType::Drink, "Drink"},

@@ -15,7 +15,8 @@ class SpineUtils {
   static bool ToLastAnim(engine::SkeletonGraphic* skeleton, const std::string& animName);
   // Plays the animation backwards from its end over its duration; throws std::invalid_argument
   // for a missing skeleton or an empty name.
-  static void PlayReverse(engine::SkeletonGraphic* skeleton, const std::string& animName, std::function<void()> onComplete);
+  static void PlayReverse(engine::SkeletonGraphic* skeleton, const std::string& animName,
+                          std::function<void()> onComplete);
   static bool IsUsingSkin(engine::SkeletonGraphic* skeletonGraphic, const std::string& skinName);
   // True when the named skin is current, or when one of its attachments is the very one the
   // current skin holds in that slot under that name.

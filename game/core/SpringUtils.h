@@ -10,8 +10,8 @@ class SpringUtils {
     float m_velVelCoef = 1.0f;
   };
 
-  static void CalcDampedSpringMotionParams(tDampedSpringMotionParams& params, float deltaTime,
-                                           float angularFrequency, float dampingRatio);
+  static void CalcDampedSpringMotionParams(tDampedSpringMotionParams& params, float deltaTime, float angularFrequency,
+                                           float dampingRatio);
   static void UpdateDampedSpringMotion(float& pos, float& vel, float equilibriumPos,
                                        const tDampedSpringMotionParams& params);
 };

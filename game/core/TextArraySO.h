@@ -13,4 +13,6 @@ class TextArraySO : public engine::Asset {
   std::vector<std::string> Texts;
 };
 
-inline void from_json(const nlohmann::json& j, TextArraySO& a) { a.Texts = j.value("Texts", std::vector<std::string>{}); }
+inline void from_json(const nlohmann::json& j, TextArraySO& a) {
+  a.Texts = j.value("Texts", std::vector<std::string>{});
+}

@@ -94,7 +94,8 @@ void UserData::AddExp(int exp) {
   int old = info_->Exp;
   info_->Exp = SaturatingAdd(old, exp);
   if (LevelUtils::IsLevelUp(old, info_->Exp)) {
-    Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnLvUp, LevelUtils::GetLevel(LevelUtils::UserType, info_->Exp));
+    Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnLvUp,
+                                            LevelUtils::GetLevel(LevelUtils::UserType, info_->Exp));
   }
   SaveUserData();
 }

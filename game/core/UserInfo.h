@@ -18,8 +18,12 @@ struct UserInfo {
   bool operator==(const UserInfo&) const = default;
 };
 inline void to_json(nlohmann::json& j, const UserInfo& u) {
-  j = {{"Coin", u.Coin},           {"UserName", u.UserName},         {"Exp", u.Exp},
-       {"Followers", u.Followers}, {"PurchasedItems", u.PurchasedItems}, {"FurnitureUsed", u.FurnitureUsed}};
+  j = {{"Coin", u.Coin},
+       {"UserName", u.UserName},
+       {"Exp", u.Exp},
+       {"Followers", u.Followers},
+       {"PurchasedItems", u.PurchasedItems},
+       {"FurnitureUsed", u.FurnitureUsed}};
 }
 // Missing members keep their defaults; counts beyond 32 bits saturate with a warning.
 inline void from_json(const nlohmann::json& j, UserInfo& u) {

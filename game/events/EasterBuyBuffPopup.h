@@ -1,4 +1,5 @@
-// EasterBuyBuffPopup: the Easter dialog selling a mini-game boost; registered for the navigator, its behaviour comes with its own screen.
+// EasterBuyBuffPopup: the Easter dialog selling a mini-game boost; registered for the navigator, its behaviour comes
+// with its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

@@ -1,4 +1,5 @@
-// EasterEggOptionAdPopup: the Easter dialog offering an egg for a rewarded video; registered for the navigator, its behaviour comes with its own screen.
+// EasterEggOptionAdPopup: the Easter dialog offering an egg for a rewarded video; registered for the navigator, its
+// behaviour comes with its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

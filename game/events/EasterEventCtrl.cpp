@@ -18,9 +18,7 @@ bool EasterEventCtrl::IsTimeEvent() {
   return EventDateTimeUtils::IsNowInTime(_eventDateTime.TimeStartEvent, _eventDateTime.TimeEndEvent);
 }
 
-bool EasterEventCtrl::NeedShowPopupEvent() const {
-  return LevelUtils::GetUserLevel() >= _showLv && !_isShowPopupEvent;
-}
+bool EasterEventCtrl::NeedShowPopupEvent() const { return LevelUtils::GetUserLevel() >= _showLv && !_isShowPopupEvent; }
 
 void EasterEventCtrl::Awake() {
   HolidayEventManager* calendar = HolidayEventManager::Instance();

@@ -1,4 +1,5 @@
-// EasterInfoPopup: the Easter event's information dialog; registered for the navigator, its behaviour comes with its own screen.
+// EasterInfoPopup: the Easter event's information dialog; registered for the navigator, its behaviour comes with its
+// own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

@@ -1,4 +1,5 @@
-// EasterLoginPopup: the Easter login calendar dialog; registered for the navigator, its behaviour comes with its own screen.
+// EasterLoginPopup: the Easter login calendar dialog; registered for the navigator, its behaviour comes with its own
+// screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

@@ -1,4 +1,5 @@
-// EasterOutOfSlotPopup: the Easter dialog shown when every nest is full; registered for the navigator, its behaviour comes with its own screen.
+// EasterOutOfSlotPopup: the Easter dialog shown when every nest is full; registered for the navigator, its behaviour
+// comes with its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

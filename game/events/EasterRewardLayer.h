@@ -1,4 +1,5 @@
-// EasterRewardLayer: the Easter reward overlay, reached by type; registered for the navigator, its behaviour comes with its own screen.
+// EasterRewardLayer: the Easter reward overlay, reached by type; registered for the navigator, its behaviour comes with
+// its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

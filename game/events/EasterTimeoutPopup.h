@@ -1,4 +1,5 @@
-// EasterTimeoutPopup: the Easter dialog shown when the event has ended; registered for the navigator, its behaviour comes with its own screen.
+// EasterTimeoutPopup: the Easter dialog shown when the event has ended; registered for the navigator, its behaviour
+// comes with its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

@@ -1,4 +1,5 @@
-// RefillHeartPopup: the Easter dialog refilling hearts; registered for the navigator, its behaviour comes with its own screen.
+// RefillHeartPopup: the Easter dialog refilling hearts; registered for the navigator, its behaviour comes with its own
+// screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

@@ -1,4 +1,5 @@
-// ScreenMiniGame: the falling-egg mini game screen; registered for the navigator, its behaviour comes with its own screen.
+// ScreenMiniGame: the falling-egg mini game screen; registered for the navigator, its behaviour comes with its own
+// screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

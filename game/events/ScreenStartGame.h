@@ -1,4 +1,5 @@
-// ScreenStartGame: the start screen of the Easter egg-catch panel; registered for the navigator, its behaviour comes with its own screen.
+// ScreenStartGame: the start screen of the Easter egg-catch panel; registered for the navigator, its behaviour comes
+// with its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

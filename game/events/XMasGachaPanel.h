@@ -1,4 +1,5 @@
-// XMasGachaPanel: the Christmas pine-tree gacha screen, switched on and off by the navigator; registered for the navigator, its behaviour comes with its own screen.
+// XMasGachaPanel: the Christmas pine-tree gacha screen, switched on and off by the navigator; registered for the
+// navigator, its behaviour comes with its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

@@ -73,9 +73,10 @@ bool DailyLoginPopup::NeedAutoShow() const {
 void DailyLoginPopup::Awake() {
   Popup::Awake();
   engine::Ref<DailyLoginPopup> self(this);
-  if (_claimBtn) _claimBtn->onClick.Add(this, [self] {
-    if (self) self->GiveReward(self->_currentClaimed);
-  });
+  if (_claimBtn)
+    _claimBtn->onClick.Add(this, [self] {
+      if (self) self->GiveReward(self->_currentClaimed);
+    });
   if (_dailySlots.size() != kCompleteAfter + 1 || _dayRewards.size() != _dailySlots.size())
     engine::Log::Error("DailyLoginPopup on '{}': {} slots and {} day rewards; the calendar needs seven of each", path(),
                        _dailySlots.size(), _dayRewards.size());
@@ -112,7 +113,8 @@ void DailyLoginPopup::Refresh() {
   if (_claimBtn) _claimBtn->SetInteractable(claimable);
   if (_point) {
     _point->gameObject().SetActive(claimable);
-    if (claimable && _dailySlots[_currentClaimed]) _point->SetPosition(_dailySlots[_currentClaimed]->transform().position());
+    if (claimable && _dailySlots[_currentClaimed])
+      _point->SetPosition(_dailySlots[_currentClaimed]->transform().position());
   }
   Localize();
 }
@@ -230,9 +232,10 @@ void DailyLoginPopup::ShowRewardStep(int day) {
   ClaimCoinCtrl* coins = ui ? ui->CoinAnim() : nullptr;
   if (!coins || !_coinBarCtrl || !_coinBarCtrl->CoinIcon()) return;
   engine::Ref<CoinBarCtrl> bar = _coinBarCtrl;
-  coins->PlayAnim(_dailySlots[day]->transform().position(), _coinBarCtrl->CoinIcon()->transform().position(), coin, false,
-                  false, [bar, coin] {
-                    if (bar) bar->AddCoin(coin, CoinBarCtrl::DEFAULT_TIME);
-                  },
-                  nullptr);
+  coins->PlayAnim(
+      _dailySlots[day]->transform().position(), _coinBarCtrl->CoinIcon()->transform().position(), coin, false, false,
+      [bar, coin] {
+        if (bar) bar->AddCoin(coin, CoinBarCtrl::DEFAULT_TIME);
+      },
+      nullptr);
 }

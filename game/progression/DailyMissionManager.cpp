@@ -38,7 +38,8 @@ void DailyMissionManager::CheckContent() const {
     int known = 0;
     for (const MissionSO* mission : list.Missions) known += mission ? 1 : 0;
     if (known < 3)
-      engine::Log::Error("DailyMissionManager: {} of '{}' has {} missions; a set needs at least three", which, asset, known);
+      engine::Log::Error("DailyMissionManager: {} of '{}' has {} missions; a set needs at least three", which, asset,
+                         known);
   };
   if (_fixedDailyMissionSo)
     for (std::size_t i = 0; i < _fixedDailyMissionSo->DayMissions.size(); ++i)
@@ -104,7 +105,8 @@ int DailyMissionManager::ComputeIndexDay() {
   if (engine::Preferences::HasKey(FIRST_DATE_DAILY_MISSION)) {
     const std::string text = engine::Preferences::GetString(FIRST_DATE_DAILY_MISSION);
     first = engine::DateTime::TryParseExact(text, "MM/dd/yyyy HH:mm:ss");
-    if (!first) engine::Log::Error("DailyMissionManager: the first mission day '{}' is unreadable; today is day 0", text);
+    if (!first)
+      engine::Log::Error("DailyMissionManager: the first mission day '{}' is unreadable; today is day 0", text);
   }
   if (!first) {
     first = engine::DateTime::SpecifyKind(today, engine::DateTimeKind::Unspecified);
@@ -136,7 +138,8 @@ DailyMission DailyMissionManager::CreateDailyMission() {
     label = "DL (Rand)";
   }
   std::string ids;
-  for (std::size_t i = 0; i < set.Missions.size() && i < 3; ++i) ids += (i ? "-" : "") + std::to_string(set.Missions[i].MissionID);
+  for (std::size_t i = 0; i < set.Missions.size() && i < 3; ++i)
+    ids += (i ? "-" : "") + std::to_string(set.Missions[i].MissionID);
   engine::Log::Info("**********{}: [M {}] [Inx {}] [Rwd {}]", label, ids, _indexDay, set.Reward);
   return set;
 }

@@ -56,7 +56,7 @@ class DailyMissionManager : public SingletonDontDestroy<DailyMissionManager> {
   DailyMission CreateDailyMission();
   DailyMission RandomDailyMission();
   std::string GetReward(const std::vector<MissionSO*>& missions);
-  void SaveData();  // the set, then the profile
+  void SaveData();         // the set, then the profile
   bool IsClaimedReward();  // false without a set of today
   void SetClaimed(bool claimed);
   void SetActiveMode(bool active);

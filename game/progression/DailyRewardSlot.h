@@ -20,5 +20,5 @@ class DailyRewardSlot : public engine::Script {
   void Fields(engine::FieldVisitor& v) override;
 
   virtual bool Init(int coin, int day);  // coins, "Day N", the coin shown, the seal hidden; true
-  virtual void SetClaimed();              // the coins hidden, the seal shown
+  virtual void SetClaimed();             // the coins hidden, the seal shown
 };

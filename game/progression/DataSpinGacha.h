@@ -29,7 +29,7 @@ struct RatioSpin {
 
 class DataSpinGacha : public engine::Asset {
  public:
-  std::vector<DataSpineReward> reward;  // slot index = array index
+  std::vector<DataSpineReward> reward;   // slot index = array index
   std::vector<RatioSpin> ratioSpinData;  // indexed by the spins already made today
 
   void Fields(engine::FieldVisitor& v) {

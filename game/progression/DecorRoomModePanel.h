@@ -1,4 +1,5 @@
-// DecorRoomModePanel: the decoration room screen; registered for the navigator, its behaviour comes with its own screen.
+// DecorRoomModePanel: the decoration room screen; registered for the navigator, its behaviour comes with its own
+// screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

@@ -1,4 +1,5 @@
-// DecorRoomProcessPopup: the decoration room's progress dialog; registered for the navigator, its behaviour comes with its own screen.
+// DecorRoomProcessPopup: the decoration room's progress dialog; registered for the navigator, its behaviour comes with
+// its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

@@ -54,19 +54,23 @@ void GachaPopup::Awake() {
     if (n < static_cast<std::size_t>(NUMBER_SPIN_MAX_PER_DAY) || n > static_cast<std::size_t>(GachaDraw::kMaxSlots))
       engine::Log::Error("GachaPopup on '{}': {} wheel slots; the wheel needs 4 to 10", path(), n);
     if (dataSpinGacha->ratioSpinData.size() < static_cast<std::size_t>(NUMBER_SPIN_MAX_PER_DAY))
-      engine::Log::Error("GachaPopup on '{}': {} weight tables; one per daily spin is needed, the missing ones draw the bag's first slot",
-                         path(), dataSpinGacha->ratioSpinData.size());
+      engine::Log::Error(
+          "GachaPopup on '{}': {} weight tables; one per daily spin is needed, the missing ones draw the bag's first "
+          "slot",
+          path(), dataSpinGacha->ratioSpinData.size());
   } else {
     engine::Log::Error("GachaPopup on '{}': no wheel data; spins are off", path());
   }
   if (spinController) spinController->SpawnReward(dataSpinGacha);
   engine::Ref<GachaPopup> self(this);
-  if (buttonSpin) buttonSpin->onClick.Add(this, [self] {
-    if (self) self->ClickSpin();
-  });
-  if (buttonX && buttonX != _hideBtn) buttonX->onClick.Add(this, [self] {
-    if (self) self->HidePopup(nullptr);
-  });
+  if (buttonSpin)
+    buttonSpin->onClick.Add(this, [self] {
+      if (self) self->ClickSpin();
+    });
+  if (buttonX && buttonX != _hideBtn)
+    buttonX->onClick.Add(this, [self] {
+      if (self) self->HidePopup(nullptr);
+    });
 }
 
 void GachaPopup::OnDestroy() {
@@ -98,11 +102,13 @@ void GachaPopup::ResetDay() {
 
 void GachaPopup::UpdateCountSpinAndUI() {
   const int s = NUMBER_SPIN_TODAY();
-  if (textCountGachaInDay) textCountGachaInDay->SetText(std::to_string(s) + "/" + std::to_string(NUMBER_SPIN_MAX_PER_DAY));
+  if (textCountGachaInDay)
+    textCountGachaInDay->SetText(std::to_string(s) + "/" + std::to_string(NUMBER_SPIN_MAX_PER_DAY));
   const bool out = s >= NUMBER_SPIN_MAX_PER_DAY;
   if (textOutOfSpin) textOutOfSpin->SetEnabled(out);
   if (unActiveButtonSpin) unActiveButtonSpin->SetActive(out);
-  if (buttonSpin) buttonSpin->gameObject().SetActive(!(unActiveButtonSpin && unActiveButtonSpin->activeInHierarchy()) && !out);
+  if (buttonSpin)
+    buttonSpin->gameObject().SetActive(!(unActiveButtonSpin && unActiveButtonSpin->activeInHierarchy()) && !out);
   if (iconAd) iconAd->SetEnabled(s != 0);
 }
 
@@ -116,10 +122,12 @@ void GachaPopup::ClickSpin() {
   AdsManager* ads = AdsManager::Instance();
   if (!ads) return;
   engine::Ref<GachaPopup> self(this);
-  ads->ShowVideo([self, s] {
-    // The count is read again: a reward that arrives after another spin does not spin twice.
-    if (self && !self->spinning_ && NUMBER_SPIN_TODAY() == s) self->Spin();
-  }, "Gacha");
+  ads->ShowVideo(
+      [self, s] {
+        // The count is read again: a reward that arrives after another spin does not spin twice.
+        if (self && !self->spinning_ && NUMBER_SPIN_TODAY() == s) self->Spin();
+      },
+      "Gacha");
 }
 
 void GachaPopup::Spin() {
@@ -143,12 +151,15 @@ void GachaPopup::Spin() {
   engine::Preferences::SetString(DATE_LAST_SPIN, LocalDateText::Write(today));
   engine::Preferences::SetString(REWARD_SPIN_TODAY, bag);
   const int skinGiven = GrantPrize(dataSpinGacha->reward[slot]);  // the profile is written here
-  SetNUMBER_SPIN_TODAY(s + 1);  // saves the store
+  SetNUMBER_SPIN_TODAY(s + 1);                                    // saves the store
   engine::Ref<GachaPopup> self(this);
   auto done = [self, slot, skinGiven] {
-    if (self) self->Invoke([self, slot, skinGiven] {
-      if (self) self->OnSpinDone(slot, skinGiven);
-    }, 1.0f);
+    if (self)
+      self->Invoke(
+          [self, slot, skinGiven] {
+            if (self) self->OnSpinDone(slot, skinGiven);
+          },
+          1.0f);
   };
   if (spinController) spinController->Spin(slot, done);
   else done();

@@ -16,7 +16,9 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool StartsWith(const std::string& text, std::string_view prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 struct RunState {
   bool existSkinGacha = false;
@@ -66,7 +68,9 @@ void ItemDecorManager::Awake() {
 
 std::string ItemDecorManager::GetItemId(TypeItemDecor type, int id) { return ToString(type) + std::to_string(id); }
 
-bool ItemDecorManager::IsOwnerItem(TypeItemDecor type, int id) { return UserData::Instance().IsOwnedItem(GetItemId(type, id)); }
+bool ItemDecorManager::IsOwnerItem(TypeItemDecor type, int id) {
+  return UserData::Instance().IsOwnedItem(GetItemId(type, id));
+}
 
 void ItemDecorManager::UnlockItem(TypeItemDecor type, int id) { UserData::Instance().AddItem(GetItemId(type, id)); }
 
@@ -131,7 +135,8 @@ const ItemDecorData* ItemDecorManager::GetItemByName(const std::string& name) co
   for (TypeItemDecor type : kOrder) {
     std::string_view category = ToString(type);
     int id = 0;
-    if (!StartsWith(name, category) || !Qo::Utils::TryParseInt(std::string_view(name).substr(category.size()), id)) continue;
+    if (!StartsWith(name, category) || !Qo::Utils::TryParseInt(std::string_view(name).substr(category.size()), id))
+      continue;
     if (const ItemDecorData* item = GetItemDecorData(type, id)) return item;
   }
   return nullptr;
@@ -179,7 +184,8 @@ std::string ItemDecorManager::GetDateCertPet(int petId) {
       if (ec != std::errc() || end != text.data() + text.size()) throw std::invalid_argument("not a number");
       date = engine::DateTime::FromBinary(binary).ToUniversalTime();
     } catch (const std::exception&) {
-      engine::Log::Error("ItemDecorManager: the adoption date of pet {} is unreadable ('{}'); today is shown", petId, text);
+      engine::Log::Error("ItemDecorManager: the adoption date of pet {} is unreadable ('{}'); today is shown", petId,
+                         text);
     }
   }
   return std::to_string(date.Day()) + "." + std::to_string(date.Month()) + "." + std::to_string(date.Year());

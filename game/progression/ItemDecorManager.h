@@ -34,10 +34,10 @@ class ItemDecorManager : public SingletonDontDestroy<ItemDecorManager> {
   void Fields(engine::FieldVisitor& v) override;
 
   // Run state shared by every instance.
-  static bool& existSkinGacha();     // an unowned gacha skin existed at creation
-  static int& ID_SKIN_GACHA_IN_DAY();  // the skin the gacha wheel gives
-  static int& ID_SKIN_LOGIN_REWARD();  // the skin of the login calendar's last day
-  static engine::Event<TypeItemDecor>& EquipOtherItem();         // every equip
+  static bool& existSkinGacha();                          // an unowned gacha skin existed at creation
+  static int& ID_SKIN_GACHA_IN_DAY();                     // the skin the gacha wheel gives
+  static int& ID_SKIN_LOGIN_REWARD();                     // the skin of the login calendar's last day
+  static engine::Event<TypeItemDecor>& EquipOtherItem();  // every equip
   static engine::Event<TypeItemDecor>& PreviewItemDecor();
   static engine::Event<const ItemDecorData&>& DataPreviewItemDecor();
   static engine::Event<bool>& ResetPreview();
@@ -45,7 +45,7 @@ class ItemDecorManager : public SingletonDontDestroy<ItemDecorManager> {
 
   static std::string GetItemId(TypeItemDecor type, int id);  // skin and 12 give "skin12"
   static bool IsOwnerItem(TypeItemDecor type, int id);
-  static void UnlockItem(TypeItemDecor type, int id);  // owned, nothing equipped or published
+  static void UnlockItem(TypeItemDecor type, int id);   // owned, nothing equipped or published
   void UnlockAndEquipItem(TypeItemDecor type, int id);  // owned (once), then SetEquip
   // Stores the id as equipped (no ownership test), then EquipOtherItem, "OnBuyDecorItem" and
   // the completed-mission notices.
@@ -76,7 +76,7 @@ class ItemDecorManager : public SingletonDontDestroy<ItemDecorManager> {
 
   // The first unowned gacha skin becomes ID_SKIN_GACHA_IN_DAY; false (the id kept) when none.
   bool CheckExistSkinGacha();
-  void GetSkinLoginReward();  // the last loginreward skin becomes ID_SKIN_LOGIN_REWARD
+  void GetSkinLoginReward();                    // the last loginreward skin becomes ID_SKIN_LOGIN_REWARD
   static std::string GetNameSkinLoginReward();  // "skin_" + the login skin's id
   void ClaimSkinLoginReward();
 

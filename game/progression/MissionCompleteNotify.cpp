@@ -43,13 +43,18 @@ void MissionCompleteNotify::ShowNotify(MissionSO* mission) {
   group.SetAlpha(0.0f);
   engine::UiTweens::Alpha(group, 1.0f, _timeMove).SetTarget(this);
   engine::Ref<MissionCompleteNotify> self(this);
-  engine::Tweens::DelayedCall(_timeShow, [self] {
-    if (!self || !self->_content || !self->_canvasGroup) return;
-    engine::Tweens::LocalMoveX(*self->_content, self->_fromX, self->_timeMove).SetEase(self->_moveEase).SetTarget(self.Get());
-    engine::UiTweens::Alpha(*self->_canvasGroup, 0.0f, self->_timeMove).SetTarget(self.Get()).OnComplete([self] {
-      if (self) self->gameObject().SetActive(false);
-    });
-  }, &gameObject());
+  engine::Tweens::DelayedCall(
+      _timeShow,
+      [self] {
+        if (!self || !self->_content || !self->_canvasGroup) return;
+        engine::Tweens::LocalMoveX(*self->_content, self->_fromX, self->_timeMove)
+            .SetEase(self->_moveEase)
+            .SetTarget(self.Get());
+        engine::UiTweens::Alpha(*self->_canvasGroup, 0.0f, self->_timeMove).SetTarget(self.Get()).OnComplete([self] {
+          if (self) self->gameObject().SetActive(false);
+        });
+      },
+      &gameObject());
 }
 
 void MissionCompleteNotify::Localize() {

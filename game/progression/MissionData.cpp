@@ -17,7 +17,8 @@ bool MissionData::LoadData() {
   auto& table = TableOf();
   for (MissionSO* mission : engine::Resources::LoadAll<MissionSO>(kPath)) {
     if (!table.emplace(mission->ID, mission).second)
-      throw std::invalid_argument("An item with the same key has already been added. Key: " + std::to_string(mission->ID));
+      throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                  std::to_string(mission->ID));
   }
   return true;
 }

@@ -21,9 +21,10 @@ void PopupClaimRewardGacha::Fields(engine::FieldVisitor& v) {
 void PopupClaimRewardGacha::Awake() {
   Popup::Awake();
   engine::Ref<PopupClaimRewardGacha> self(this);
-  if (buttonClaim) buttonClaim->onClick.Add(this, [self] {
-    if (self) self->OnclickClaim();
-  });
+  if (buttonClaim)
+    buttonClaim->onClick.Add(this, [self] {
+      if (self) self->OnclickClaim();
+    });
 }
 
 void PopupClaimRewardGacha::ShowPrize(const DataSpineReward& data, int skinId) {
@@ -49,11 +50,12 @@ void PopupClaimRewardGacha::OnclickClaim() {
     if (coins && _coinBarCtrl && _coinBarCtrl->CoinIcon() && buttonClaim) {
       engine::Ref<CoinBarCtrl> bar = _coinBarCtrl;
       const int amount = dataReward.amount;
-      coins->PlayAnim(buttonClaim->transform().position(), _coinBarCtrl->CoinIcon()->transform().position(), amount, true,
-                      true, [bar, amount] {
-                        if (bar) bar->AddCoin(amount, 0.7f);
-                      },
-                      nullptr);
+      coins->PlayAnim(
+          buttonClaim->transform().position(), _coinBarCtrl->CoinIcon()->transform().position(), amount, true, true,
+          [bar, amount] {
+            if (bar) bar->AddCoin(amount, 0.7f);
+          },
+          nullptr);
     }
   }
   HidePopup(nullptr);

@@ -1,4 +1,5 @@
-// SelectDecorItemPopup: the decoration room's item picker dialog; registered for the navigator, its behaviour comes with its own screen.
+// SelectDecorItemPopup: the decoration room's item picker dialog; registered for the navigator, its behaviour comes
+// with its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

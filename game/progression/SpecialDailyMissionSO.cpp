@@ -10,6 +10,6 @@ const SpecialDailyMission* SpecialDailyMissionSO::GetSpecialDailyMissionToday() 
 }
 
 std::optional<engine::DateTime> SpecialDailyMissionSO::TryParseDate(std::string_view text) {
-  return engine::DateTime::TryParseExact(text, {"yyyy-MM-dd", "dd/MM/yyyy", "M/d/yyyy", "MM/dd/yyyy",
-                                                "dddd, MMMM d, yyyy", "yyyy-MM-ddTHH:mm:ss"});
+  return engine::DateTime::TryParseExact(
+      text, {"yyyy-MM-dd", "dd/MM/yyyy", "M/d/yyyy", "MM/dd/yyyy", "dddd, MMMM d, yyyy", "yyyy-MM-ddTHH:mm:ss"});
 }

@@ -30,12 +30,12 @@ class SpinController : public engine::Script {
   void Fields(engine::FieldVisitor& v) override;
 
   int number_reward() const { return static_cast<int>(listReward.size()); }
-  int angleZReward() const;  // 360 div the slot count, 0 with none
+  int angleZReward() const;               // 360 div the slot count, 0 with none
   void SpawnReward(DataSpinGacha* data);  // once per run
   // Turns to the slot; onSpinDone after the step on which the turn time is reached.
   void Spin(int rewardIndex, std::function<void()> onSpinDone);
   bool Spinning() const { return spinning_; }
-  void Stop();  // ends a turn where it is, without its callback
+  void Stop();          // ends a turn where it is, without its callback
   float Angle() const;  // the wheel's angle about the viewing axis, 0..360
 
  protected:

@@ -17,5 +17,5 @@ enum class TypeUnlockItemDecor {
 QUIMBEL_ENUM_NAMES(TypeUnlockItemDecor, {TypeUnlockItemDecor::free, "free"}, {TypeUnlockItemDecor::coin, "coin"},
                    {TypeUnlockItemDecor::loginreward, "loginreward"}, {TypeUnlockItemDecor::gacha, "gacha"},
                    {TypeUnlockItemDecor::ad, "ad"}, {TypeUnlockItemDecor::noel, "noel"},
-                   {TypeUnlockItemDecor::dailyMission, "dailyMission"},
-                   {TypeUnlockItemDecor::valentine, "valentine"}, {TypeUnlockItemDecor::easter, "easter"})
+                   {TypeUnlockItemDecor::dailyMission, "dailyMission"}, {TypeUnlockItemDecor::valentine, "valentine"},
+                   {TypeUnlockItemDecor::easter, "easter"})

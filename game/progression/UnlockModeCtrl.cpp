@@ -34,8 +34,12 @@ bool UnlockModeCtrl::HasFirstVisitPartimeJob() { return engine::Preferences::Has
 void UnlockModeCtrl::Awake() {
   if (!_supermarketBtn) return;
   engine::Ref<UnlockModeCtrl> self(this);
-  _supermarketBtn->clickOnUnlock.Add([self] { if (self) self->OnClickSupermarket(); });
-  _supermarketBtn->clickOnLock.Add([self] { if (self) self->OnClickLockedSupermarket(); });
+  _supermarketBtn->clickOnUnlock.Add([self] {
+    if (self) self->OnClickSupermarket();
+  });
+  _supermarketBtn->clickOnLock.Add([self] {
+    if (self) self->OnClickLockedSupermarket();
+  });
 }
 
 void UnlockModeCtrl::OnClickSupermarket() {
@@ -54,6 +58,7 @@ void UnlockModeCtrl::OnClickSupermarket() {
 void UnlockModeCtrl::OnClickLockedSupermarket() {
   std::string notice = engine::Localization::Localize("H.unlock");
   ReplaceAll(notice, "(1)", std::to_string(_supermarketRequireLv));
-  ReplaceAll(notice, "(2)", engine::Localization::Localize(ABTestManager::GO_MAKE_JELLY_FIRST() ? "H.supermarket" : "H.makeJelly"));
+  ReplaceAll(notice, "(2)",
+             engine::Localization::Localize(ABTestManager::GO_MAKE_JELLY_FIRST() ? "H.supermarket" : "H.makeJelly"));
   if (NotifyCtrl* notify = UIManager::Instance()->Notify()) notify->Show(notice);
 }

@@ -1,4 +1,5 @@
-// CaughtFishLayer: the catch popup of the fishing half, reached by type; registered for the navigator, its behaviour comes with its own screen.
+// CaughtFishLayer: the catch popup of the fishing half, reached by type; registered for the navigator, its behaviour
+// comes with its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

@@ -25,6 +25,6 @@ class ItemSpmkIconCtrl : public engine::Script {
 
   // Hides both views, then shows the blind box or the icon at native size; true.
   virtual bool ActiveIcon(SupermarketItemSO* itemSo);
-  void DisableIcon();      // hides both views
-  bool IsActive() const;   // either view is shown
+  void DisableIcon();     // hides both views
+  bool IsActive() const;  // either view is shown
 };

@@ -1,4 +1,5 @@
-// TestHomeSeafood: the home screen's seafood button and the way back from the fishing half; registered for the navigator, its behaviour comes with its own screen.
+// TestHomeSeafood: the home screen's seafood button and the way back from the fishing half; registered for the
+// navigator, its behaviour comes with its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

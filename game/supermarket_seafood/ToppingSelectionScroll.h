@@ -1,4 +1,5 @@
-// ToppingSelectionScroll: the topping list of the seafood screen; registered for the navigator, its behaviour comes with its own screen.
+// ToppingSelectionScroll: the topping list of the seafood screen; registered for the navigator, its behaviour comes
+// with its own screen.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"

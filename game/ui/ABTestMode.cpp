@@ -37,7 +37,10 @@ bool ABTestMode::InitABTest() {
   ShowTexts(_jellyTxts, !jellyFirst);
 
   engine::Ref<ABTestMode> self(this);
-  if (_startBtn) _startBtn->onClick.Add([self] { if (self) self->OnStartClick(); });
+  if (_startBtn)
+    _startBtn->onClick.Add([self] {
+      if (self) self->OnStartClick();
+    });
 
   if (_spmkBtn) {
     if (auto* unlock = _spmkBtn->GetComponent<UnlockButton>()) {

@@ -14,12 +14,21 @@ void AskPopup::Awake() {
   engine::Ref<AskPopup> self(this);
   if (_okBtn) {
     _okBtn->onClick.Add(this, [self] {
-      if (self) self->HidePopup([self] { if (self) self->Answer(true); });
+      if (self)
+        self->HidePopup([self] {
+          if (self) self->Answer(true);
+        });
     });
   }
   // Added after the base's close handler: the dialog starts closing, then answers at once.
-  if (HideBtn()) HideBtn()->onClick.Add(this, [self] { if (self) self->Answer(false); });
-  if (OverlayBtn()) OverlayBtn()->onClick.Add(this, [self] { if (self) self->Answer(false); });
+  if (HideBtn())
+    HideBtn()->onClick.Add(this, [self] {
+      if (self) self->Answer(false);
+    });
+  if (OverlayBtn())
+    OverlayBtn()->onClick.Add(this, [self] {
+      if (self) self->Answer(false);
+    });
 }
 
 void AskPopup::Answer(bool value) {
@@ -28,7 +37,8 @@ void AskPopup::Answer(bool value) {
   if (result) result(value);
 }
 
-void AskPopup::ShowPopup(std::optional<std::string> text, std::function<void(bool)> result, std::function<void()> callOnDone) {
+void AskPopup::ShowPopup(std::optional<std::string> text, std::function<void(bool)> result,
+                         std::function<void()> callOnDone) {
   if (text && _title) _title->SetText(*text);
   _result = std::move(result);
   AudioAdsManager* audioAds = AudioAdsManager::Instance();

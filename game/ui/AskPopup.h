@@ -23,7 +23,8 @@ class AskPopup : public Popup {
   void Fields(engine::FieldVisitor& v) override;
 
   // No text keeps the previous question; callOnDone runs when the opening has finished.
-  void ShowPopup(std::optional<std::string> text, std::function<void(bool)> result, std::function<void()> callOnDone = {});
+  void ShowPopup(std::optional<std::string> text, std::function<void(bool)> result,
+                 std::function<void()> callOnDone = {});
   using Popup::ShowPopup;
   void HidePopup(std::function<void()> callbackOnComplete) override;
 

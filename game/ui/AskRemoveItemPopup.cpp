@@ -19,9 +19,10 @@ void AskRemoveItemPopup::Awake() {
       self->HidePopup(nullptr);
     });
   }
-  if (HideBtn()) HideBtn()->onClick.Add(this, [self] {
-    if (self && self->_confirmAction) self->_confirmAction(false);
-  });
+  if (HideBtn())
+    HideBtn()->onClick.Add(this, [self] {
+      if (self && self->_confirmAction) self->_confirmAction(false);
+    });
 }
 
 void AskRemoveItemPopup::Show(const std::vector<SupermarketItemSO*>& items, std::function<void(bool)> result) {

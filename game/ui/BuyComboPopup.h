@@ -18,7 +18,7 @@ class BuyComboPopup : public Popup {
   static constexpr const char* LEFT_OPTION = "Left";
   static constexpr const char* RIGHT_OPTION = "Right";
 
-  engine::Ref<engine::Button> _leftOptionBtn;   // its price text is in its children
+  engine::Ref<engine::Button> _leftOptionBtn;  // its price text is in its children
   engine::Ref<engine::Button> _rightOptionBtn;
   std::vector<engine::Ref<engine::Image>> _itemIcons;  // one per combo item, in order
   engine::Ref<engine::Text> _comboNameTxt;

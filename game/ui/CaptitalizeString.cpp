@@ -13,7 +13,8 @@ std::string CaptitalizeString::CapitalizeEachWord(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     std::size_t blank = text.find(' ', start);
-    std::string_view word = text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start);
+    std::string_view word =
+        text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start);
     out += CapitalizeFirstLetter(word);
     if (blank == std::string_view::npos) break;
     out += ' ';

@@ -5,7 +5,9 @@
 #include "engine/ui/EventHandlers.h"
 #include "game/ui/CharacterBaseState.h"
 
-class CharInteractState : public CharacterBaseState, public engine::IPointerClickHandler, public engine::IPointerUpHandler {
+class CharInteractState : public CharacterBaseState,
+                          public engine::IPointerClickHandler,
+                          public engine::IPointerUpHandler {
   QUIMBEL_COMPONENT(CharInteractState, CharacterBaseState)
  public:
   bool _canEnter = false;  // a completed tap is pending

@@ -48,9 +48,7 @@ void CharacterThoughtState::OnDisable() {
   Cancel(_loopChangeThoughtId);
 }
 
-bool CharacterThoughtState::IsSuitable() {
-  return _canThought && !IsDecorOpen() && LevelUtils::GetUserLevel() > 2;
-}
+bool CharacterThoughtState::IsSuitable() { return _canThought && !IsDecorOpen() && LevelUtils::GetUserLevel() > 2; }
 
 void CharacterThoughtState::OnEnter() {
   PlayAnim("hungry", true);

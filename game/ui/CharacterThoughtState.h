@@ -32,7 +32,7 @@ class CharacterThoughtState : public CharacterBaseState {
   void OnDisable() override;
 
  private:
-  void StartPause();        // _canThought turns true after FrequencyThought seconds
-  void ScheduleChange();    // the next suggestion change
+  void StartPause();      // _canThought turns true after FrequencyThought seconds
+  void ScheduleChange();  // the next suggestion change
   static void Cancel(int& id);
 };

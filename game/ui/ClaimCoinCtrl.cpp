@@ -63,11 +63,12 @@ void ClaimCoinCtrl::PlayAnim(engine::Vector3 fromPos, engine::Vector3 toTarget, 
 
 void ClaimCoinCtrl::FlyToBar(engine::Vector3 fromPos, CoinBarCtrl& bar, int coin, bool disableTouch) {
   engine::Ref<CoinBarCtrl> target(&bar);
-  PlayAnim(fromPos, bar.CoinIcon()->transform().position(), coin, true, disableTouch,
-           [target, coin] {
-             if (target) target->AddCoin(coin, CoinBarCtrl::DEFAULT_TIME);
-           },
-           nullptr);
+  PlayAnim(
+      fromPos, bar.CoinIcon()->transform().position(), coin, true, disableTouch,
+      [target, coin] {
+        if (target) target->AddCoin(coin, CoinBarCtrl::DEFAULT_TIME);
+      },
+      nullptr);
 }
 
 void ClaimCoinCtrl::ShowLabel(engine::Vector3 fromPos, int coin) {
@@ -98,9 +99,10 @@ engine::Routine ClaimCoinCtrl::MoveCoin(ClaimCoinCtrl* self, float x, float y) {
   engine::Ref<ClaimCoinCtrl> ref(self);
   for (const auto& coin : coins) {
     co_await engine::WaitForSeconds{self->_delaySpawn};
-    if (coin) coin->MoveToTarget({x, y}, [ref] {
-      if (ref) ref->OnCoinMoveDone();
-    });
+    if (coin)
+      coin->MoveToTarget({x, y}, [ref] {
+        if (ref) ref->OnCoinMoveDone();
+      });
   }
 }
 

@@ -32,7 +32,9 @@ void CoinAnim::MoveToTarget(engine::Vector2 toTarget, std::function<void()> call
   engine::Vector3 p = transform().position();
   engine::Ref<CoinAnim> self(this);
   engine::Tweens::Value(engine::Vector2{p.x, p.y}, toTarget, _timeMove,
-                        [self](engine::Vector2 w) { if (self) self->transform().SetPosition({w.x, w.y, 0}); })
+                        [self](engine::Vector2 w) {
+                          if (self) self->transform().SetPosition({w.x, w.y, 0});
+                        })
       .SetEase(_easeMove)
       .SetTarget(&gameObject())
       .OnComplete([self, callbackOnDone] {

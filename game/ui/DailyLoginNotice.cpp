@@ -7,9 +7,10 @@ void DailyLoginNotice::Awake() {
   if (!_dailyPopup) _dailyPopup = UIManager::Instance()->DailyLogin();
   _badge = GetComponent<engine::Graphic>();
   engine::Ref<DailyLoginNotice> self(this);
-  if (_dailyPopup) _dailyPopup->onClaimed.Add(this, [self] {
-    if (self) self->Check();
-  });
+  if (_dailyPopup)
+    _dailyPopup->onClaimed.Add(this, [self] {
+      if (self) self->Check();
+    });
   Check();
 }
 

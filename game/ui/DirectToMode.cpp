@@ -19,22 +19,13 @@ void DirectToMode::Direct(DirectMode mode, const std::vector<std::optional<std::
   UIManager* ui = UIManager::Instance();
   switch (mode) {
     case DirectMode::MakeJelly:
-    case DirectMode::MakeGelato:
-      ui->ShowPreCookingPanel();
-      break;
-    case DirectMode::Supermarket:
-      ui->ShowSupermarketPanel();
-      break;
-    case DirectMode::PartimeJob:
-      ui->ShowPartimeJobPanel();
-      break;
-    case DirectMode::Gacha:
-      ui->GachaPopup()->ShowPopup(nullptr);
-      break;
+    case DirectMode::MakeGelato: ui->ShowPreCookingPanel(); break;
+    case DirectMode::Supermarket: ui->ShowSupermarketPanel(); break;
+    case DirectMode::PartimeJob: ui->ShowPartimeJobPanel(); break;
+    case DirectMode::Gacha: ui->GachaPopup()->ShowPopup(nullptr); break;
     case DirectMode::Decor:
       ui->ShowDecorPanel(!subModes.empty() && subModes.front() ? *subModes.front() : std::string());
       break;
-    default:
-      break;
+    default: break;
   }
 }

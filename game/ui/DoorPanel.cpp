@@ -55,12 +55,16 @@ void DoorPanel::Slide(bool open, bool playAnim) {
     }
     door->SetAnchoredPosition({from, y});
     engine::Ref<engine::RectTransform> d = door;
-    engine::Tween tween = engine::Tweens::Value(from, -from, _time, [d, y](float x) { if (d) d->SetAnchoredPosition({x, y}); })
+    engine::Tween tween = engine::Tweens::Value(from, -from, _time,
+                                                [d, y](float x) {
+                                                  if (d) d->SetAnchoredPosition({x, y});
+                                                })
                               .SetEase(ease)
                               .SetTarget(&gameObject());
-    if (open && isRight) tween.OnComplete([self] {
-      if (self) self->gameObject().SetActive(false);
-    });
+    if (open && isRight)
+      tween.OnComplete([self] {
+        if (self) self->gameObject().SetActive(false);
+      });
   };
   move(_leftDoor, leftFrom, false);
   move(_rightDoor, rightFrom, true);

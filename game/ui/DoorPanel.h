@@ -22,7 +22,7 @@ class DoorPanel : public engine::Script, public IPanel {
   float _time = 0.4f;
   engine::Ease _openEase = engine::Ease::Linear;
   engine::Ease _closeEase = engine::Ease::Linear;
-  float _xLeftOrigin = 0.0f;   // half the left half's width, measured at creation
+  float _xLeftOrigin = 0.0f;  // half the left half's width, measured at creation
   float _xRightOrigin = 0.0f;
 
   void Fields(engine::FieldVisitor& v) override;

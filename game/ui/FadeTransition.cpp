@@ -5,7 +5,11 @@
 namespace {
 engine::Tween FadeTo(engine::CanvasGroup& group, float to, float duration) {
   engine::Ref<engine::CanvasGroup> g(&group);
-  return engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; }, [g](float a) { if (g) g->SetAlpha(a); }, to, duration)
+  return engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; },
+                            [g](float a) {
+                              if (g) g->SetAlpha(a);
+                            },
+                            to, duration)
       .SetTarget(&group.gameObject());
 }
 }  // namespace

@@ -17,15 +17,21 @@ void FadedPanel::ShowIntro(std::function<void()> onCompleted) {
     _canvasGroup->SetAlpha(0);
     fade_ = engine::UiTweens::Alpha(*_canvasGroup, 1, _fadeDuration);
   }
-  engine::Tweens::DelayedCall(_fadeDuration, [cb = std::move(onCompleted)] {
-    if (cb) cb();
-  }, &gameObject());
+  engine::Tweens::DelayedCall(
+      _fadeDuration,
+      [cb = std::move(onCompleted)] {
+        if (cb) cb();
+      },
+      &gameObject());
 }
 
 void FadedPanel::ShowOuttro(std::function<void()> onCompleted) {
   engine::Ref<FadedPanel> self(this);
-  engine::Tweens::DelayedCall(_fadeDuration, [self, cb = std::move(onCompleted)] {
-    if (cb) cb();
-    if (self) self->gameObject().SetActive(false);
-  }, &gameObject());
+  engine::Tweens::DelayedCall(
+      _fadeDuration,
+      [self, cb = std::move(onCompleted)] {
+        if (cb) cb();
+        if (self) self->gameObject().SetActive(false);
+      },
+      &gameObject());
 }

@@ -90,6 +90,7 @@ void GameManager::OnFetchComplete() {
   } else {
     engine::Log::Error("GameManager: the scene holds no NoelModeCtrl");
   }
-  for (RemoteMode* mode : engine::FindObjectsOfType<RemoteMode>(true)) mode->SetActiveMode(values.At(mode->Key()).BooleanValue());
+  for (RemoteMode* mode : engine::FindObjectsOfType<RemoteMode>(true))
+    mode->SetActiveMode(values.At(mode->Key()).BooleanValue());
   engine::Log::Info("GameManager: OnFetchComplete");
 }

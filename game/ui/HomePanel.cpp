@@ -37,10 +37,22 @@ void HomePanel::Awake() {
   AnimCtrl();
   Qo::Observer::Instance().AddObserver(ObserverTopic::OnLvUp, Qo::ObserverCallback(this, &HomePanel::OnLevelUp));
   engine::Ref<HomePanel> self(this);
-  if (_dailyBtn) _dailyBtn->onClick.Add([self] { if (self) self->OnClickDaily(); });
-  if (_decorBtn) _decorBtn->onClick.Add([self] { if (self) self->OnClickDecor(); });
-  if (_dailyMissionBtn) _dailyMissionBtn->onClick.Add([self] { if (self) self->OnClickDailyMission(); });
-  if (_gachaBtn) _gachaBtn->onClick.Add([self] { if (self) self->OnClickGacha(); });
+  if (_dailyBtn)
+    _dailyBtn->onClick.Add([self] {
+      if (self) self->OnClickDaily();
+    });
+  if (_decorBtn)
+    _decorBtn->onClick.Add([self] {
+      if (self) self->OnClickDecor();
+    });
+  if (_dailyMissionBtn)
+    _dailyMissionBtn->onClick.Add([self] {
+      if (self) self->OnClickDailyMission();
+    });
+  if (_gachaBtn)
+    _gachaBtn->onClick.Add([self] {
+      if (self) self->OnClickGacha();
+    });
   if (DailyLoginPopup::IsComplete()) DestroyDailyMission();
 }
 

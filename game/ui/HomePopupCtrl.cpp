@@ -21,7 +21,8 @@
 void HomePopupCtrl::Awake() {
   // Inactive objects count: the gate may sit on a screen that is hidden at this moment.
   _unlockModeCtrl = engine::FindObjectOfType<UnlockModeCtrl>(true);
-  if (!_unlockModeCtrl) engine::Log::Error("HomePopupCtrl: no UnlockModeCtrl in the scene; the supermarket is never announced");
+  if (!_unlockModeCtrl)
+    engine::Log::Error("HomePopupCtrl: no UnlockModeCtrl in the scene; the supermarket is never announced");
 }
 
 void HomePopupCtrl::OnEnable() {
@@ -37,7 +38,8 @@ void HomePopupCtrl::OnEnable() {
   if (ui->TryGet<DailyLoginPopup>(daily) && daily->NeedAutoShow()) AddQueue(daily);
   AnnounceSupermarket(level);
   HolidayEventManager* events = HolidayEventManager::Instance();
-  if (EasterEventCtrl* easter = events ? events->GetEvent<EasterEventCtrl>() : nullptr; easter && easter->NeedShowPopupEvent())
+  if (EasterEventCtrl* easter = events ? events->GetEvent<EasterEventCtrl>() : nullptr;
+      easter && easter->NeedShowPopupEvent())
     AddQueue(ui->Get<EasterEventPopup>());
   PopoutQueue();
 }

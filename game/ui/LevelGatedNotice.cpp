@@ -12,8 +12,7 @@ void LevelGatedNotice::Awake() {
     return;
   }
   gameObject().SetActive(false);
-  Qo::Observer::Instance().AddObserver(ObserverTopic::OnLvUp,
-                                        Qo::ObserverCallback(this, &LevelGatedNotice::OnLevelUp));
+  Qo::Observer::Instance().AddObserver(ObserverTopic::OnLvUp, Qo::ObserverCallback(this, &LevelGatedNotice::OnLevelUp));
 }
 
 void LevelGatedNotice::OnLevelUp(const std::any& level) {

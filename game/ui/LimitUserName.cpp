@@ -14,9 +14,15 @@ void LimitUserName::Start() {
   _inputField = GetComponent<engine::InputField>();
   if (!_inputField) return;
   engine::Ref<LimitUserName> self(this);
-  _inputField->onValueChanged.Add(this, [self](std::string t) { if (self) self->OnValueChanged(std::move(t)); });
-  _inputField->onSubmit.Add(this, [self](std::string t) { if (self) self->OnSubmit(std::move(t)); });
-  _inputField->onSelect.Add(this, [self](std::string t) { if (self) self->OnSelect(std::move(t)); });
+  _inputField->onValueChanged.Add(this, [self](std::string t) {
+    if (self) self->OnValueChanged(std::move(t));
+  });
+  _inputField->onSubmit.Add(this, [self](std::string t) {
+    if (self) self->OnSubmit(std::move(t));
+  });
+  _inputField->onSelect.Add(this, [self](std::string t) {
+    if (self) self->OnSelect(std::move(t));
+  });
 }
 
 void LimitUserName::OnSelect(std::string text) { _currentName = std::move(text); }

@@ -19,9 +19,10 @@ void LoadingPanel::Fields(engine::FieldVisitor& v) {
 void LoadingPanel::Loading() {
   if (imageLine) imageLine->SetFillAmount(0.0f);
   engine::Ref<LoadingPanel> self(this);
-  engine::Tweens::Value(0.0f, 1.0f, timeLoading, [self](float v) {
-    if (self) self->OnStep(v);
-  })
+  engine::Tweens::Value(0.0f, 1.0f, timeLoading,
+                        [self](float v) {
+                          if (self) self->OnStep(v);
+                        })
       .SetEase(engine::Ease::Linear)
       .OnComplete([self] {
         if (self) self->LoadingDone();

@@ -11,17 +11,10 @@ void MarkObject::OnTransformParentChanged() {
 
 void MarkObject::ChangeSibling(DisplayType type) {
   switch (type) {
-    case DisplayType::OnBackground:
-      transform().SetSiblingIndex(1);
-      break;
-    case DisplayType::Lowest:
-      transform().SetAsFirstSibling();
-      break;
-    case DisplayType::Highest:
-      transform().SetAsLastSibling();
-      break;
-    case DisplayType::Non:
-      break;
+    case DisplayType::OnBackground: transform().SetSiblingIndex(1); break;
+    case DisplayType::Lowest: transform().SetAsFirstSibling(); break;
+    case DisplayType::Highest: transform().SetAsLastSibling(); break;
+    case DisplayType::Non: break;
   }
 }
 

@@ -23,5 +23,5 @@ class MarkObject : public engine::Script {
 };
 
 QUIMBEL_ENUM_NAMES(MarkObject::DisplayType, {MarkObject::DisplayType::Non, "Non"},
-                   {MarkObject::DisplayType::OnBackground, "OnBackground"},
-                   {MarkObject::DisplayType::Lowest, "Lowest"}, {MarkObject::DisplayType::Highest, "Highest"})
+                   {MarkObject::DisplayType::OnBackground, "OnBackground"}, {MarkObject::DisplayType::Lowest, "Lowest"},
+                   {MarkObject::DisplayType::Highest, "Highest"})

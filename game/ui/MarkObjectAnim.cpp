@@ -8,6 +8,4 @@ void MarkObjectAnim::Fields(engine::FieldVisitor& v) {
   v.Field("_ease", _ease);
 }
 
-void MarkObjectAnim::UpdateTransform() {
-  engine::Tweens::LocalMove(transform(), {0, 0, 0}, _timeMove).SetEase(_ease);
-}
+void MarkObjectAnim::UpdateTransform() { engine::Tweens::LocalMove(transform(), {0, 0, 0}, _timeMove).SetEase(_ease); }

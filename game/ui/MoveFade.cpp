@@ -42,8 +42,14 @@ void MoveFade::Play(const MoveFadeSO* data, engine::Ease ease, std::function<voi
     rect->SetAnchoredPosition(start);
     if (group) {
       engine::Ref<engine::CanvasGroup> g(group);
-      engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; }, [g](float a) { if (g) g->SetAlpha(a); }, data->ToFade, d)
-          .SetEase(ease).SetTarget(&group->gameObject()).SetUpdate(m_IgnoreTimeScale);
+      engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; },
+                         [g](float a) {
+                           if (g) g->SetAlpha(a);
+                         },
+                         data->ToFade, d)
+          .SetEase(ease)
+          .SetTarget(&group->gameObject())
+          .SetUpdate(m_IgnoreTimeScale);
     }
     if (data->UseX || data->UseY) {
       engine::Vector3 from{start.x, start.y, 0};
@@ -51,13 +57,26 @@ void MoveFade::Play(const MoveFadeSO* data, engine::Ease ease, std::function<voi
       engine::Tweens::LocalMove(transform(), to, d).SetEase(ease).SetUpdate(m_IgnoreTimeScale);
       // Created second, so it writes last each frame: the anchored position is what ends.
       engine::Ref<engine::RectTransform> r(rect);
-      engine::Tweens::Value(from, to, d, [r](engine::Vector3 p) { if (r) r->SetAnchoredPosition({p.x, p.y}); })
-          .SetEase(ease).SetTarget(&gameObject()).SetUpdate(m_IgnoreTimeScale);
+      engine::Tweens::Value(from, to, d,
+                            [r](engine::Vector3 p) {
+                              if (r) r->SetAnchoredPosition({p.x, p.y});
+                            })
+          .SetEase(ease)
+          .SetTarget(&gameObject())
+          .SetUpdate(m_IgnoreTimeScale);
     }
   } else if (group) {
     engine::Ref<engine::CanvasGroup> g(group);
-    engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; }, [g](float a) { if (g) g->SetAlpha(a); }, data->ToFade, d)
-        .SetEase(ease).SetTarget(&group->gameObject()).SetUpdate(m_IgnoreTimeScale);
+    engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; },
+                       [g](float a) {
+                         if (g) g->SetAlpha(a);
+                       },
+                       data->ToFade, d)
+        .SetEase(ease)
+        .SetTarget(&group->gameObject())
+        .SetUpdate(m_IgnoreTimeScale);
   }
-  engine::Tweens::DelayedCall(d, [cb = std::move(callbackOnComplete)] { if (cb) cb(); }).SetUpdate(m_IgnoreTimeScale);
+  engine::Tweens::DelayedCall(d, [cb = std::move(callbackOnComplete)] {
+    if (cb) cb();
+  }).SetUpdate(m_IgnoreTimeScale);
 }

@@ -53,11 +53,17 @@ engine::Routine MoveFadeElement::Animate(MoveFadeElement* self, const MoveFadeSO
     if (rect && (data->UseX || data->UseY)) {
       engine::Vector2 from = rect->anchoredPosition();
       engine::Vector2 to{data->UseX ? data->ToX : from.x, data->UseY ? data->ToY : from.y};
-      engine::Tweens::Value(from, to, d, [rect](engine::Vector2 p) { if (rect) rect->SetAnchoredPosition(p); })
-          .SetEase(ease).SetTarget(&self->gameObject()).SetUpdate(unscaled);
+      engine::Tweens::Value(from, to, d,
+                            [rect](engine::Vector2 p) {
+                              if (rect) rect->SetAnchoredPosition(p);
+                            })
+          .SetEase(ease)
+          .SetTarget(&self->gameObject())
+          .SetUpdate(unscaled);
     }
     co_await engine::WaitForSeconds{d * t};
   }
-  engine::Tweens::DelayedCall(d * (1.0f - t), [cb = std::move(callbackOnComplete)] { if (cb) cb(); })
-      .SetUpdate(unscaled);
+  engine::Tweens::DelayedCall(d * (1.0f - t), [cb = std::move(callbackOnComplete)] {
+    if (cb) cb();
+  }).SetUpdate(unscaled);
 }

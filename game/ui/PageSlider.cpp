@@ -31,12 +31,14 @@ void PageSlider::Start() {
     _pages[i]->transform().SetLocalPosition({0, 0, 0});
   }
   engine::Ref<PageSlider> self(this);
-  if (_leftButton) _leftButton->onClick.Add(this, [self] {
-    if (self) self->PrevPage();
-  });
-  if (_rightButton) _rightButton->onClick.Add(this, [self] {
-    if (self) self->NextPage();
-  });
+  if (_leftButton)
+    _leftButton->onClick.Add(this, [self] {
+      if (self) self->PrevPage();
+    });
+  if (_rightButton)
+    _rightButton->onClick.Add(this, [self] {
+      if (self) self->NextPage();
+    });
 }
 
 void PageSlider::Update() {

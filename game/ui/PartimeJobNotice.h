@@ -1,4 +1,5 @@
-// PartimeJobNotice: the part-time job button's badge, shown from the part-time job's unlock level until the first visit.
+// PartimeJobNotice: the part-time job button's badge, shown from the part-time job's unlock level until the first
+// visit.
 #pragma once
 
 #include "game/ui/LevelGatedNotice.h"

@@ -108,7 +108,11 @@ void Popup::FadeOverlay(float to, float duration) {
   // One fade at a time: a close during the opening takes the overlay over from where it is.
   fade_.Kill();
   engine::Ref<engine::CanvasGroup> g(overlay);
-  fade_ = engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; }, [g](float a) { if (g) g->SetAlpha(a); }, to, duration)
+  fade_ = engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; },
+                             [g](float a) {
+                               if (g) g->SetAlpha(a);
+                             },
+                             to, duration)
               .SetEase(_fadeEase)
               .SetTarget(&overlay->gameObject());
 }

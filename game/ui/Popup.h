@@ -41,10 +41,10 @@ class Popup : public engine::Script {
   static const std::vector<engine::Ref<Popup>>& ActivePopups();
 
   // References: the field when set and alive, else looked up once and kept.
-  UIAnim* PopupAnim();                // UIAnim of the direct child "Popup"
-  engine::CanvasGroup* Overlay();     // canvas group of the direct child "Overlay"
-  engine::Button* HideBtn();          // button of "HideBtn" under _popup
-  engine::Button* OverlayBtn();       // button on the overlay's object
+  UIAnim* PopupAnim();             // UIAnim of the direct child "Popup"
+  engine::CanvasGroup* Overlay();  // canvas group of the direct child "Overlay"
+  engine::Button* HideBtn();       // button of "HideBtn" under _popup
+  engine::Button* OverlayBtn();    // button on the overlay's object
 
   // Opens; the callback runs once the intro has ended and the close buttons are unlocked.
   virtual void ShowPopup(std::function<void()> callbackOnComplete);

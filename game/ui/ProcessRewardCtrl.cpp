@@ -6,9 +6,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-bool Approximately(float a, float b) {
-  return std::fabs(a - b) < 1e-6f * std::max(std::fabs(a), std::fabs(b));
-}
+bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-6f * std::max(std::fabs(a), std::fabs(b)); }
 }  // namespace
 
 std::vector<float> ProcessRewardUtils::CalculatePercentDistance(const std::vector<engine::Transform*>& transforms) {
@@ -117,7 +115,8 @@ std::vector<float> ProcessRewardCtrl::GapProgress() const {
 void ProcessRewardCtrl::Display() {
   auto entries = GapProgress();
   float fill = 0.0f;
-  for (size_t k = 0; k < entries.size() && k < m_PercentDistances.size(); ++k) fill += m_PercentDistances[k] * entries[k];
+  for (size_t k = 0; k < entries.size() && k < m_PercentDistances.size(); ++k)
+    fill += m_PercentDistances[k] * entries[k];
   if (m_Fill) m_Fill->SetFillAmount(fill);
   size_t reached = entries.size();
   bool inLastGap = m_ProgressRequires.size() >= 2 && entries.size() == m_ProgressRequires.size() - 1;

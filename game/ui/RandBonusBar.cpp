@@ -64,7 +64,9 @@ void RandBonusBar::Leg(bool right) {
   if (!_point) return;
   engine::Ref<RandBonusBar> self(this);
   engine::Tween leg = engine::Tweens::To([self] { return self ? self->PointX() : 0.0f; },
-                                         [self](float x) { if (self) self->SetPointX(x); },
+                                         [self](float x) {
+                                           if (self) self->SetPointX(x);
+                                         },
                                          right ? _runRange : -_runRange, _moveTime)
                           .SetEase(_pointEaseType)
                           .SetTarget(&_point->gameObject())
@@ -81,6 +83,7 @@ void RandBonusBar::Update() {
   if (index >= static_cast<int>(_bonusRects.size()) || !_bonusRects[index]) return;
   engine::Transform& rect = *_bonusRects[index];
   engine::Tweens::NewSequence()
-      .Append(engine::Tweens::Scale(rect, engine::Vector3{1, 1, 1} * _toScaleBonus, _timeScaleBonus).SetEase(_bonusEaseType))
+      .Append(engine::Tweens::Scale(rect, engine::Vector3{1, 1, 1} * _toScaleBonus, _timeScaleBonus)
+                  .SetEase(_bonusEaseType))
       .Append(engine::Tweens::Scale(rect, engine::Vector3{1, 1, 1}, _timeScaleBonus).SetEase(_bonusEaseType));
 }

@@ -18,8 +18,8 @@ class RandBonusBar : public engine::Script {
   engine::Ref<engine::Image> _sliderBar;
   engine::Ref<engine::Image> _point;
   std::vector<engine::Ref<engine::RectTransform>> _bonusRects;  // one per segment, left to right
-  float _offset = 0.0f;       // how far short of each end the sweep turns
-  std::vector<float> _bonuses;  // the multipliers, left to right
+  float _offset = 0.0f;                                         // how far short of each end the sweep turns
+  std::vector<float> _bonuses;                                  // the multipliers, left to right
   engine::Ease _pointEaseType = engine::Ease::Linear;
   float _moveTime = 1.0f;  // one sweep leg
   float _timeScaleBonus = 0.2f;
@@ -31,8 +31,8 @@ class RandBonusBar : public engine::Script {
 
   void Fields(engine::FieldVisitor& v) override;
 
-  void RunPoint();  // (re)start the sweep from the bar's left edge
-  void StopPoint();  // freeze the pointer
+  void RunPoint();          // (re)start the sweep from the bar's left edge
+  void StopPoint();         // freeze the pointer
   float GetCurrentBonus();  // the multiplier under the pointer (1 without multipliers)
   int CurrentIndex();       // the segment under the pointer
 

@@ -35,11 +35,17 @@ void ScaleFade::Play(const ScaleFadeSO* data, engine::Ease ease, std::function<v
   transform().SetLocalScale(data->FromScale);
   if (group) {
     engine::Ref<engine::CanvasGroup> g(group);
-    engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; }, [g](float a) { if (g) g->SetAlpha(a); }, data->ToFade,
-                       data->Duration)
-        .SetEase(ease).SetTarget(&group->gameObject()).SetUpdate(m_IgnoreTimeScale);
+    engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; },
+                       [g](float a) {
+                         if (g) g->SetAlpha(a);
+                       },
+                       data->ToFade, data->Duration)
+        .SetEase(ease)
+        .SetTarget(&group->gameObject())
+        .SetUpdate(m_IgnoreTimeScale);
   }
   engine::Tweens::Scale(transform(), data->ToScale, data->Duration).SetEase(ease).SetUpdate(m_IgnoreTimeScale);
-  engine::Tweens::DelayedCall(data->Duration, [cb = std::move(callbackOnComplete)] { if (cb) cb(); })
-      .SetUpdate(m_IgnoreTimeScale);
+  engine::Tweens::DelayedCall(data->Duration, [cb = std::move(callbackOnComplete)] {
+    if (cb) cb();
+  }).SetUpdate(m_IgnoreTimeScale);
 }

@@ -58,8 +58,12 @@ void SettingProfilePopup::Start() {
   if (_sfxToggle) _sfxToggle->onValueChanged.Add(this, [this](bool on) { ChangeSFX(on); });
   if (_bgToggle) _bgToggle->onValueChanged.Add(this, [this](bool on) { ChangeBGM(on); });
   if (_vibration) _vibration->onValueChanged.Add(this, [this](bool on) { ChangeVibration(on); });
-  if (_rateUsBtn) _rateUsBtn->onClick.Add(this, [] { Open(UIManager::Instance() ? UIManager::Instance()->RateUs() : nullptr, "RateUsPopup"); });
-  if (_achiBtn) _achiBtn->onClick.Add(this, [] { Open(UIManager::Instance() ? UIManager::Instance()->AchiePopup() : nullptr, "AchievementPopup"); });
+  if (_rateUsBtn)
+    _rateUsBtn->onClick.Add(
+        this, [] { Open(UIManager::Instance() ? UIManager::Instance()->RateUs() : nullptr, "RateUsPopup"); });
+  if (_achiBtn)
+    _achiBtn->onClick.Add(
+        this, [] { Open(UIManager::Instance() ? UIManager::Instance()->AchiePopup() : nullptr, "AchievementPopup"); });
   if (audio) {
     if (_sfxToggle) _sfxToggle->SetIsOnWithoutNotify(static_cast<int>(audio->GetSoundVolumn()) != 0);
     if (_bgToggle) _bgToggle->SetIsOnWithoutNotify(static_cast<int>(audio->GetMusicVolumn()) != 0);
@@ -88,14 +92,16 @@ void SettingProfilePopup::Localization() {
   if (!_achievTxt) return;
   UIManager* ui = UIManager::Instance();
   AchievementPanel* titles = ui ? ui->Achievement() : nullptr;
-  if (titles) _achievTxt->SetText(engine::Localization::Localize(titles->GetAchievenment(UserData::Instance().GetFollowers())));
+  if (titles)
+    _achievTxt->SetText(engine::Localization::Localize(titles->GetAchievenment(UserData::Instance().GetFollowers())));
 }
 
 void SettingProfilePopup::StepLanguage(bool forward) {
   if (languages_.empty()) return;
   const std::string& current = engine::Localization::CurrentLanguage();
   int index = ArrayUtils::IndexOf(languages_, current);
-  const std::string& next = forward ? ArrayUtils::GetNext(languages_, index) : ArrayUtils::GetPrevious(languages_, index);
+  const std::string& next =
+      forward ? ArrayUtils::GetNext(languages_, index) : ArrayUtils::GetPrevious(languages_, index);
   engine::Localization::SetCurrentLanguage(next);
   if (_curLanguageTxt) _curLanguageTxt->SetText(next);
 }
@@ -134,6 +140,7 @@ void SettingProfilePopup::SaveSettings() {
   if (_curLanguageTxt) engine::Preferences::SetString(GameManager::LANGUAGE_KEY, _curLanguageTxt->text());
   engine::Preferences::Save();
   std::string typed = _channelName ? _channelName->text() : UserData::Instance().GetUserName();
-  if (!SaveNameIfAccepted(typed) && _channelName) _channelName->SetTextWithoutNotify(UserData::Instance().GetUserName());
+  if (!SaveNameIfAccepted(typed) && _channelName)
+    _channelName->SetTextWithoutNotify(UserData::Instance().GetUserName());
   Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnChangeName, std::any(UserData::Instance().GetUserName()));
 }

@@ -48,8 +48,9 @@ engine::Routine ShinnyButton::Cycle(ShinnyButton* self) {
                      .SetEase(self->_scaleEase));
       if (self->_shinny) {
         const float from = self->_fromX;
-        seq.Append(engine::Tweens::Value(from, self->_toX, self->_timeMove, [ref](float x) { if (ref) ref->SetShineX(x); })
-                       .SetEase(self->_moveEase));
+        seq.Append(engine::Tweens::Value(from, self->_toX, self->_timeMove, [ref](float x) {
+                     if (ref) ref->SetShineX(x);
+                   }).SetEase(self->_moveEase));
       } else {
         seq.AppendInterval(self->_timeMove);
       }

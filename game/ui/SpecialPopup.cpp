@@ -18,7 +18,12 @@ void SpecialPopup::Awake() {
   for (auto& [type, button] : _acceptBtns)
     if (button) button->onClick.Add(this, [this] { Accept(); });
   for (auto& [type, button] : _skipBtns)
-    if (button) button->onClick.Add(this, [this, self] { HidePopup([self] { if (self) self->Answer(false); }); });
+    if (button)
+      button->onClick.Add(this, [this, self] {
+        HidePopup([self] {
+          if (self) self->Answer(false);
+        });
+      });
 }
 
 void SpecialPopup::ShowSpecialPopup(SpecialPopupType typePopup, std::function<void(bool)> result) {

@@ -23,7 +23,10 @@ void ThoughtBubbleCtrl::Fields(engine::FieldVisitor& v) {
 
 void ThoughtBubbleCtrl::Awake() {
   engine::Ref<ThoughtBubbleCtrl> self(this);
-  if (m_ThoughtBtn) m_ThoughtBtn->onClick.Add([self] { if (self) self->OnPressThoughtBtn(); });
+  if (m_ThoughtBtn)
+    m_ThoughtBtn->onClick.Add([self] {
+      if (self) self->OnPressThoughtBtn();
+    });
 }
 
 void ThoughtBubbleCtrl::PlayState(const char* state) {

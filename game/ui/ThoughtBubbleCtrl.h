@@ -29,8 +29,8 @@ class ThoughtBubbleCtrl : public engine::Script {
   virtual void ShowThought();  // shows the bubble with a new suggestion
   virtual void HideThought();  // plays the hide; the object stays active
   virtual void OnPressThoughtBtn();
-  void ChangeThought();        // a new suggestion; the animation is not touched
-  DirectMode RandomMode();     // MakeJelly or Supermarket, with the matching picture shown
+  void ChangeThought();     // a new suggestion; the animation is not touched
+  DirectMode RandomMode();  // MakeJelly or Supermarket, with the matching picture shown
   void ChangeIcon(DirectMode mode);
 
  protected:

@@ -29,9 +29,10 @@ void TransformTweenAnim::OnDisable() { Tweens::Kill(&gameObject()); }
 Tween TransformTweenAnim::AnchoredTween(Vector3 from, Vector3 to) {
   engine::Ref<engine::RectTransform> rect = _rectTransform;
   rect->SetAnchoredPosition({from.x, from.y});
-  return Tweens::Value(from, to, _duration, [rect](Vector3 p) {
-           if (rect) rect->SetAnchoredPosition({p.x, p.y});
-         })
+  return Tweens::Value(from, to, _duration,
+                       [rect](Vector3 p) {
+                         if (rect) rect->SetAnchoredPosition({p.x, p.y});
+                       })
       .SetTarget(&gameObject());
 }
 
@@ -70,9 +71,7 @@ void TransformTweenAnim::PlayAnim() {
               }).SetTarget(&gameObject());
       break;
     }
-    case TweenType::LocalRotate:
-      tween = Tweens::Rotate(t, t.localEulerAngles() + _toValue, _duration);
-      break;
+    case TweenType::LocalRotate: tween = Tweens::Rotate(t, t.localEulerAngles() + _toValue, _duration); break;
   }
   tween.SetEase(_ease);
   ApplyLoops(tween);
@@ -102,7 +101,6 @@ void TransformTweenAnim::Revert() {
       t.SetEulerAngles(_toValue);
       Tweens::Rotate(t, _fromValue, _duration).SetEase(_ease);
       break;
-    case TweenType::LocalRotate:
-      break;
+    case TweenType::LocalRotate: break;
   }
 }

@@ -6,7 +6,11 @@
 namespace {
 engine::Tween FadeTo(engine::CanvasGroup& group, float to, float duration) {
   engine::Ref<engine::CanvasGroup> g(&group);
-  return engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; }, [g](float a) { if (g) g->SetAlpha(a); }, to, duration)
+  return engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; },
+                            [g](float a) {
+                              if (g) g->SetAlpha(a);
+                            },
+                            to, duration)
       .SetTarget(&group.gameObject());
 }
 }  // namespace
@@ -40,9 +44,9 @@ void TransitionPanel::Transition(std::function<void()> callOnSwap, std::function
   if (_transition) {
     _transition->SetAnchoredPosition(_originTranPos);
     engine::Ref<engine::RectTransform> strip = _transition;
-    engine::Tweens::Value(_originTranPos, _toTransPos, _transitionTime,
-                          [strip](engine::Vector2 p) { if (strip) strip->SetAnchoredPosition(p); })
-        .SetTarget(&gameObject());
+    engine::Tweens::Value(_originTranPos, _toTransPos, _transitionTime, [strip](engine::Vector2 p) {
+      if (strip) strip->SetAnchoredPosition(p);
+    }).SetTarget(&gameObject());
   }
   auto finish = [self, callOnCompleted] {
     if (callOnCompleted) callOnCompleted();

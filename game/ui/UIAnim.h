@@ -24,7 +24,7 @@ class UIAnim : public engine::Script {
 
   void Fields(engine::FieldVisitor& v) override;
 
-  IIntro* Intro();    // looked up on the object when the field is empty, then kept
+  IIntro* Intro();  // looked up on the object when the field is empty, then kept
   IOuttro* Outtro();
 
   // Plays the intro (activating the object when it is inactive in itself); without an intro

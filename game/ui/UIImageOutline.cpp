@@ -8,9 +8,8 @@
 
 using engine::Vector2;
 
-const std::array<Vector2, 8> UIImageOutline::_dirs = {
-    Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1},
-    Vector2{1, 1}, Vector2{-1, 1}, Vector2{1, -1}, Vector2{-1, -1}};
+const std::array<Vector2, 8> UIImageOutline::_dirs = {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1},  Vector2{0, -1},
+                                                      Vector2{1, 1}, Vector2{-1, 1}, Vector2{1, -1}, Vector2{-1, -1}};
 
 void UIImageOutline::Fields(engine::FieldVisitor& v) {
   v.Field("_outlineColor", _outlineColor);

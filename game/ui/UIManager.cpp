@@ -89,7 +89,9 @@ void UIManager::UnBlock() {
   Get<UIBlocker>()->Unblock();
 }
 
-void UIManager::ShowTransition(std::function<void()> callOnSwap) { Transition()->Transition(std::move(callOnSwap), nullptr); }
+void UIManager::ShowTransition(std::function<void()> callOnSwap) {
+  Transition()->Transition(std::move(callOnSwap), nullptr);
+}
 
 void UIManager::ShowDoorPanel(std::function<void()> onOpen) { DoorPanel()->ShowDoor(std::move(onOpen)); }
 
@@ -158,11 +160,11 @@ void UIManager::ShowCompletedPanel(engine::GameObject* item, GamePlayMode mode) 
   }
   Completed()->ShowCompletedPanel(item, mode);
   Entry(Completed(), Later([](UIManager& ui) {
-    SetOn(ui.MakeJelly(), false);
-    SetOn(ui.MakeGelato(), false);
-    SetOn(ui.Get<MakeHamburgerPanel>(), false);
-    SetOn(ui.Get<MakeSeaFoodPanel>(), false);
-  }));
+          SetOn(ui.MakeJelly(), false);
+          SetOn(ui.MakeGelato(), false);
+          SetOn(ui.Get<MakeHamburgerPanel>(), false);
+          SetOn(ui.Get<MakeSeaFoodPanel>(), false);
+        }));
 }
 
 void UIManager::ShowGamePlayLivePanel(GamePlayMode mode) {
@@ -200,25 +202,25 @@ void UIManager::ShowSupermarketPanel() {
 
 void UIManager::ShowPayPanel(const std::vector<SupermarketItemSO*>& items) {
   Entry(PayPanel(), Later([items](UIManager& ui) {
-    SetOn(ui.Supermarket(), false);
-    ui.PayPanel()->ShowPanel(items);
-  }));
+          SetOn(ui.Supermarket(), false);
+          ui.PayPanel()->ShowPanel(items);
+        }));
 }
 
 void UIManager::ShowSupermarketLivePanel(const std::vector<SupermarketItemSO*>& items) {
   Entry(SupermarketLive(), Later([items](UIManager& ui) {
-    SetOn(ui.PayPanel(), false);
-    ui.SupermarketLive()->ShowPanel(items);
-  }));
+          SetOn(ui.PayPanel(), false);
+          ui.SupermarketLive()->ShowPanel(items);
+        }));
 }
 
 void UIManager::ShowSupermarketEndLivePanel(const std::vector<SupermarketItemSO*>& items, int coin, int followers) {
   EndLive()->GetComponentInChildren<ScreenshotLive>(true)->SetupForLiveSupermarket(items);
   UserData::Instance().AddFollowers(followers);
   Entry(EndLive(), Later([coin, followers](UIManager& ui) {
-    SetOn(ui.SupermarketLive(), false);
-    ui.EndLive()->ShowPanel(nullptr, engine::Vector2(0, 0), coin, followers);
-  }));
+          SetOn(ui.SupermarketLive(), false);
+          ui.EndLive()->ShowPanel(nullptr, engine::Vector2(0, 0), coin, followers);
+        }));
 }
 
 void UIManager::SupermarketToHome() {
@@ -231,25 +233,25 @@ void UIManager::SupermarketToHome() {
 
 void UIManager::ShowXMasPayPanel(const std::vector<SupermarketItemSO*>& items) {
   Entry(Get<XMasPayPanel>(), Later([items](UIManager& ui) {
-    SetOn(ui.XMasSupermarketPanel(), false);
-    ui.Get<XMasPayPanel>()->ShowPanel(items);
-  }));
+          SetOn(ui.XMasSupermarketPanel(), false);
+          ui.Get<XMasPayPanel>()->ShowPanel(items);
+        }));
 }
 
 void UIManager::ShowXMasLivePanel(const std::vector<SupermarketItemSO*>& items) {
   Entry(Get<XMasLive>(), Later([items](UIManager& ui) {
-    SetOn(ui.Get<XMasPayPanel>(), false);
-    ui.Get<XMasLive>()->ShowPanel(items);
-  }));
+          SetOn(ui.Get<XMasPayPanel>(), false);
+          ui.Get<XMasLive>()->ShowPanel(items);
+        }));
 }
 
 void UIManager::ShowXMasEndLivePanel(engine::Texture2D* screenshotImage, engine::Vector2 position, int coin,
                                      int followers) {
   UserData::Instance().AddFollowers(followers);
   Entry(Get<XMasEndLivePanel>(), Later([screenshotImage, position, coin, followers](UIManager& ui) {
-    SetOn(ui.Get<XMasLive>(), false);
-    ui.Get<XMasEndLivePanel>()->ShowPanel(screenshotImage, position, coin, followers);
-  }));
+          SetOn(ui.Get<XMasLive>(), false);
+          ui.Get<XMasEndLivePanel>()->ShowPanel(screenshotImage, position, coin, followers);
+        }));
 }
 
 void UIManager::ShowXMasGachaPanel() {
@@ -317,7 +319,8 @@ void UIManager::ShowDailyMissionPopup() {
   if (DailyMissionPopup* missions = Get<DailyMissionPopup>()) missions->ShowPopup(nullptr);  // Get warns when missing
 }
 
-void UIManager::ShowAskRemovePopup(const std::vector<SupermarketItemSO*>& items, std::function<void(bool)> resultCallback) {
+void UIManager::ShowAskRemovePopup(const std::vector<SupermarketItemSO*>& items,
+                                   std::function<void(bool)> resultCallback) {
   // A missing dialog has been logged by the lookup; the basket keeps its items.
   if (AskRemoveItemPopup* ask = Get<AskRemoveItemPopup>()) ask->Show(items, std::move(resultCallback));
 }

@@ -80,8 +80,8 @@ class UIManager : public SingletonDontDestroy<UIManager> {
   template <class T>
   bool TryGet(T*& componet);
 
-  engine::Canvas* GameCanvas();      // the canvas on the navigator's own object
-  engine::Vector2 CanvasSize();      // width and height of the game canvas's rectangle
+  engine::Canvas* GameCanvas();  // the canvas on the navigator's own object
+  engine::Vector2 CanvasSize();  // width and height of the game canvas's rectangle
 
   // Typed getters: the first component of the type under the root, inactive ones included,
   // read from the registry.
@@ -92,38 +92,131 @@ class UIManager : public SingletonDontDestroy<UIManager> {
   ::ClaimCoinCtrl* CoinAnim();
   ::NotifyCtrl* Notify();
   ::WarningOverlay* WarningOverlay();
-  template <class T = ::TouchScreenCtrl> T* TouchScreen() { return Find<T>(); }
-  template <class T = ::PreCookingPanel> T* PreCooking() { return Find<T>(); }
-  template <class T = ::MakeJellyPanel> T* MakeJelly() { return Find<T>(); }
-  template <class T = ::MakeGelatoPanel> T* MakeGelato() { return Find<T>(); }
-  template <class T = ::JellyDecorPanel> T* JellyDecor() { return Find<T>(); }
-  template <class T = ::CompletedPanel> T* Completed() { return Find<T>(); }
-  template <class T = ::GamePlayLivePanel> T* GamePlayLive() { return Find<T>(); }
-  template <class T = ::FinishedPanel> T* FinishedPanel() { return Find<T>(); }
-  template <class T = ::LevelUpPanel> T* LevelUpPanel() { return Find<T>(); }
-  template <class T = ::AchievementPanel> T* Achievement() { return Find<T>(); }
-  template <class T = ::SupermarketPanel> T* Supermarket() { return Find<T>(); }
-  template <class T = ::PayPanel> T* PayPanel() { return Find<T>(); }
-  template <class T = ::SupermarketLivePanel> T* SupermarketLive() { return Find<T>(); }
-  template <class T = ::EndLivePanel> T* EndLive() { return Find<T>(); }
-  template <class T = ::PartTimeJobPanel> T* PartTimeJob() { return Find<T>(); }
-  template <class T = ::DecorPanel> T* Decor() { return Find<T>(); }
-  template <class T = ::GachaPopup> T* GachaPopup() { return Find<T>(); }
-  template <class T = ::DailyLoginPopup> T* DailyLogin() { return Find<T>(); }
-  template <class T = ::XMasSupermarketPanel> T* XMasSupermarketPanel() { return Find<T>(); }
-  template <class T = ::XMasGachaPanel> T* XMasGachaPanel() { return Find<T>(); }
-  template <class T = ::NoelLoginPopup> T* NoelLoginPopup() { return Find<T>(); }
-  template <class T = ::SpecialPopup> T* SpecialPopup() { return Find<T>(); }
-  template <class T = ::AskPopup> T* AskPopup() { return Find<T>(); }
-  template <class T = ::NotEnoughMoneyPopup> T* NotEnoughMoney() { return Find<T>(); }
-  template <class T = ::ClaimRewardPopup> T* ClaimReward() { return Find<T>(); }
-  template <class T = ::GiftPopup> T* GiftPopup() { return Find<T>(); }
-  template <class T = ::AchievementPopup> T* AchiePopup() { return Find<T>(); }
-  template <class T = ::ViewerRequestPopup> T* ViewerRequest() { return Find<T>(); }
+  template <class T = ::TouchScreenCtrl>
+  T* TouchScreen() {
+    return Find<T>();
+  }
+  template <class T = ::PreCookingPanel>
+  T* PreCooking() {
+    return Find<T>();
+  }
+  template <class T = ::MakeJellyPanel>
+  T* MakeJelly() {
+    return Find<T>();
+  }
+  template <class T = ::MakeGelatoPanel>
+  T* MakeGelato() {
+    return Find<T>();
+  }
+  template <class T = ::JellyDecorPanel>
+  T* JellyDecor() {
+    return Find<T>();
+  }
+  template <class T = ::CompletedPanel>
+  T* Completed() {
+    return Find<T>();
+  }
+  template <class T = ::GamePlayLivePanel>
+  T* GamePlayLive() {
+    return Find<T>();
+  }
+  template <class T = ::FinishedPanel>
+  T* FinishedPanel() {
+    return Find<T>();
+  }
+  template <class T = ::LevelUpPanel>
+  T* LevelUpPanel() {
+    return Find<T>();
+  }
+  template <class T = ::AchievementPanel>
+  T* Achievement() {
+    return Find<T>();
+  }
+  template <class T = ::SupermarketPanel>
+  T* Supermarket() {
+    return Find<T>();
+  }
+  template <class T = ::PayPanel>
+  T* PayPanel() {
+    return Find<T>();
+  }
+  template <class T = ::SupermarketLivePanel>
+  T* SupermarketLive() {
+    return Find<T>();
+  }
+  template <class T = ::EndLivePanel>
+  T* EndLive() {
+    return Find<T>();
+  }
+  template <class T = ::PartTimeJobPanel>
+  T* PartTimeJob() {
+    return Find<T>();
+  }
+  template <class T = ::DecorPanel>
+  T* Decor() {
+    return Find<T>();
+  }
+  template <class T = ::GachaPopup>
+  T* GachaPopup() {
+    return Find<T>();
+  }
+  template <class T = ::DailyLoginPopup>
+  T* DailyLogin() {
+    return Find<T>();
+  }
+  template <class T = ::XMasSupermarketPanel>
+  T* XMasSupermarketPanel() {
+    return Find<T>();
+  }
+  template <class T = ::XMasGachaPanel>
+  T* XMasGachaPanel() {
+    return Find<T>();
+  }
+  template <class T = ::NoelLoginPopup>
+  T* NoelLoginPopup() {
+    return Find<T>();
+  }
+  template <class T = ::SpecialPopup>
+  T* SpecialPopup() {
+    return Find<T>();
+  }
+  template <class T = ::AskPopup>
+  T* AskPopup() {
+    return Find<T>();
+  }
+  template <class T = ::NotEnoughMoneyPopup>
+  T* NotEnoughMoney() {
+    return Find<T>();
+  }
+  template <class T = ::ClaimRewardPopup>
+  T* ClaimReward() {
+    return Find<T>();
+  }
+  template <class T = ::GiftPopup>
+  T* GiftPopup() {
+    return Find<T>();
+  }
+  template <class T = ::AchievementPopup>
+  T* AchiePopup() {
+    return Find<T>();
+  }
+  template <class T = ::ViewerRequestPopup>
+  T* ViewerRequest() {
+    return Find<T>();
+  }
   // The same dialog as ViewerRequest, through a cache of its own.
-  template <class T = ::ViewerRequestPopup> T* MissionPopup() { return Find<T>(); }
-  template <class T = ::SettingProfilePopup> T* SettingProfile() { return Find<T>(); }
-  template <class T = ::RateUsPopup> T* RateUs() { return Find<T>(); }
+  template <class T = ::ViewerRequestPopup>
+  T* MissionPopup() {
+    return Find<T>();
+  }
+  template <class T = ::SettingProfilePopup>
+  T* SettingProfile() {
+    return Find<T>();
+  }
+  template <class T = ::RateUsPopup>
+  T* RateUs() {
+    return Find<T>();
+  }
 
   // The full-screen touch blocker; not counted: one UnBlock ends any number of BlockUI.
   void BlockUI();

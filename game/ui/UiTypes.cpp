@@ -36,7 +36,9 @@ void RegisterUiFoundations() {
   TypeRegistry::Register<UIAnim>();
   TypeRegistry::Register<MoveFade>();
   TypeRegistry::Register<ScaleFade>();
-  TypeRegistry::Register<MoveFadeElement>().Bind("Intro", &MoveFadeElement::Intro).Bind("Outro", &MoveFadeElement::Outro);
+  TypeRegistry::Register<MoveFadeElement>()
+      .Bind("Intro", &MoveFadeElement::Intro)
+      .Bind("Outro", &MoveFadeElement::Outro);
   TypeRegistry::Register<Popup>();
   TypeRegistry::Register<TransitionPanel>();
   TypeRegistry::Register<FadeTransition>();

@@ -56,10 +56,12 @@ void RegisterUiWidgets() {
   TypeRegistry::Register<GameManager>();
   // Tween components.
   TypeRegistry::Register<TweenScale>();
-  TypeRegistry::Register<TransformTweenAnim>().Bind("PlayAnim", &TransformTweenAnim::PlayAnim).Bind(
-      "Revert", &TransformTweenAnim::Revert);
-  TypeRegistry::Register<AlphaTweenAnim>().Bind("PlayAnim", &AlphaTweenAnim::PlayAnim).Bind(
-      "Revert", &AlphaTweenAnim::Revert);
+  TypeRegistry::Register<TransformTweenAnim>()
+      .Bind("PlayAnim", &TransformTweenAnim::PlayAnim)
+      .Bind("Revert", &TransformTweenAnim::Revert);
+  TypeRegistry::Register<AlphaTweenAnim>()
+      .Bind("PlayAnim", &AlphaTweenAnim::PlayAnim)
+      .Bind("Revert", &AlphaTweenAnim::Revert);
   TypeRegistry::Register<CanvasSkeletonFade>();
   // Tutorial gating.
   TypeRegistry::Register<TutorialCtrl>().Bind("SetDoneTutorial", &TutorialCtrl::SetDoneTutorial);

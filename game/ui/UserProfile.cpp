@@ -27,7 +27,8 @@ void UserProfile::Awake() {
 
 void UserProfile::OnEnable() {
   LoadProfile();
-  Qo::Observer::Instance().AddObserver(ObserverTopic::OnChangeName, Qo::ObserverCallback(this, &UserProfile::OnChangeName));
+  Qo::Observer::Instance().AddObserver(ObserverTopic::OnChangeName,
+                                       Qo::ObserverCallback(this, &UserProfile::OnChangeName));
 }
 
 void UserProfile::OnDisable() {

@@ -35,7 +35,7 @@ class DialogSoak : public e2e::GameRun {};
 
 TEST_F(DialogSoak, HundredThousandFramesOfOpeningAndClosingEveryDialogKeepMemoryFlat) {
   constexpr int kFrames = 100000;
-  constexpr int kOpenFrames = 45;   // longer than an intro
+  constexpr int kOpenFrames = 45;    // longer than an intro
   constexpr int kClosedFrames = 45;  // longer than an outro
   StartGame();
   ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 4.0f));
@@ -81,9 +81,10 @@ TEST_F(DialogSoak, HundredThousandFramesOfOpeningAndClosingEveryDialogKeepMemory
   const long end = ResidentBytes();
   for (const std::string& text : harness.log().Texts(engine::LogLevel::Error)) std::printf("error: %s\n", text.c_str());
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::printf("%d dialogs, %d open-close cycles in %d frames, %.1f s; resident at 1,000 frames %ld KiB, after a "
-              "first round %ld KiB, at the end %ld KiB\n",
-              static_cast<int>(dialogs.size()), cycles, frame, took, at1000 / 1024, baseline / 1024, end / 1024);
+  std::printf(
+      "%d dialogs, %d open-close cycles in %d frames, %.1f s; resident at 1,000 frames %ld KiB, after a "
+      "first round %ld KiB, at the end %ld KiB\n",
+      static_cast<int>(dialogs.size()), cycles, frame, took, at1000 / 1024, baseline / 1024, end / 1024);
   EXPECT_EQ(frame, kFrames);
   EXPECT_TRUE(HomeShown());
 #ifdef QUIMBEL_ASAN

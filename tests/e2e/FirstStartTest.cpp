@@ -148,8 +148,9 @@ TEST_F(FirstStart, TheDeviceLanguageIsTakenOnceAndKeptByTheNextStart) {
 TEST_F(FirstStart, ServedRemoteFlagsAreAppliedPublishedAndKeptUntilTheNextFetch) {
   int published = 0;
   auto countPublished = [&published] {
-    Qo::Observer::Instance().AddObserver(ObserverTopic::OnFetchRemote, Qo::ObserverCallback::FromCallable(
-                                                                           &published, [&](const std::any&) { ++published; }));
+    Qo::Observer::Instance().AddObserver(
+        ObserverTopic::OnFetchRemote,
+        Qo::ObserverCallback::FromCallable(&published, [&](const std::any&) { ++published; }));
   };
   StartGame();
   countPublished();

@@ -40,7 +40,10 @@ class JellyLiveStream : public e2e::GameRun {
   static FinishedPanel* Finished() { return Ui()->FinishedPanel(); }
   static bool Shown(engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
 
-  void ToHome() { ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f)); harness.Seconds(1.0f); }
+  void ToHome() {
+    ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
+    harness.Seconds(1.0f);
+  }
   // Home's start button, then the kitchen: the pre-cooking screen's make button when it has one.
   void OpenKitchen() {
     ASSERT_TRUE(ui.Click("Canvas/HomePanel/Modes/StartBtn"));
@@ -111,7 +114,8 @@ class JellyLiveStream : public e2e::GameRun {
     const int coinsMade = UserData::Instance().GetCoin();
     ASSERT_TRUE(FramesUntil([] { return Shown(Live()); }, 6.0f));
     EXPECT_EQ(UserData::Instance().GetCoin(), coinsMade + (meetRequest ? reward : 0));  // paid at once
-    EXPECT_EQ(Shown(Live()->_viewerRequestNotify.Get()) || FramesUntil([] { return Shown(Live()->_viewerRequestNotify.Get()); }, 1.0f),
+    EXPECT_EQ(Shown(Live()->_viewerRequestNotify.Get()) ||
+                  FramesUntil([] { return Shown(Live()->_viewerRequestNotify.Get()); }, 1.0f),
               meetRequest);  // the card pops up only for a met request
     harness.Seconds(0.8f);
     EXPECT_EQ(Live()->MukbangItems().size(), 2u);

@@ -67,10 +67,11 @@ class LiveFinish : public e2e::GameRun {
 
 TEST_F(LiveFinish, TheStreamEndsWhenTheLastCopyIsEatenAndRewardsAfterItsDelay) {
   std::vector<std::size_t> ends;
-  Qo::Observer::Instance().AddObserver(ObserverTopic::OnEndLiveGamePlay, Qo::ObserverCallback::FromCallable(&ends, [&](const std::any& a) {
-    auto* copies = std::any_cast<std::vector<ItemMukbang*>>(&a);
-    ends.push_back(copies ? copies->size() : 0);
-  }));
+  Qo::Observer::Instance().AddObserver(ObserverTopic::OnEndLiveGamePlay,
+                                       Qo::ObserverCallback::FromCallable(&ends, [&](const std::any& a) {
+                                         auto* copies = std::any_cast<std::vector<ItemMukbang*>>(&a);
+                                         ends.push_back(copies ? copies->size() : 0);
+                                       }));
   const int exp = UserData::Instance().GetExp();
   engine::sdk::CallLog::Clear();
   Ui()->ShowGamePlayLivePanel(GamePlayMode::Jelly);
@@ -98,7 +99,8 @@ TEST_F(LiveFinish, TheStreamEndsWhenTheLastCopyIsEatenAndRewardsAfterItsDelay) {
 
   // A second stream starts from fresh copies; the first stream's are gone.
   Ui()->ShowGamePlayLivePanel(GamePlayMode::Jelly);
-  ASSERT_TRUE(FramesUntil([] { return Live()->MukbangItems().size() == 2 && !Live()->MukbangItems()[0]->IsDone(); }, 3.0f));
+  ASSERT_TRUE(
+      FramesUntil([] { return Live()->MukbangItems().size() == 2 && !Live()->MukbangItems()[0]->IsDone(); }, 3.0f));
   EXPECT_FALSE(first[0]);
   EXPECT_FALSE(first[1]);
   EXPECT_FALSE(Live()->_overlay->raycastTarget());

@@ -26,7 +26,8 @@ class LogReceiver {
 
   // Listens on 127.0.0.1:port (0: any free port).
   explicit LogReceiver(int port = 0) {
-    for (const char* path : {"/event-log-v2", "/batch/event-log-v2", "/kapigateway/abtestingservice/sdk-request/get-config"})
+    for (const char* path :
+         {"/event-log-v2", "/batch/event-log-v2", "/kapigateway/abtestingservice/sdk-request/get-config"})
       server_.Post(path, [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
     port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ <= 0) return;
@@ -114,11 +115,8 @@ class LogReceiver {
         res.status = 500;
         res.set_content("receiver told to fail", "text/plain");
         return;
-      case Mode::Drop:
-        res.status = 200;
-        return;
-      case Mode::Ok:
-        break;
+      case Mode::Drop: res.status = 200; return;
+      case Mode::Ok: break;
     }
     std::lock_guard lock(mutex_);
     accepted_.push_back(record);

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   int delayMs = 0;
   std::string configFile;
   app.add_option("--port", port, "port on 127.0.0.1");
-  app.add_option("--fail", fail, "none, error (status 500) or drop (empty answer)")->check(CLI::IsMember({"none", "error", "drop"}));
+  app.add_option("--fail", fail, "none, error (status 500) or drop (empty answer)")
+      ->check(CLI::IsMember({"none", "error", "drop"}));
   app.add_option("--delay-ms", delayMs, "answer after this many milliseconds");
   app.add_option("--config", configFile, "JSON file answered to the A/B request");
   CLI11_PARSE(app, argc, argv);
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     std::cerr << "log-receiver: cannot listen on 127.0.0.1:" << port << "\n";
     return 1;
   }
-  receiver.SetMode(fail == "error" ? tools::LogReceiver::Mode::Fail
+  receiver.SetMode(fail == "error"  ? tools::LogReceiver::Mode::Fail
                    : fail == "drop" ? tools::LogReceiver::Mode::Drop
                                     : tools::LogReceiver::Mode::Ok);
   receiver.SetDelay(std::chrono::milliseconds(delayMs));

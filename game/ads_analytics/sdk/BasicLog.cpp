@@ -42,8 +42,8 @@ BasicLog::BasicLog(const std::string& className) {
   level = ZPlayerInfoRepo::MaxPassedLevel();
   sdkVersion = "2.3.0";
   clientCreateDate = ZTime::CurrentTimeMillis();
-  int64_t ads = int64_t(ZPlayerInfoRepo::Ad::AdCountOf(AdType::Interstitial)) +
-                ZPlayerInfoRepo::Ad::AdCountOf(AdType::Reward);
+  int64_t ads =
+      int64_t(ZPlayerInfoRepo::Ad::AdCountOf(AdType::Interstitial)) + ZPlayerInfoRepo::Ad::AdCountOf(AdType::Reward);
   adCount = int(std::min<int64_t>(ads, std::numeric_limits<int>::max()));
   apiId = ZDataPool::Instance().Compute<int>(className + "app_id", [](bool has, int v) {
     return has ? (v == std::numeric_limits<int>::max() ? v : v + 1) : 0;

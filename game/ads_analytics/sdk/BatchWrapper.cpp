@@ -30,8 +30,8 @@ void BatchWrapper::Send() const {
     auto answer = nlohmann::json::parse(ZJson::StripControl(*request.Result));
     if (auto errors = answer.find("errors"); errors != answer.end() && errors->is_array())
       for (auto& error : *errors)
-        engine::Log::Error(error.value("data", std::string()) + " has been sent failed with the response of: " +
-                           error.value("exception", std::string()));
+        engine::Log::Error(error.value("data", std::string()) +
+                           " has been sent failed with the response of: " + error.value("exception", std::string()));
   } catch (const std::exception& e) {
     engine::Log::Warning("The log service's answer is unreadable; the logs count as sent: {}", e.what());
   }

@@ -29,8 +29,8 @@ ConfigRequest::ConfigRequest() {
   props["adLtv"] = ltv ? ojson(*ltv) : ojson();
   props["interAdCount"] = ZPlayerInfoRepo::Ad::AdCountOf(AdType::Interstitial);
   props["rewardAdCount"] = ZPlayerInfoRepo::Ad::AdCountOf(AdType::Reward);
-  props["retentionDay"] = ZTime::DateSinceEpoch(ZTime::CurrentTimeMillis()) -
-                          ZTime::DateSinceEpoch(ZPlayerInfoRepo::FirstLogInMillis());
+  props["retentionDay"] =
+      ZTime::DateSinceEpoch(ZTime::CurrentTimeMillis()) - ZTime::DateSinceEpoch(ZPlayerInfoRepo::FirstLogInMillis());
   const auto selfDefined = ZPlayerInfoRepo::SelfDefine::Properties();
   for (auto& [name, value] : selfDefined.items()) props[name] = value;
 

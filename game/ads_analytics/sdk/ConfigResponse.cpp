@@ -25,7 +25,8 @@ ConfigResponse ConfigResponse::Parse(const std::string& text) {
   ojson doc = ojson::parse(text);
   if (!doc.is_object()) throw std::runtime_error("the configuration answer is not an object");
   ConfigResponse r;
-  if (auto it = doc.find("runningAbTesting"); it != doc.end() && !it->is_null()) r.runningAbTesting = it->get<std::string>();
+  if (auto it = doc.find("runningAbTesting"); it != doc.end() && !it->is_null())
+    r.runningAbTesting = it->get<std::string>();
   if (auto it = doc.find("abTestingFields"); it != doc.end() && !it->is_null())
     r.abTestingFields = it->get<std::vector<std::string>>();
   if (auto it = doc.find("campaignMeta"); it != doc.end() && !it->is_null())

@@ -12,13 +12,28 @@
 namespace Zelmar::ZelmarCore {
 
 std::string StatusName(int status) {
-  static const std::map<int, const char*> names = {
-      {200, "OK"}, {201, "Created"}, {202, "Accepted"}, {204, "NoContent"}, {301, "MovedPermanently"},
-      {302, "Found"}, {304, "NotModified"}, {400, "BadRequest"}, {401, "Unauthorized"}, {403, "Forbidden"},
-      {404, "NotFound"}, {405, "MethodNotAllowed"}, {408, "RequestTimeout"}, {409, "Conflict"},
-      {413, "RequestEntityTooLarge"}, {415, "UnsupportedMediaType"}, {429, "TooManyRequests"},
-      {500, "InternalServerError"}, {501, "NotImplemented"}, {502, "BadGateway"}, {503, "ServiceUnavailable"},
-      {504, "GatewayTimeout"}};
+  static const std::map<int, const char*> names = {{200, "OK"},
+                                                   {201, "Created"},
+                                                   {202, "Accepted"},
+                                                   {204, "NoContent"},
+                                                   {301, "MovedPermanently"},
+                                                   {302, "Found"},
+                                                   {304, "NotModified"},
+                                                   {400, "BadRequest"},
+                                                   {401, "Unauthorized"},
+                                                   {403, "Forbidden"},
+                                                   {404, "NotFound"},
+                                                   {405, "MethodNotAllowed"},
+                                                   {408, "RequestTimeout"},
+                                                   {409, "Conflict"},
+                                                   {413, "RequestEntityTooLarge"},
+                                                   {415, "UnsupportedMediaType"},
+                                                   {429, "TooManyRequests"},
+                                                   {500, "InternalServerError"},
+                                                   {501, "NotImplemented"},
+                                                   {502, "BadGateway"},
+                                                   {503, "ServiceUnavailable"},
+                                                   {504, "GatewayTimeout"}};
   auto it = names.find(status);
   return it != names.end() ? it->second : std::to_string(status);
 }

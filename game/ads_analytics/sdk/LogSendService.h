@@ -20,7 +20,7 @@ class LogSendService {
   static constexpr int64_t FlushPeriodMs = 15'000;
   static constexpr const char* RequestQueueKey = "Request_Queue";
 
-  LogSendService();  // schedules the flush, loads the saved queue, follows stop and continue
+  LogSendService();                   // schedules the flush, loads the saved queue, follows stop and continue
   static LogSendService& Instance();  // created once, whichever thread asks first
 
   void Enqueue(std::shared_ptr<DataWrapper> envelope);

@@ -8,7 +8,7 @@ namespace Zelmar::ZelmarAnalytics {
 
 class PlayTimeCheckService {
  public:
-  static void Init();  // start times now; follows stop and continue
+  static void Init();                 // start times now; follows stop and continue
   static int64_t SessionStartTime();  // Unix seconds of the app start
   static int64_t StartTime();         // Unix seconds of the start or the last continue
 };

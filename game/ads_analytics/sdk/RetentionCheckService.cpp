@@ -29,8 +29,8 @@ void RetentionCheckService::Init() {
     pool.Save(LatestDateKey, ZTime::Now());
   }
   if (!schedule) return;
-  auto job = std::make_shared<WaitInit>(std::make_shared<UnitAction>(
-      [] { ZRetentionLog(Retention(), ZTime::DateToString(FirstLoginDate())).Send(); }));
+  auto job = std::make_shared<WaitInit>(
+      std::make_shared<UnitAction>([] { ZRetentionLog(Retention(), ZTime::DateToString(FirstLoginDate())).Send(); }));
   job->Schedule();
 }
 

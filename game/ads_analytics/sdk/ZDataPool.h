@@ -114,7 +114,7 @@ class ZDataPool {
   // The key's lock, for callers that combine several operations on one key.
   auto LockKey(const std::string& key) { return cache_.LockMap(key); }
 
-  void SaveData();   // writes the whole map to the file (not when it could not be read at start)
+  void SaveData();  // writes the whole map to the file (not when it could not be read at start)
   void OnPostStop() { SaveData(); }
 
   // The store's terminal service: saves the one instance after each stop.

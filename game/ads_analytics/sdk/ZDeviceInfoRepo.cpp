@@ -48,8 +48,8 @@ const ZDeviceFacts& FactsLocked(DeviceState& s) {
 const ZDeviceFacts& LoweredLocked(DeviceState& s) {
   if (!s.lowered) {
     ZDeviceFacts f = FactsLocked(s);
-    for (std::string* text : {&f.identifier, &f.productName, &f.version, &f.deviceName, &f.deviceOs, &f.deviceModel,
-                              &f.gpu, &f.cpu})
+    for (std::string* text :
+         {&f.identifier, &f.productName, &f.version, &f.deviceName, &f.deviceOs, &f.deviceModel, &f.gpu, &f.cpu})
       *text = Lower(*text);
     s.lowered = std::move(f);
   }
@@ -102,8 +102,9 @@ void ZDeviceInfoRepo::Init(ZDeviceFacts facts) {
     s.facts = std::move(facts);
     s.lowered.reset();
   }
-  std::string id =
-      ZDataPool::Instance().ComputeIfAbsent<std::string>("ZDeviceInfoRepo_Device_Id", [] { return GetDeviceId(); }).second;
+  std::string id = ZDataPool::Instance()
+                       .ComputeIfAbsent<std::string>("ZDeviceInfoRepo_Device_Id", [] { return GetDeviceId(); })
+                       .second;
   auto& s = S();
   std::lock_guard lock(s.mutex);
   s.deviceId = id;
@@ -177,8 +178,8 @@ std::string NewGuid() {
     return std::mt19937_64(seed);
   }();
   uint64_t high = bits(), low = bits();
-  high = (high & ~0xF000ULL) | 0x4000ULL;                        // version 4
-  low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);              // variant 10xx
+  high = (high & ~0xF000ULL) | 0x4000ULL;            // version 4
+  low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);  // variant 10xx
   static constexpr char hex[] = "0123456789abcdef";
   std::string text(36, '-');
   std::size_t at = 0;

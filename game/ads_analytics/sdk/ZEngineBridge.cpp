@@ -47,12 +47,14 @@ void InstallEngineServices() {
 void RegisterEngineBridge() {
   static std::once_flag once;  // hooks are per process; registration runs once per test run
   std::call_once(once, [] {
-  engine::LoadHooks::Register(engine::LoadPhase::BeforeSplash, "publisher SDK", [] {
-    InstallEngineServices();
-    ZelmarHooks::BeforeSplash();
-  });
-  engine::LoadHooks::Register(engine::LoadPhase::BeforeFirstScene, "publisher SDK", [] { ZelmarHooks::BeforeFirstScene(); });
-  engine::LoadHooks::Register(engine::LoadPhase::AfterFirstScene, "publisher SDK", [] { ZelmarHooks::AfterFirstScene(); });
+    engine::LoadHooks::Register(engine::LoadPhase::BeforeSplash, "publisher SDK", [] {
+      InstallEngineServices();
+      ZelmarHooks::BeforeSplash();
+    });
+    engine::LoadHooks::Register(engine::LoadPhase::BeforeFirstScene, "publisher SDK",
+                                [] { ZelmarHooks::BeforeFirstScene(); });
+    engine::LoadHooks::Register(engine::LoadPhase::AfterFirstScene, "publisher SDK",
+                                [] { ZelmarHooks::AfterFirstScene(); });
   });
 }
 

@@ -23,7 +23,7 @@ class ZFile {
   void Save(const std::string& text) const;
   void Append(const std::string& text) const;
   std::optional<std::string> Load() const;  // nothing when missing or unreadable
-  engine::ReadResult Read() const;           // the content, or why there is none
+  engine::ReadResult Read() const;          // the content, or why there is none
   void Delete() const;
 
  private:

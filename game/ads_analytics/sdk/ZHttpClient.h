@@ -21,9 +21,9 @@ struct ZHttpMessage {
 struct ZHttpAnswer {
   enum class Kind { Success, ConnectionError, ProtocolError };
   Kind kind = Kind::ConnectionError;
-  int status = 0;      // HTTP status when an answer arrived
+  int status = 0;  // HTTP status when an answer arrived
   std::string body;
-  std::string error;   // transport failure text
+  std::string error;  // transport failure text
 };
 
 class ZHttpClient {
@@ -32,7 +32,7 @@ class ZHttpClient {
   // Sends and waits on the calling thread; never throws.
   virtual ZHttpAnswer Send(const ZHttpMessage& message) = 0;
 
-  static std::shared_ptr<ZHttpClient> Shared();           // the run's client
+  static std::shared_ptr<ZHttpClient> Shared();  // the run's client
   static void SetShared(std::shared_ptr<ZHttpClient> client);
 };
 

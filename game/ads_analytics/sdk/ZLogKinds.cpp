@@ -26,7 +26,8 @@ ZDataPool& Pool() { return ZDataPool::Instance(); }
 int Inc(int v) { return v == std::numeric_limits<int>::max() ? v : v + 1; }
 int64_t AddSat(int64_t a, int64_t b) {
   int64_t out = 0;
-  if (__builtin_add_overflow(a, b, &out)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  if (__builtin_add_overflow(a, b, &out))
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
   return out;
 }
 }  // namespace
@@ -41,7 +42,9 @@ ZLevelLog::ZLevelLog(int currentLevel_, std::string difficulty_, LevelStatus sta
       duration(WholeSeconds(durationSeconds)),
       wave(wave_) {}
 
-std::string ZLevelLog::LevelId() const { return std::to_string(currentLevel) + "_Difficulty_" + difficulty.value_or(""); }
+std::string ZLevelLog::LevelId() const {
+  return std::to_string(currentLevel) + "_Difficulty_" + difficulty.value_or("");
+}
 
 void ZLevelLog::Send() {
   const std::string id = LevelId();
@@ -254,7 +257,8 @@ ZActionLog::ZActionLog(std::string actionName) : BaseZelmarLog("ZActionLog") {
   aFrom = s.lastAction;
   aTo = actionName;
   const int64_t now = ZTime::CurrentTimeSec();
-  aTime = int(std::clamp<int64_t>(now - s.lastActionTime, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  aTime = int(
+      std::clamp<int64_t>(now - s.lastActionTime, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   sessionId = ZPlayerInfoRepo::SessionId();
   s.lastActionTime = now;
   s.lastAction = actionName;

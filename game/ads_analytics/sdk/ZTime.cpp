@@ -18,10 +18,13 @@ ZDate FromDays(sys_days d) {
   return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
 }
 sys_days ToDays(const ZDate& d) {
-  return std::chrono::year_month_day{std::chrono::year{d.year}, std::chrono::month{unsigned(d.month)}, std::chrono::day{unsigned(d.day)}};
+  return std::chrono::year_month_day{std::chrono::year{d.year}, std::chrono::month{unsigned(d.month)},
+                                     std::chrono::day{unsigned(d.day)}};
 }
 bool ValidDate(int y, int m, int d) {
-  return std::chrono::year_month_day{std::chrono::year{y}, std::chrono::month{unsigned(m)}, std::chrono::day{unsigned(d)}}.ok();
+  return std::chrono::year_month_day{std::chrono::year{y}, std::chrono::month{unsigned(m)},
+                                     std::chrono::day{unsigned(d)}}
+      .ok();
 }
 }  // namespace
 
@@ -32,9 +35,7 @@ ZDate ZDateTime::LocalDate() const {
 
 namespace ZTime {
 
-int64_t CurrentTimeMillis() {
-  return duration_cast<milliseconds>(engine::Clock::UtcNow().time_since_epoch()).count();
-}
+int64_t CurrentTimeMillis() { return duration_cast<milliseconds>(engine::Clock::UtcNow().time_since_epoch()).count(); }
 int64_t CurrentTimeSec() { return CurrentTimeMillis() / 1000; }
 int64_t CurrentTimeNano() { return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count(); }
 

@@ -26,15 +26,15 @@ struct ZDateTime {
 namespace ZTime {
 int64_t CurrentTimeMillis();  // now, UTC, ms since the Unix epoch
 int64_t CurrentTimeSec();
-int64_t CurrentTimeNano();    // a high-resolution timer
-ZDateTime Now();              // now with the local offset
-ZDate Today();                // the local date now
+int64_t CurrentTimeNano();  // a high-resolution timer
+ZDateTime Now();            // now with the local offset
+ZDate Today();              // the local date now
 ZDate LocalDateOf(int64_t utcMillis);
-std::string DateToString(const ZDate& date);                    // "yyyy-MM-dd"
-std::optional<ZDate> StringToDate(const std::string& text);     // "yyyy-MM-dd"
-int64_t DateSinceEpoch(int64_t millis);                         // whole days
-int DaysBetween(const ZDate& from, const ZDate& to);            // to - from, in days
-std::string DateTimeToString(const ZDateTime& value);           // "yyyy-MM-dd HH:mm:sszzz"
+std::string DateToString(const ZDate& date);                 // "yyyy-MM-dd"
+std::optional<ZDate> StringToDate(const std::string& text);  // "yyyy-MM-dd"
+int64_t DateSinceEpoch(int64_t millis);                      // whole days
+int DaysBetween(const ZDate& from, const ZDate& to);         // to - from, in days
+std::string DateTimeToString(const ZDateTime& value);        // "yyyy-MM-dd HH:mm:sszzz"
 std::optional<ZDateTime> StringToDateTime(const std::string& text);
 }  // namespace ZTime
 

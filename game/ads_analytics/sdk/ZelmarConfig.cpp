@@ -47,8 +47,8 @@ std::string ZelmarConfig::AbTestingString() {
 
 void ZelmarConfig::UpdateFromWeb() {
   auto& s = S();
-  // One update at a time (a second waits on its worker thread); the state lock is held only while the answer is put in place, never
-  // across the request, so readers on the main thread never wait on the network.
+  // One update at a time (a second waits on its worker thread); the state lock is held only while the answer is put in
+  // place, never across the request, so readers on the main thread never wait on the network.
   std::lock_guard update(s.updating);
   try {
     ConfigRequest request;

@@ -61,7 +61,8 @@ TEST(AnimatorHash, IsTheCrc32OfTheName) {
 TEST_F(AnimatorTest, ControllerListsClipsAndPlayTakesEffectAtTheNextUpdate) {
   std::vector<std::string> clips;
   for (const auto* c : controller.animationClips()) clips.push_back(c->name);
-  EXPECT_EQ(clips, (std::vector<std::string>{"thought-wait", "thought-show", "thought-idle", "receive-clip", "broken"}));
+  EXPECT_EQ(clips,
+            (std::vector<std::string>{"thought-wait", "thought-show", "thought-idle", "receive-clip", "broken"}));
 
   harness.Frame();
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("thought-wait"));  // the default state
@@ -84,7 +85,12 @@ TEST_F(AnimatorTest, ControllerListsClipsAndPlayTakesEffectAtTheNextUpdate) {
 }
 
 TEST_F(AnimatorTest, NormalisedTimeGrowsPastOneUnlessTheStateLoops) {
-  struct Case { const char* state; float seconds; float normalized; bool loop; };
+  struct Case {
+    const char* state;
+    float seconds;
+    float normalized;
+    bool loop;
+  };
   for (Case c : {Case{"receive", 0.5f, 0.5f, false}, Case{"receive", 1.5f, 1.5f, false},
                  Case{"thought-wait", 2.25f, 2.25f, true}, Case{"thought-idle", 1.0f, 0.5f, true}}) {
     animator->Play(c.state, 0, 0);
@@ -114,7 +120,8 @@ TEST_F(AnimatorTest, EventsCallTheNamedMethodsAndAClipEndLeadsToItsNextState) {
   animator->Play("broken");
   harness.Seconds(0.5f);
   EXPECT_TRUE(harness.log().Contains(
-      LogLevel::Error, "'Bubble' AnimationEvent 'Missing' on animation 'broken' has no receiver! Are you missing a component?"));
+      LogLevel::Error,
+      "'Bubble' AnimationEvent 'Missing' on animation 'broken' has no receiver! Are you missing a component?"));
 }
 
 TEST(AnimatorWithoutController, PlayWarnsAndThereIsNoState) {
@@ -145,7 +152,9 @@ TEST(AnimatorCurves, DriveScaleAndAlphaOverTheClipTime) {
        "curves": [{"property": "scale", "keys": [[0, 1, 2, 2], [0.5, 2, 2, -2], [1, 1, -2, -2]]}]}
     ]})")
       .get_to(controller);
-  EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "Animator state 'pop': unknown curve property 'colour' (scale or alpha); the curve is left out"));
+  EXPECT_TRUE(harness.log().Contains(
+      LogLevel::Error,
+      "Animator state 'pop': unknown curve property 'colour' (scale or alpha); the curve is left out"));
   GameObject* bubble = GameObject::Create("Bubble");
   auto* group = GameObject::Create("Icon", bubble)->AddComponent<CanvasGroup>();
   auto* animator = bubble->AddComponent<Animator>();
@@ -157,11 +166,10 @@ TEST(AnimatorCurves, DriveScaleAndAlphaOverTheClipTime) {
     float scale, alpha;
   };
   const Step steps[] = {
-      {nullptr, 0.0f, 0.0f, 1.0f},  // the default state is entered: hidden
-      {"pop", 0.0f, 0.0f, 0.0f},    // entered at its start
-      {nullptr, 0.2f, 0.5f, 0.5f},
-      {nullptr, 0.3f, 1.2f, 1.0f},  // 0.1 s into "shown"; "pop" ended at its last values
-      {nullptr, 1.0f, 1.2f, 1.0f},  // one loop later
+      {nullptr, 0.0f, 0.0f, 1.0f},                               // the default state is entered: hidden
+      {"pop", 0.0f, 0.0f, 0.0f},                                 // entered at its start
+      {nullptr, 0.2f, 0.5f, 0.5f}, {nullptr, 0.3f, 1.2f, 1.0f},  // 0.1 s into "shown"; "pop" ended at its last values
+      {nullptr, 1.0f, 1.2f, 1.0f},                               // one loop later
       {nullptr, 0.4f, 2.0f, 1.0f},
   };
   for (const Step& s : steps) {

@@ -19,12 +19,15 @@ TEST(AnimationCurve, EvaluatesTheHermiteSplineBetweenKeys) {
   AnimationCurve bump({{0, 0, 0, 2}, {1, 0, -2, 0}});  // p(s) = 2s - 2s^2
   AnimationCurve hill({{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 0, 0}});
   AnimationCurve step({{0, 1, 0, inf}, {1, 5, 0, 0}});
-  struct Case { const AnimationCurve* curve; float t; float expected; };
+  struct Case {
+    const AnimationCurve* curve;
+    float t;
+    float expected;
+  };
   const Case cases[] = {
       {nullptr, 0.5f, 1.0f},  // Linear(0, 0, 1, 2), filled below
-      {&bump, 0.25f, 0.375f}, {&bump, 0.5f, 0.5f}, {&bump, 1.0f, 0.0f},
-      {&hill, 0.25f, 0.15625f}, {&hill, 1.0f, 1.0f}, {&hill, 1.5f, 0.5f},
-      {&step, 0.99f, 1.0f}, {&step, 1.0f, 5.0f},
+      {&bump, 0.25f, 0.375f}, {&bump, 0.5f, 0.5f}, {&bump, 1.0f, 0.0f},  {&hill, 0.25f, 0.15625f},
+      {&hill, 1.0f, 1.0f},    {&hill, 1.5f, 0.5f}, {&step, 0.99f, 1.0f}, {&step, 1.0f, 5.0f},
   };
   AnimationCurve linear = AnimationCurve::Linear(0, 0, 1, 2);
   for (const Case& c : cases) {
@@ -37,7 +40,11 @@ TEST(AnimationCurve, EvaluatesTheHermiteSplineBetweenKeys) {
 }
 
 TEST(AnimationCurve, WrapModesOutsideTheKeys) {
-  struct Case { WrapMode pre, post; float t; float expected; };
+  struct Case {
+    WrapMode pre, post;
+    float t;
+    float expected;
+  };
   for (Case c : {Case{WrapMode::ClampForever, WrapMode::ClampForever, 3.0f, 1.0f},
                  Case{WrapMode::ClampForever, WrapMode::ClampForever, -1.0f, 0.0f},
                  Case{WrapMode::ClampForever, WrapMode::Loop, 1.25f, 0.25f},
@@ -63,7 +70,8 @@ TEST(AnimationCurve, AddsKeysInOrderAndRoundTripsThroughJson) {
   EXPECT_EQ(back.postWrapMode, WrapMode::PingPong);
   EXPECT_EQ(j.at("postWrapMode"), "PingPong");
 
-  auto compact = nlohmann::json::parse(R"({"keys": [[1, 2, 0, 0], [0, 1]], "preWrapMode": "Loop"})").get<AnimationCurve>();
+  auto compact =
+      nlohmann::json::parse(R"({"keys": [[1, 2, 0, 0], [0, 1]], "preWrapMode": "Loop"})").get<AnimationCurve>();
   EXPECT_EQ(compact.keys.front(), (Keyframe{0, 1, 0, 0}));  // sorted by time
   EXPECT_EQ(compact.preWrapMode, WrapMode::Loop);
   EXPECT_THROW(nlohmann::json::parse(R"({"postWrapMode": "Bounce"})").get<AnimationCurve>(), std::invalid_argument);

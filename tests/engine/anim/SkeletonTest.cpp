@@ -201,8 +201,8 @@ TEST(AnimationState, InterruptedEntryEndsWithoutCompletingAndClearEndsIt) {
   Play(state, skeleton, 1, 0.1f);
   state.ClearTrack(0);
   EXPECT_EQ(state.GetCurrent(0), nullptr);
-  EXPECT_EQ(rec.log, (std::vector<std::string>{"Start:eat", "Interrupt:eat", "End:eat", "Start:idle",
-                                               "Event:idle:tick", "Interrupt:idle", "End:idle"}));
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"Start:eat", "Interrupt:eat", "End:eat", "Start:idle", "Event:idle:tick",
+                                               "Interrupt:idle", "End:idle"}));
 }
 
 TEST(AnimationState, QueuedEntryStartsWhenThePreviousCompletesWithTheLeftoverTime) {

@@ -190,7 +190,7 @@ TEST(Event, SnapshotDeliveryRemovalAndOwners) {
   engine::Event<int>::Token second = 0;
   ev.Add([&](int v) {
     calls.push_back("first " + std::to_string(v));
-    ev.Remove(second);                                            // skipped in this invoke
+    ev.Remove(second);                                                     // skipped in this invoke
     ev.Add([&](int w) { calls.push_back("late " + std::to_string(w)); });  // waits for the next
   });
   second = ev.Add([&](int v) { calls.push_back("second"); });

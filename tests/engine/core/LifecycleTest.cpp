@@ -120,8 +120,8 @@ TEST_F(Lifecycle, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
   };
   h.Frame();
   // b still updates in the frame it was destroyed in, and its Ref stays valid until the end.
-  EXPECT_EQ(Trace(), (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
-                                               "b.OnDisable", "b.OnDestroy"}));
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable",
+                                               "b.OnDestroy"}));
   EXPECT_FALSE(refB);
   EXPECT_EQ(refB.Get(), nullptr);
   EXPECT_EQ(engine::SceneRoots().size(), 1u);

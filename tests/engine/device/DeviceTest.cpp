@@ -30,7 +30,8 @@ TEST(DeviceId, StableAcrossRunsAndDifferentPerDataFolder) {
   Harness a;
   std::string first = engine::Device::UniqueId();
   std::filesystem::path other = a.dataDir() / "other-install";
-  EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+  EXPECT_TRUE(
+      std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
   EXPECT_EQ(engine::Files::ReadAllText(a.dataDir() / "device-id").text, first + "\n");
   a.Restart();
   EXPECT_EQ(engine::Device::UniqueId(), first);
@@ -154,9 +155,14 @@ TEST(UrlOpener, BrowserOpensOnlyPlainHttpsLinks) {
     bool safe;
   };
   const Case cases[] = {
-      {"https://example.org/a?b=c", true}, {"http://example.org/", false},  {"market://details?id=x", false},
-      {"https://", false},                 {"https://a b", false},          {"https://x\n--flag", false},
-      {"javascript:alert(1)", false},      {"HTTPS://example.org", false},
+      {"https://example.org/a?b=c", true},
+      {"http://example.org/", false},
+      {"market://details?id=x", false},
+      {"https://", false},
+      {"https://a b", false},
+      {"https://x\n--flag", false},
+      {"javascript:alert(1)", false},
+      {"HTTPS://example.org", false},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::UrlOpener::IsSafeHttpsLink(c.url), c.safe) << c.url;
 }
@@ -208,7 +214,8 @@ TEST(Application, FactsFromTheSettingsAndTheRun) {
 
 TEST(Settings, DataFolderOverridesMembersAndDebugIsOff) {
   Harness h;
-  std::ofstream(h.dataDir() / "settings.json") << R"({"app": {"version": "2.5.0"}, "consent": {"defaultOutcome": "denyAds"}})";
+  std::ofstream(h.dataDir() / "settings.json")
+      << R"({"app": {"version": "2.5.0"}, "consent": {"defaultOutcome": "denyAds"}})";
   engine::Settings::Reload();
   EXPECT_EQ(engine::Settings::Text("/app/version"), "2.5.0");
   EXPECT_EQ(engine::Settings::Text("/app/identifier"), "com.quimbel.cooking");  // untouched members stay

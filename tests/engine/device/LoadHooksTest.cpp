@@ -50,7 +50,8 @@ TEST(LoadHooks, PhasesRunInOrderAroundTheFirstScene) {
   h.runtime().EndLoadBatch();
   h.Frames(2);
 
-  std::vector<std::string> expected{"splash", "before-scene", "Awake", "tick", "Awake", "after", "Start", "Start", "tick"};
+  std::vector<std::string> expected{"splash", "before-scene", "Awake", "tick", "Awake",
+                                    "after",  "Start",        "Start", "tick"};
   EXPECT_EQ(g_trace, expected);
   EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "Load hook throws: no disk"));
 }

@@ -173,7 +173,8 @@ TEST(Files, AFailingQueuedOperationIsLoggedAndTheLaneGoesOn) {
   engine::PathQueue::Enqueue(file, [] { throw std::runtime_error("disk gone"); });
   auto write = Files::WriteAllTextAsync(file, "after");
   engine::PathQueue::WaitIdle();
-  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "A file operation on '" + file.string() + "' failed: disk gone"));
+  EXPECT_TRUE(
+      h.log().Contains(engine::LogLevel::Error, "A file operation on '" + file.string() + "' failed: disk gone"));
   EXPECT_EQ(Files::ReadAllText(file).text, "after");
 }
 
@@ -182,8 +183,9 @@ TEST(Files, AFileThatCouldNotBeReadIsNeitherWrittenNorDeleted) {
   fs::path file = h.dataDir() / "held.json";
   ASSERT_TRUE(Files::WriteAllText(file, "kept"));
   engine::SaveGuard::Hold(file, "Permission denied");
-  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "Could not read '" + file.string() +
-                                                           "': Permission denied; it is kept as it is and not written this run"));
+  EXPECT_TRUE(h.log().Contains(
+      engine::LogLevel::Error,
+      "Could not read '" + file.string() + "': Permission denied; it is kept as it is and not written this run"));
   EXPECT_FALSE(Files::WriteAllText(file, "default"));
   EXPECT_FALSE(Files::Delete(file));
   auto async = Files::WriteAllTextAsync(file, "default");
@@ -193,7 +195,7 @@ TEST(Files, AFileThatCouldNotBeReadIsNeitherWrittenNorDeleted) {
   EXPECT_FALSE(async.Result());
   EXPECT_EQ(Files::ReadAllText(file).text, "kept");
   EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "Did not write '" + file.string() +
-                                                           "': it could not be read this run (Permission denied)"));
+                                                            "': it could not be read this run (Permission denied)"));
   EXPECT_FALSE(engine::SaveGuard::Stopped());  // held, but the run goes on
   EXPECT_TRUE(Files::WriteAllText(h.dataDir() / "other.json", "x"));
 }

@@ -33,7 +33,7 @@ TEST(JsonFile, SavedTextIsOkOrMalformedNeverMissing) {
       {"[1, 2]", JsonStatus::Ok},
       {"", JsonStatus::Malformed},
       {"   \n", JsonStatus::Malformed},
-      {R"({"a": 1)", JsonStatus::Malformed},         // truncated
+      {R"({"a": 1)", JsonStatus::Malformed},  // truncated
       {R"({"a": 1} trailing)", JsonStatus::Malformed},
       {"// note\n{\"a\": 1}", JsonStatus::Malformed},  // comments are for assets only
       {"{\"a\": \"\xff\"}", JsonStatus::Malformed},    // invalid UTF-8

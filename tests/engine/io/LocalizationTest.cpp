@@ -44,7 +44,8 @@ TEST_F(LocalizationTest, MissingKeyReturnsTheKeyWithOneWarning) {
   EXPECT_EQ(Localization::Localize("No.such.key"), "No.such.key");
   EXPECT_EQ(Localization::Localize("No.such.key"), "No.such.key");
   EXPECT_FALSE(Localization::HasKey("No.such.key"));
-  EXPECT_EQ(h.log().Texts(engine::LogLevel::Warning), (std::vector<std::string>{"Localization: missing key 'No.such.key'"}));
+  EXPECT_EQ(h.log().Texts(engine::LogLevel::Warning),
+            (std::vector<std::string>{"Localization: missing key 'No.such.key'"}));
 }
 
 TEST_F(LocalizationTest, SwitchingLanguageChangesTextsAndRaisesTheEventOnChangesOnly) {
@@ -60,7 +61,7 @@ TEST_F(LocalizationTest, SwitchingLanguageChangesTextsAndRaisesTheEventOnChanges
   EXPECT_FALSE(Localization::SetCurrentLanguage("Klingon"));
   EXPECT_EQ(Localization::CurrentLanguage(), "Vietnamese");
   EXPECT_TRUE(Localization::SetCurrentLanguage("French"));
-  EXPECT_EQ(Localization::Localize("S.sp"), "Thanks, friend!");       // empty cell: first language
+  EXPECT_EQ(Localization::Localize("S.sp"), "Thanks, friend!");          // empty cell: first language
   EXPECT_EQ(Localization::Localize("H.unlock"), "Unlock at level (1)");  // no French column there
   EXPECT_EQ(seen, (std::vector<std::string>{"Mua combo{0}?", "Acheter le combo{0} ?"}));
   Localization::LanguageChanged().Remove(token);

@@ -195,13 +195,21 @@ class Confinement : public ::testing::Test {
 
 TEST_F(Confinement, PathsLeavingTheRootAreRefusedWithAnError) {
   const std::string refused[] = {
-      "../outside/secret", "SO/../../outside/secret", "SO/..", (outside / "secret").string(),
-      "/SO/inside", "SO/leak", "so/LEAK", "SO/LinkOut/secret", "SO\\..\\..\\outside\\secret",
+      "../outside/secret",
+      "SO/../../outside/secret",
+      "SO/..",
+      (outside / "secret").string(),
+      "/SO/inside",
+      "SO/leak",
+      "so/LEAK",
+      "SO/LinkOut/secret",
+      "SO\\..\\..\\outside\\secret",
   };
   for (const auto& path : refused) {
     h.log().Clear();
     EXPECT_EQ(Resources::Load<ItemSO>(path), nullptr) << path;
-    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "Refused asset path '" + path + "': it leaves the assets folder"))
+    EXPECT_TRUE(
+        h.log().Contains(engine::LogLevel::Error, "Refused asset path '" + path + "': it leaves the assets folder"))
         << path;
   }
   EXPECT_TRUE(Resources::LoadAll<ItemSO>("SO/LinkOut").empty());

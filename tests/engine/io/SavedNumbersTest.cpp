@@ -39,7 +39,8 @@ TEST(SavedNumbers, OutOfRangeSaturatesWithAWarningAndInRangeIsKept) {
   }
   h.log().Clear();
   engine::ClampToInt(int64_t{5000000000}, "ADS_INTERVAL");
-  EXPECT_TRUE(h.log().Contains(LogLevel::Warning, "ADS_INTERVAL is 5000000000, beyond the 32-bit limits: 2147483647 is used"));
+  EXPECT_TRUE(
+      h.log().Contains(LogLevel::Warning, "ADS_INTERVAL is 5000000000, beyond the 32-bit limits: 2147483647 is used"));
 }
 
 TEST(SavedNumbers, IntMemberKeepsDefaultsAndThrowsForOtherKindsLikeTheSerializer) {

@@ -34,12 +34,14 @@ TEST(WorkCountersTest, MainThreadFileOperationsAndDateParsesCountAndOtherThreads
       {"exact date", [] { engine::DateTime::TryParseExact("2026-01-15", "yyyy-MM-dd"); }, 0, 1},
       {"lenient date", [] { engine::DateTime::TryParse("1/15/2026"); }, 0, 8},  // formats tried in turn
       {"a date formatted", [] { (void)engine::DateTime::Today().ToString(); }, 0, 0},
-      {"on a worker thread", [&] {
+      {"on a worker thread",
+       [&] {
          std::thread([&] {
            Files::WriteAllText(file, "y");
            engine::DateTime::TryParse("2026-01-15");
          }).join();
-       }, 0, 0},
+       },
+       0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

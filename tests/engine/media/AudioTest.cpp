@@ -49,7 +49,10 @@ TEST_F(AudioTest, MixerExposesMusicAndSoundInDecibels) {
   EXPECT_FALSE(mixer.SetFloat("Voices", 0));
   EXPECT_FALSE(mixer.GetFloat("Voices", db));
 
-  struct Case { float db; float gain; };
+  struct Case {
+    float db;
+    float gain;
+  };
   for (Case c : {Case{0, 1}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-80, 0}, Case{-160, 0}})
     EXPECT_NEAR(AudioMixer::DbToGain(c.db), c.gain, 1e-4) << c.db;
 

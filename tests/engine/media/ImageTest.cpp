@@ -117,8 +117,9 @@ TEST(Texture2D, EncodesAPngThatReadsBackToTheSamePixels) {
 
 TEST(Sprite, ReadsItsDescriptorAndMakesPixelsFromItsColourOrThePng) {
   engine::testing::Harness harness;
-  Sprite sprite = nlohmann::json::parse(
-      R"({"size": [8, 4], "pivot": [0.5, 0], "border": [1, 2, 3, 4], "color": "#FF000080"})").get<Sprite>();
+  Sprite sprite =
+      nlohmann::json::parse(R"({"size": [8, 4], "pivot": [0.5, 0], "border": [1, 2, 3, 4], "color": "#FF000080"})")
+          .get<Sprite>();
   EXPECT_EQ(sprite.rectSize(), (Vector2{8, 4}));
   EXPECT_EQ(sprite.pivotPixels(), (Vector2{4, 0}));
   EXPECT_EQ(sprite.border.top, 4.0f);

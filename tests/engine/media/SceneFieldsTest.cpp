@@ -35,7 +35,8 @@ TEST(AudioSourceFields, ClipLoopAndMixerGroupComeFromTheScene) {
   EXPECT_EQ(&source->outputAudioMixerGroup->audioMixer(), engine::Resources::Load<engine::AudioMixer>("Audio/Mixer"));
   EXPECT_TRUE(h.log().Texts(engine::LogLevel::Warning).empty());
 
-  auto bad = nlohmann::json::parse(R"({"name": "X", "components": [{"$type": "AudioSource", "output": "Audio/Mixer:Voice"}]})");
+  auto bad = nlohmann::json::parse(
+      R"({"name": "X", "components": [{"$type": "AudioSource", "output": "Audio/Mixer:Voice"}]})");
   engine::InstantiatePrefabFromJson(bad, "inline");
   EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Warning, "no mixer group 'Audio/Mixer:Voice'"));
 }

@@ -29,7 +29,8 @@ using engine::HttpResultKind;
 class LoopbackServer {
  public:
   LoopbackServer() {
-    server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi there", "text/plain"); });
+    server_.Get("/hello",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("hi there", "text/plain"); });
     server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("no such page", "text/plain");
@@ -52,7 +53,7 @@ class LoopbackServer {
       last_ = req;
       res.status = 204;
     };
-    server_.Get("/probe", head);  // HEAD is served by the GET route
+    server_.Get("/probe", head);          // HEAD is served by the GET route
     server_.set_keep_alive_max_count(1);  // close after each answer, so that stop() returns at once
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -139,7 +140,11 @@ TEST(Http, RefusedPortIsConnectionError) {
 
 TEST(Http, PostSendsJsonBodyAndHeaders) {
   LoopbackServer server;
-  HttpRequest request{HttpMethod::Post, server.Url("/echo"), R"({"a":1,"text":"é"})", {{"X-Api-Key", "k1"}, {"Accept", "text/plain"}}, 5000};
+  HttpRequest request{HttpMethod::Post,
+                      server.Url("/echo"),
+                      R"({"a":1,"text":"é"})",
+                      {{"X-Api-Key", "k1"}, {"Accept", "text/plain"}},
+                      5000};
   HttpResponse r = Http::Send(request);
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.body, "Request processed successfully.");
@@ -202,10 +207,18 @@ TEST(UrlPolicy, LoopbackAndSchemes) {
     bool allowed;
   };
   const Case cases[] = {
-      {"https://example.com/x", true},    {"http://127.0.0.1:8080/", true}, {"http://127.9.8.7/", true},
-      {"http://[::1]:80/", true},         {"http://localhost/", true},      {"http://LOCALHOST/", true},
-      {"http://128.0.0.1/", false},       {"http://10.0.0.1/", false},      {"http://localhost.evil.com/", false},
-      {"http://[::2]/", false},           {"ftp://127.0.0.1/", false},      {"file:///etc/passwd", false},
+      {"https://example.com/x", true},
+      {"http://127.0.0.1:8080/", true},
+      {"http://127.9.8.7/", true},
+      {"http://[::1]:80/", true},
+      {"http://localhost/", true},
+      {"http://LOCALHOST/", true},
+      {"http://128.0.0.1/", false},
+      {"http://10.0.0.1/", false},
+      {"http://localhost.evil.com/", false},
+      {"http://[::2]/", false},
+      {"ftp://127.0.0.1/", false},
+      {"file:///etc/passwd", false},
       {"not a url", false},
   };
   for (const Case& c : cases) EXPECT_EQ(!engine::UrlPolicy::Refusal(c.url).has_value(), c.allowed) << c.url;

@@ -328,8 +328,9 @@ TEST_F(DesktopProgramTest, ADataFolderInUseIsRefusedWithOneLine) {
   ASSERT_TRUE(first.held()) << first.error();
   Start({"--headless", "--frames", "5", "--data-dir", data.string()});
   EXPECT_EQ(Wait(std::chrono::seconds(60)), 1) << Output();
-  EXPECT_NE(Output().find("quimbel: the data folder '" + data.string() + "' is in use by another running copy of the game\n"),
-            std::string::npos)
+  EXPECT_NE(
+      Output().find("quimbel: the data folder '" + data.string() + "' is in use by another running copy of the game\n"),
+      std::string::npos)
       << Output();
   EXPECT_FALSE(fs::exists(data / "user-data.json"));  // nothing of the game ran
 }
@@ -341,9 +342,9 @@ TEST_F(DesktopProgramTest, AnUnreadableSaveStopsTheProgramAndIsKept) {
   fs::create_directories(data / "user-data.json");  // read fails: "Is a directory"
   Start({"--headless", "--frames", "120", "--data-dir", data.string()});
   EXPECT_EQ(Wait(std::chrono::seconds(60)), 1) << Output();
-  EXPECT_NE(Output().find("quimbel: cannot read the saved file '" + (data / "user-data.json").string() +
-                          "': Is a directory"),
-            std::string::npos)
+  EXPECT_NE(
+      Output().find("quimbel: cannot read the saved file '" + (data / "user-data.json").string() + "': Is a directory"),
+      std::string::npos)
       << Output();
   EXPECT_TRUE(fs::is_directory(data / "user-data.json"));
   fs::remove(data / "user-data.json");

@@ -31,8 +31,7 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 // An offscreen target that counts the frames presented on it.
 class CountingTarget : public RenderTarget {
  public:
-  CountingTarget(int width, int height)
-      : RenderTarget(width, height), inner_(OffscreenTarget::Create(width, height)) {}
+  CountingTarget(int width, int height) : RenderTarget(width, height), inner_(OffscreenTarget::Create(width, height)) {}
   bool ok() const { return inner_ != nullptr; }
   SDL_Renderer* renderer() const override { return inner_->renderer(); }
   SDL_Surface* surface() const override { return inner_->surface(); }
@@ -111,8 +110,7 @@ TEST_F(FramePathTest, ATargetAtHalfScaleDrawsAtItsResolutionAndCapturesTheFullSc
   const auto captured = Pixels(*shot);
   ASSERT_EQ(captured.size(), full.size());
   std::size_t differing = 0;
-  for (std::size_t i = 0; i < full.size(); ++i)
-    differing += captured[i] == full[i] ? 0 : 1;
+  for (std::size_t i = 0; i < full.size(); ++i) differing += captured[i] == full[i] ? 0 : 1;
   EXPECT_EQ(differing, 0u) << "pixels of the capture unlike the full-size frame";
   EXPECT_TRUE(Near(shot->GetPixel32(950, 150), {0, 255, 0, 255})) << "the capture holds the overlay";
   small.Detach();
@@ -137,7 +135,11 @@ TEST_F(FramePathTest, AFrameThatDrawsWhatTheLastDrewIsNeitherDrawnNorPresented) 
       {"nothing changed", [] {}, false},
       {"a colour", [&] { plain->SetColor(Color::blue()); }, true},
       {"the same colour again", [&] { plain->SetColor(Color::blue()); }, false},
-      {"a move by a pixel", [&] { plain->rectTransform()->SetPosition({201.5f, 1700.3f, 0}); }, true},
+      {"a move by a pixel",
+       [&] {
+         plain->rectTransform()->SetPosition({201.5f, 1700.3f, 0});
+       },
+       true},
       {"a picture's pixels applied again", [&] { picture_->Apply(); }, true},
       {"the window uncovered", [&] { r.Invalidate(); }, true},
       {"an image hidden", [&] { plain->SetEnabled(false); }, true},
@@ -172,8 +174,8 @@ TEST_F(FramePathTest, OpaquePixelsReplaceWhatIsBelowAndTranslucentOnesBlendOnce)
   EXPECT_TRUE(Near(middle, {26, 166, 51, 255}, 4));
   // Points on both sides of where its bands and corners meet (SDL rounds blits and fills a
   // step apart; blending twice would be far off).
-  for (Vector2 p : {Vector2{700, 1397}, Vector2{700, 1372}, Vector2{700, 1371}, Vector2{577, 1395},
-                    Vector2{578, 1395}, Vector2{555, 1300}, Vector2{845, 1300}})
+  for (Vector2 p : {Vector2{700, 1397}, Vector2{700, 1372}, Vector2{700, 1371}, Vector2{577, 1395}, Vector2{578, 1395},
+                    Vector2{555, 1300}, Vector2{845, 1300}})
     EXPECT_TRUE(Near(PixelAt(p), middle, 1)) << p.x << "," << p.y;
   EXPECT_TRUE(Near(PixelAt({551, 1399}), {51, 77, 102, 255})) << "corner";
 }

@@ -127,9 +127,9 @@ TextRun Styled(std::string text, float size = 20, Color color = Color::white()) 
 
 TEST(TextLayoutTest, WordsWrapAtTheWidthAndHardBreaksStartLines) {
   TextLayoutOptions o{100, 200, Text::Alignment::TopLeft, true, 1.0f};
-  auto placed = LayoutText({Styled("one two three"), {TextRun::Kind::LineBreak, "", Color::white(), 20, false},
-                            Styled("four")},
-                           o, FixedWidth);
+  auto placed =
+      LayoutText({Styled("one two three"), {TextRun::Kind::LineBreak, "", Color::white(), 20, false}, Styled("four")},
+                 o, FixedWidth);
   ASSERT_EQ(placed.size(), 3u);
   EXPECT_EQ(placed[0].run.text, "one two ");  // "three" would pass 100 units
   EXPECT_EQ(placed[0].box, (Rect{0, 0, 80, 20}));
@@ -150,8 +150,10 @@ TEST(TextLayoutTest, AlignmentMovesLinesInsideTheRectangle) {
     float x, y;
   };
   // "ab cd" is 50 wide and 30 high (size 20 at spacing 1.5) in a 200 x 100 rectangle.
-  const Case cases[] = {{Text::Alignment::TopLeft, 0, 0},  {Text::Alignment::Center, 75, 35},
-                        {Text::Alignment::Right, 150, 35}, {Text::Alignment::Bottom, 75, 70},
+  const Case cases[] = {{Text::Alignment::TopLeft, 0, 0},
+                        {Text::Alignment::Center, 75, 35},
+                        {Text::Alignment::Right, 150, 35},
+                        {Text::Alignment::Bottom, 75, 70},
                         {Text::Alignment::BottomRight, 150, 70}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.alignment));
@@ -163,7 +165,9 @@ TEST(TextLayoutTest, AlignmentMovesLinesInsideTheRectangle) {
 }
 
 TEST(TextLayoutTest, StyledRunsStayApartAndShareTheLineOfTheLargest) {
-  auto placed = LayoutText({Styled("big ", 40), Styled("small", 20, Color::red()), {TextRun::Kind::Sprite, "coin", Color::white(), 20, false}},
+  auto placed = LayoutText({Styled("big ", 40),
+                            Styled("small", 20, Color::red()),
+                            {TextRun::Kind::Sprite, "coin", Color::white(), 20, false}},
                            {300, 100, Text::Alignment::TopLeft, true, 1.0f}, FixedWidth);
   ASSERT_EQ(placed.size(), 3u);
   EXPECT_EQ(placed[0].box, (Rect{0, 0, 40, 40}));

@@ -184,7 +184,8 @@ TEST_F(OverlayTest, OverlaysAreOutsideTheSceneAndKeepTheGameFromPointerInputOnly
 
   sdk::FullScreenPresentation ad;
   sdk::AdPresenter::Current().PresentFullScreen(ad, [](bool) {});
-  sdk::AdViewPresenter::Current().Show({sdk::AdViewPresenter::NextId(), sdk::AdViewKind::Banner, "b", {0, 0, 1080, 168}, false, nullptr});
+  sdk::AdViewPresenter::Current().Show(
+      {sdk::AdViewPresenter::NextId(), sdk::AdViewKind::Banner, "b", {0, 0, 1080, 168}, false, nullptr});
   harness.Frame();
   EXPECT_EQ(harness.runtime().roots().size(), roots);
   EXPECT_EQ(FindObjectsOfType<Image>(true).size(), images);
@@ -262,7 +263,8 @@ TEST(ConsentForm, AnswersWithTheClickedChoiceThroughTheWindow) {
 }
 
 TEST_F(OverlayTest, TypingBackspaceAndReturnReachTheFocusedInputFieldAndTheWheelScrolls) {
-  auto* field = rendertest::AddRect(canvasObject, "Name", {400, 100}, {540, 1500})->gameObject().AddComponent<InputField>();
+  auto* field =
+      rendertest::AddRect(canvasObject, "Name", {400, 100}, {540, 1500})->gameObject().AddComponent<InputField>();
   std::vector<std::string> submitted;
   field->onSubmit.Add([&](std::string text) { submitted.push_back(text); });
   events.Handle(Typed("x"));

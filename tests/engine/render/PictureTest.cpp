@@ -274,8 +274,8 @@ TEST_F(PictureTest, AShapeIsItsKindsSilhouetteWithItsLabel) {
 }
 
 TEST(PictureCacheSizes, DrawnSizesRoundUpToAnEighthOfTheirOctave) {
-  const std::pair<float, int> cases[] = {{0.7f, 4}, {1, 4},      {30, 32},     {32, 32},     {33, 36},
-                                         {100, 104}, {200, 208}, {256, 256},   {1080, 1152}, {9000, 4096}};
+  const std::pair<float, int> cases[] = {{0.7f, 4},  {1, 4},     {30, 32},   {32, 32},     {33, 36},
+                                         {100, 104}, {200, 208}, {256, 256}, {1080, 1152}, {9000, 4096}};
   for (auto [pixels, expected] : cases) EXPECT_EQ(PictureCache::RasterSize(pixels), expected) << pixels;
 }
 

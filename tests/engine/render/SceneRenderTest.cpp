@@ -40,8 +40,8 @@ class SceneRenderTest : public rendertest::RenderTest {
   std::filesystem::path WriteQuadrantPng() {
     auto file = harness.dataDir() / "quadrants.png";
     auto bytes = ImageCodec::EncodeStoredPng(2, 2, {kBlue, kYellow, kMagenta, kCyan});
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return file;
   }
 

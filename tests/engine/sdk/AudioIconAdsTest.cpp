@@ -19,7 +19,9 @@ namespace {
 using namespace engine::sdk;
 using engine::testing::Harness;
 
-const char* CloseName(IconCloseReason r) { return r == IconCloseReason::Completed ? "close:completed" : "close:removed"; }
+const char* CloseName(IconCloseReason r) {
+  return r == IconCloseReason::Completed ? "close:completed" : "close:removed";
+}
 
 TEST(AudioIconAds, InitializationFinishesOrFails) {
   struct Case {
@@ -40,7 +42,8 @@ TEST(AudioIconAds, InitializationFinishesOrFails) {
     h.Frame();
     EXPECT_EQ(trace, std::vector<std::string>{c.outcome});
     EXPECT_EQ(sdk.CreateIconPlacement("icon") != nullptr, c.outcome == "finished");
-    EXPECT_EQ(CallLog::Of("audioIconAds")[0].args.dump(), c.key.empty() ? R"({"hasAppKey":false})" : R"({"hasAppKey":true})");
+    EXPECT_EQ(CallLog::Of("audioIconAds")[0].args.dump(),
+              c.key.empty() ? R"({"hasAppKey":false})" : R"({"hasAppKey":true})");
   }
 }
 
@@ -107,8 +110,9 @@ TEST_F(IconTest, RemovalUnavailableAdsAndTheRecording) {
   icon->Remove();  // not playing any more: no second close
   h.Frames(2);
   EXPECT_EQ(trace, std::vector<std::string>{"close:removed"});
-  EXPECT_EQ(CallLog::Names("audioIconAds"), (std::vector<std::string>{"Initialize", "CreateIconPlacement", "LinkToRect",
-                                                                        "ShowIcon", "ShowIcon", "RemoveIcon", "RemoveIcon"}));
+  EXPECT_EQ(CallLog::Names("audioIconAds"),
+            (std::vector<std::string>{"Initialize", "CreateIconPlacement", "LinkToRect", "ShowIcon", "ShowIcon",
+                                      "RemoveIcon", "RemoveIcon"}));
   EXPECT_EQ(CallLog::Of("audioIconAds")[2].args.dump(),
             R"({"placementId":"icon","rect":[540.0,810.0,200.0,200.0],"flexible":true})");
 }

@@ -95,7 +95,7 @@ TEST_F(MobileAdsTest, CollapsibleBannerLoadsPaysOnceAndReportsTheServingAdapter)
   EXPECT_FALSE(view->IsCollapsible());
   EXPECT_EQ(trace.size(), 6u);  // a new ad: a new impression
   EXPECT_EQ(CallLog::Names("mobileAds"), (std::vector<std::string>{"CreateBannerView", "LoadBannerAd", "HideBannerView",
-                                                                     "ShowBannerView", "LoadBannerAd"}));
+                                                                   "ShowBannerView", "LoadBannerAd"}));
   EXPECT_EQ(CallLog::Of("mobileAds")[0].args.dump(), R"({"adUnitId":"collap","size":[360,56],"position":"BOTTOM"})");
   EXPECT_EQ(CallLog::Of("mobileAds")[1].args.dump(), R"({"adUnitId":"collap","extras":{"collapsible":"bottom"}})");
 }
@@ -119,7 +119,8 @@ TEST_F(MobileAdsTest, FailuresRetriesReloadsAndDestroy) {
   EXPECT_EQ(Visible().begin()->second.kind, AdViewKind::MediumRectangle);
   EXPECT_EQ(Visible().begin()->second.screenRect, (engine::Rect{90, 1170, 900, 750}));
   h.Frame();
-  EXPECT_EQ(trace, (std::vector<std::string>{"failed:No fill.", "loaded", "impression", "clicked", "opened", "closed"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"failed:No fill.", "loaded", "impression", "clicked", "opened", "closed"}));
 
   view->LoadAd({});
   view->Destroy();
@@ -150,8 +151,8 @@ TEST_F(MobileAdsTest, NativeOverlayLoadsRendersShowsAndFails) {
   NativeTemplateStyle style;
   style.templateId = "small";
   style.mainBackgroundColor = engine::Color{1, 0, 0, 1};
-  style.callToActionText = NativeTemplateTextStyle{engine::Color{0, 1, 0, 1}, engine::Color{1, 1, 1, 1}, 9,
-                                                   NativeTemplateFontStyle::Bold};
+  style.callToActionText =
+      NativeTemplateTextStyle{engine::Color{0, 1, 0, 1}, engine::Color{1, 1, 1, 1}, 9, NativeTemplateFontStyle::Bold};
   ad->RenderTemplate(style, AdPosition::TopRight);
   EXPECT_TRUE(Visible().empty());  // rendered, not yet shown
   ad->Show();
@@ -181,8 +182,10 @@ TEST_F(MobileAdsTest, AdaptiveSizesAndPositions) {
     AdSize size;
   };
   const Case cases[] = {
-      {320, Orientation::Portrait, {320, 50}},  {411, Orientation::Portrait, {411, 64}},
-      {640, Orientation::Portrait, {640, 90}},  {320, Orientation::Landscape, {320, 32}},
+      {320, Orientation::Portrait, {320, 50}},
+      {411, Orientation::Portrait, {411, 64}},
+      {640, Orientation::Portrait, {640, 90}},
+      {320, Orientation::Landscape, {320, 32}},
       {AdSize::FullWidth, Orientation::Current, {360, 56}},
   };
   for (const Case& c : cases) EXPECT_EQ(AdSize::AnchoredAdaptive(c.width, c.orientation), c.size) << c.width;

@@ -92,12 +92,13 @@ TEST(AdMediation, ScriptedFillsDelaysAndShowsWithoutAnAd) {
   m.interstitial.script.displayFails = true;
   m.interstitial.Show("in-unit", "level_end");
   h.Frame();
-  std::vector<std::string> expected{"loadFailed:SDK not initialized", "loadFailed:No fill", "displayFailed:Ad not ready",
-                                    "loaded", "displayFailed:Display failed"};
+  std::vector<std::string> expected{"loadFailed:SDK not initialized", "loadFailed:No fill",
+                                    "displayFailed:Ad not ready", "loaded", "displayFailed:Display failed"};
   EXPECT_EQ(trace, expected);
   EXPECT_EQ(CallLog::Names("mediation"),
             (std::vector<std::string>{"LoadINTER", "Initialize", "LoadINTER", "ShowINTER", "LoadINTER", "ShowINTER"}));
-  EXPECT_EQ(CallLog::Of("mediation")[3].args, (nlohmann::ordered_json{{"adUnitId", "in-unit"}, {"placement", "level_end"}}));
+  EXPECT_EQ(CallLog::Of("mediation")[3].args,
+            (nlohmann::ordered_json{{"adUnitId", "in-unit"}, {"placement", "level_end"}}));
 }
 
 TEST(AdMediation, BannerPaysWhenLoadedAndVisibleAndRecordsExtras) {
@@ -149,7 +150,8 @@ TEST(Consent, OutcomesTable) {
     consent.Update({false, false, {}}, [&](std::optional<FormError> e) {
       trace.push_back(e ? "updateError" : "updated");
       if (e) return;
-      consent.LoadAndShowConsentFormIfRequired([&](std::optional<FormError> f) { trace.push_back(f ? "formError" : "formDone"); });
+      consent.LoadAndShowConsentFormIfRequired(
+          [&](std::optional<FormError> f) { trace.push_back(f ? "formError" : "formDone"); });
     });
     h.Frames(3);
     std::vector<std::string> expected{c.updateError ? "updateError" : "updated"};
@@ -211,9 +213,9 @@ TEST(ConfigValue, Conversions) {
     std::string s;
   };
   const Case cases[] = {
-      {true, true, 1, 0.0, "true"},          {"true", true, 0, 0.0, "true"},
-      {"0", false, 0, 0.0, "0"},             {5000000000LL, true, 5000000000LL, 5e9, "5000000000"},
-      {"12", false, 12, 12.0, "12"},         {2.75, true, 2, 2.75, "2.75"},
+      {true, true, 1, 0.0, "true"},  {"true", true, 0, 0.0, "true"},
+      {"0", false, 0, 0.0, "0"},     {5000000000LL, true, 5000000000LL, 5e9, "5000000000"},
+      {"12", false, 12, 12.0, "12"}, {2.75, true, 2, 2.75, "2.75"},
   };
   for (const Case& c : cases) {
     ConfigValue v(c.raw, ValueSource::RemoteValue);
@@ -233,7 +235,9 @@ TEST(Analytics, DependencyCheckEventsAndTheJsonLinesFile) {
   h.Frame();
   EXPECT_EQ(check.Result(), DependencyStatus::UnavailableMissing);
 
-  a.LogEvent("earn_virtual_currency", {{"virtual_currency_name", std::string("coin")}, {"value", int64_t{250}}, {"item_name", std::string("gacha")}});
+  a.LogEvent(
+      "earn_virtual_currency",
+      {{"virtual_currency_name", std::string("coin")}, {"value", int64_t{250}}, {"item_name", std::string("gacha")}});
   a.LogEvent("ad_impression", {{"value", 0.0015}});
   a.SetUserId("device-1");
   std::vector<SdkCall> calls = CallLog::Of("analytics");

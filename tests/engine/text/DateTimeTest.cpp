@@ -61,8 +61,10 @@ TEST_F(DateTimeTest, FormatsInvariantPatterns) {
 
 TEST_F(DateTimeTest, RoundTripTextAndBinaryKeepInstantAndKind) {
   const DateTime values[] = {
-      DateTime(2026, 1, 15, 10, 0, 0, Kind::Utc),     DateTime(2026, 1, 15, 17, 0, 0, Kind::Local),
-      DateTime(2026, 1, 15, 10, 0, 0),                DateTime(2024, 2, 29, 23, 59, 59, 999, Kind::Utc).AddTicks(9999),
+      DateTime(2026, 1, 15, 10, 0, 0, Kind::Utc),
+      DateTime(2026, 1, 15, 17, 0, 0, Kind::Local),
+      DateTime(2026, 1, 15, 10, 0, 0),
+      DateTime(2024, 2, 29, 23, 59, 59, 999, Kind::Utc).AddTicks(9999),
       DateTime::MaxValue(),
   };
   for (const DateTime& value : values) {
@@ -80,8 +82,9 @@ TEST_F(DateTimeTest, RoundTripTextAndBinaryKeepInstantAndKind) {
   const DateTime early(1, 1, 1, 3, 0, 0, Kind::Local);
   EXPECT_EQ(DateTime::FromBinary(early.ToBinary()).Ticks(), early.Ticks());
   EXPECT_FALSE(DateTime::TryParseExact(early.ToString("o"), "o"));
-  EXPECT_EQ(DateTime(2026, 1, 15, 10, 0, 0, Kind::Utc).ToBinary(),
-            static_cast<int64_t>(0x4000000000000000ULL | static_cast<uint64_t>(DateTime(2026, 1, 15, 10, 0, 0).Ticks())));
+  EXPECT_EQ(
+      DateTime(2026, 1, 15, 10, 0, 0, Kind::Utc).ToBinary(),
+      static_cast<int64_t>(0x4000000000000000ULL | static_cast<uint64_t>(DateTime(2026, 1, 15, 10, 0, 0).Ticks())));
 }
 
 TEST_F(DateTimeTest, ExactParseAcceptsOnlyTheWholePattern) {
@@ -98,7 +101,7 @@ TEST_F(DateTimeTest, ExactParseAcceptsOnlyTheWholePattern) {
       {"31/04/2026 00:00:00", calendar.data(), std::nullopt},
       {"15/13/2026 10:00:00", calendar.data(), std::nullopt},
       {"15/01/2026 24:00:00", calendar.data(), std::nullopt},
-      {"1/01/2026 10:00:00", calendar.data(), std::nullopt},   // dd takes two digits
+      {"1/01/2026 10:00:00", calendar.data(), std::nullopt},  // dd takes two digits
       {"15/01/2026 10:00", calendar.data(), std::nullopt},
       {"15/01/2026 10:00:00 ", calendar.data(), std::nullopt},
       {"15-01-2026 10:00:00", calendar.data(), std::nullopt},
@@ -185,8 +188,8 @@ TEST_F(DateTimeTest, NowAndLocalDayFollowTheClockAndZone) {
        DayOfWeek::Friday, 16},
       {DateTime(2026, 1, 15, 2, 0, 0, Kind::Utc), -5, DateTime(2026, 1, 14, 21, 0, 0), DateTime(2026, 1, 14, 5, 0, 0),
        DayOfWeek::Wednesday, 14},
-      {DateTime(2025, 12, 31, 23, 30, 0, Kind::Utc), 1, DateTime(2026, 1, 1, 0, 30, 0), DateTime(2025, 12, 31, 23, 0, 0),
-       DayOfWeek::Thursday, 1},
+      {DateTime(2025, 12, 31, 23, 30, 0, Kind::Utc), 1, DateTime(2026, 1, 1, 0, 30, 0),
+       DateTime(2025, 12, 31, 23, 0, 0), DayOfWeek::Thursday, 1},
       {DateTime(2024, 12, 31, 12, 0, 0, Kind::Utc), 0, DateTime(2024, 12, 31, 12, 0, 0), DateTime(2024, 12, 31),
        DayOfWeek::Tuesday, 366},
   };

@@ -44,9 +44,9 @@ TEST(NumberFormatTest, IntegerFormats) {
       {0, "#.##", "", ""},
       {42, "", "", "42"},
       {std::numeric_limits<int64_t>::min(), "", "", "-9223372036854775808"},
-      {1234567, "0,,", "", "1"},   // each comma before the point divides by a thousand
-      {12, "'#'0", "", "#12"},     // quoted literal
-      {12, "0\\%", "", "12%"},     // escaped percent is a literal
+      {1234567, "0,,", "", "1"},  // each comma before the point divides by a thousand
+      {12, "'#'0", "", "#12"},    // quoted literal
+      {12, "0\\%", "", "12%"},    // escaped percent is a literal
       {5, "+0", "", "+5"},
   };
   for (const IntCase& c : cases) {
@@ -67,29 +67,29 @@ TEST(NumberFormatTest, FractionFormatsRoundHalfAwayFromZero) {
   const FloatCase cases[] = {
       {1.5, true, "#.##", "", "1.5"},
       {1.0, true, "#.##", "", "1"},
-      {2.345, true, "#.##", "", "2.35"},      // float 2.34500003 through 7 digits
-      {999.999, true, "#.##", "", "1000"},    // rounds up into a new integer digit
-      {0.5, true, "#.##", "", ".5"},          // '#' prints no leading zero
+      {2.345, true, "#.##", "", "2.35"},    // float 2.34500003 through 7 digits
+      {999.999, true, "#.##", "", "1000"},  // rounds up into a new integer digit
+      {0.5, true, "#.##", "", ".5"},        // '#' prints no leading zero
       {1.5, true, "#.##", "vi-VN", "1,5"},
       {2.345, true, "#.##", "tr-TR", "2,35"},
       {7.6, true, "0", "", "8"},
       {7.5, true, "0", "", "8"},
-      {6.5, true, "0", "", "7"},              // away from zero, not to even
+      {6.5, true, "0", "", "7"},  // away from zero, not to even
       {-2.5, true, "0", "", "-3"},
-      {-0.2, true, "0", "", "0"},             // no negative zero
+      {-0.2, true, "0", "", "0"},  // no negative zero
       {59.9, true, "00", "", "60"},
       {3.05, true, "0.#", "", "3.1"},
       {3.04, true, "0.#", "", "3"},
       {0.125, false, "0.00", "", "0.13"},
-      {2.675, false, "F2", "", "2.68"},       // 15 digits first: 2.67500000000000
+      {2.675, false, "F2", "", "2.68"},  // 15 digits first: 2.67500000000000
       {1234.5, false, "N1", "vi-VN", "1.234,5"},
       {0.256, false, "0%", "", "26%"},
       {1234567.891, false, "#,##0.00", "en-US", "1,234,567.89"},
   };
   for (const FloatCase& c : cases) {
     Culture culture = Culture::FromName(c.culture);
-    std::string text = c.single ? Format(static_cast<float>(c.value), c.format, culture)
-                                : Format(c.value, c.format, culture);
+    std::string text =
+        c.single ? Format(static_cast<float>(c.value), c.format, culture) : Format(c.value, c.format, culture);
     EXPECT_EQ(text, c.expected) << c.value << " with \"" << c.format << "\" in '" << c.culture << "'";
   }
 }
@@ -101,10 +101,19 @@ TEST(NumberFormatTest, DefaultTextIsShortestRoundTrip) {
     const char* expected;
   };
   const Case cases[] = {
-      {37.5, true, "37.5"},   {0.2, true, "0.2"},      {0.1, true, "0.1"},     {-60, true, "-60"},
-      {1e10, true, "1E+10"},  {123456789, true, "123456790"}, {1e-5, true, "1E-05"},
-      {0.0001, true, "0.0001"}, {0.1 + 0.2, false, "0.30000000000000004"}, {0.2, false, "0.2"},
-      {1e15, false, "1E+15"},   {123456789012345, false, "123456789012345"}, {0, true, "0"},
+      {37.5, true, "37.5"},
+      {0.2, true, "0.2"},
+      {0.1, true, "0.1"},
+      {-60, true, "-60"},
+      {1e10, true, "1E+10"},
+      {123456789, true, "123456790"},
+      {1e-5, true, "1E-05"},
+      {0.0001, true, "0.0001"},
+      {0.1 + 0.2, false, "0.30000000000000004"},
+      {0.2, false, "0.2"},
+      {1e15, false, "1E+15"},
+      {123456789012345, false, "123456789012345"},
+      {0, true, "0"},
       {1.0 / 3.0, true, "0.33333334"},
   };
   for (const Case& c : cases) {
@@ -146,7 +155,7 @@ TEST(RoundingTest, MidpointsGoAwayFromZero) {
     int digits;
     double expected;
   };
-  const Case cases[] = {{2.5, 0, 3}, {-2.5, 0, -3}, {3.5, 0, 4}, {2.4999, 0, 2}, {1.25, 1, 1.3},
+  const Case cases[] = {{2.5, 0, 3},      {-2.5, 0, -3},   {3.5, 0, 4},   {2.4999, 0, 2},      {1.25, 1, 1.3},
                         {-1.25, 1, -1.3}, {1.005, 2, 1.0}, {0.0, 3, 0.0}, {123.456, 2, 123.46}};
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(RoundHalfAwayFromZero(c.value, c.digits), c.expected) << c.value << " to " << c.digits;
@@ -160,11 +169,20 @@ TEST(NumberParseTest, WholeNumbers) {
     const char* text;
     std::optional<int32_t> expected;
   };
-  const Case cases[] = {{"12", 12},       {"-7", -7},      {"+7", 7},          {" 42 ", 42},
-                        {"2147483647", 2147483647},       {"-2147483648", INT32_MIN},
-                        {"2147483648", std::nullopt},     {"", std::nullopt}, {"1.0", std::nullopt},
-                        {"skin12", std::nullopt},         {"12a", std::nullopt}, {"+-1", std::nullopt},
-                        {"++1", std::nullopt},            {"1 2", std::nullopt}};
+  const Case cases[] = {{"12", 12},
+                        {"-7", -7},
+                        {"+7", 7},
+                        {" 42 ", 42},
+                        {"2147483647", 2147483647},
+                        {"-2147483648", INT32_MIN},
+                        {"2147483648", std::nullopt},
+                        {"", std::nullopt},
+                        {"1.0", std::nullopt},
+                        {"skin12", std::nullopt},
+                        {"12a", std::nullopt},
+                        {"+-1", std::nullopt},
+                        {"++1", std::nullopt},
+                        {"1 2", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(NumberParse::TryParseInt32(c.text), c.expected) << '"' << c.text << '"';
   EXPECT_EQ(NumberParse::TryParseInt64("9000000000"), 9000000000LL);
 }

@@ -20,11 +20,15 @@ TEST(Utf16Test, LengthCountsCodeUnits) {
   const Case cases[] = {
       {"", 0},
       {"abc", 3},
-      {"Tiếng Việt", 10},          // precomposed letters are one unit each
-      {"e\xCC\x81", 2},            // e + combining acute
-      {"\xF0\x9F\x98\x80", 2},     // an emoji outside the BMP is a surrogate pair
-      {"a\xF0\x9F\x98\x80" "b", 4},
-      {"\xFF" "a", 2},             // an ill-formed byte counts as one replacement character
+      {"Tiếng Việt", 10},       // precomposed letters are one unit each
+      {"e\xCC\x81", 2},         // e + combining acute
+      {"\xF0\x9F\x98\x80", 2},  // an emoji outside the BMP is a surrogate pair
+      {"a\xF0\x9F\x98\x80"
+       "b",
+       4},
+      {"\xFF"
+       "a",
+       2},  // an ill-formed byte counts as one replacement character
   };
   for (const Case& c : cases) EXPECT_EQ(Utf16::Length(c.text), c.units) << c.text;
 }

@@ -56,8 +56,7 @@ TEST(Ease, MatchesIndependentValuesAtQuarterSteps) {
   for (const auto& row : kTable) {
     for (int i = 0; i < 5; ++i) {
       const float t = 0.25f * static_cast<float>(i);
-      EXPECT_NEAR(engine::EaseValue(row.ease, t), row.at[i], 2e-6)
-          << engine::EaseName(row.ease) << " at t = " << t;
+      EXPECT_NEAR(engine::EaseValue(row.ease, t), row.at[i], 2e-6) << engine::EaseName(row.ease) << " at t = " << t;
     }
   }
 }

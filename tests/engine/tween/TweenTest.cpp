@@ -67,7 +67,7 @@ struct LoopCase {
   int loops;
   LoopType type;
   std::vector<std::pair<float, float>> samples;  // (seconds played, value) on 0 -> 8 over 1 s
-  float endsAt;                                   // < 0: still running after 20 s
+  float endsAt;                                  // < 0: still running after 20 s
 };
 
 TEST(TweenLoops, CountsModesAndEndlessLoops) {
@@ -85,9 +85,8 @@ TEST(TweenLoops, CountsModesAndEndlessLoops) {
     engine::testing::Harness run;  // a fresh run per case
     float v = -1;
     bool done = false;
-    Tween t = Tweens::Value(0, 8, 1.0f, [&](float x) { v = x; }).SetLoops(c.loops, c.type).OnComplete([&] {
-      done = true;
-    });
+    Tween t =
+        Tweens::Value(0, 8, 1.0f, [&](float x) { v = x; }).SetLoops(c.loops, c.type).OnComplete([&] { done = true; });
     float played = 0;
     for (auto [at, expected] : c.samples) {
       for (; played < at; played += 0.125f) run.Frame(0.125f);
@@ -140,7 +139,8 @@ TEST_F(Tweening, KillByTargetAndByIdLeavesOtherTweens) {
   GameObject* phone = GameObject::Create("Phone");
   GameObject* icon = GameObject::Create("Icon");
   std::vector<std::string> fired;
-  Tweens::DelayedCall(0.5f, [&] { fired.push_back("phone call"); }, phone);
+  Tweens::DelayedCall(
+      0.5f, [&] { fired.push_back("phone call"); }, phone);
   Tweens::Scale(phone->transform(), 2.0f, 1.0f).OnComplete([&] { fired.push_back("phone scale"); });
   Tweens::Scale(icon->transform(), 2.0f, 1.0f).OnComplete([&] { fired.push_back("icon scale"); });
   Tweens::DelayedCall(0.5f, [&] { fired.push_back("unbound"); });
@@ -238,7 +238,10 @@ TEST_F(Tweening, TweenCreatedDuringAStepStartsAtTheNextStep) {
   int zeroCalls = 0;
   Tweens::DelayedCall(0.0f, [&] {
     events.push_back("outer");
-    Tweens::DelayedCall(0.0f, [&] { events.push_back("inner"); ++zeroCalls; });
+    Tweens::DelayedCall(0.0f, [&] {
+      events.push_back("inner");
+      ++zeroCalls;
+    });
   });
   EXPECT_TRUE(events.empty());  // not synchronously
   h.Frame(0.125f);
@@ -275,9 +278,9 @@ TEST_F(Tweening, ScaledTweensFreezeAtTimeScaleZeroUnscaledOnesRun) {
 
 TEST_F(Tweening, DelayPostponesTheStartAndGetterIsReadThen) {
   float source = 1.0f;
-  Tween t = Tweens::To([&] { return source; }, [&](float v) { source = v; }, 5.0f, 1.0f)
-                .SetDelay(0.5f)
-                .OnStart([&] { events.push_back("start"); });
+  Tween t = Tweens::To([&] { return source; }, [&](float v) { source = v; }, 5.0f, 1.0f).SetDelay(0.5f).OnStart([&] {
+    events.push_back("start");
+  });
   source = 3.0f;  // changed before the delay ends: the tween starts from here
   Play(0.5f);
   EXPECT_EQ(events, (std::vector<std::string>{"start"}));
@@ -294,7 +297,8 @@ TEST_F(Tweening, DestroyedTargetEndsTheTweenSilently) {
   Tween move = Tweens::Move(coin->transform(), Vector3{8, 0, 0}, 1.0f).OnComplete([&] { ++completes; });
   Tween bound = Track(0, 8, 1.0f).SetTarget(owner).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completes; });
   bool called = false;
-  Tweens::DelayedCall(0.5f, [&] { called = true; }, owner);
+  Tweens::DelayedCall(
+      0.5f, [&] { called = true; }, owner);
   Play(0.25f);
   engine::Destroy(coin);
   engine::Destroy(owner);

@@ -25,8 +25,9 @@ class ControlsTest : public uitest::UiTest {};
 
 TEST_F(ControlsTest, FillAmountIsClampedToTheUnitRange) {
   auto* image = uitest::AddImage(canvasObject, "Bar", {100, 10});
-  const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {0.0f, 0.0f},
-                                           {1.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+  const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {-0.5f, 0.0f},
+                                           {1.5f, 1.0f},   {0.0f, 0.0f},
+                                           {1.0f, 1.0f},   {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
   for (auto [in, out] : cases) {
     image->SetFillAmount(in);
     EXPECT_EQ(image->fillAmount(), out) << "input " << in;
@@ -67,7 +68,8 @@ TEST(TextParse, TagsBecomeStyledRuns) {
         {Kind::LineBreak, "", white, 40, false},
         {Kind::Text, "three", white, 40, false}}},
       {"hi <sprite name=emoji_3>!",
-       {{Kind::Text, "hi ", white, 40, false}, {Kind::Sprite, "emoji_3", white, 40, false},
+       {{Kind::Text, "hi ", white, 40, false},
+        {Kind::Sprite, "emoji_3", white, 40, false},
         {Kind::Text, "!", white, 40, false}}},
       {"<sprite name=\"coin\">", {{Kind::Sprite, "coin", white, 40, false}}},
       {"1 < 2 <i>x</i>", {{Kind::Text, "1 < 2 <i>x</i>", white, 40, false}}},  // unknown tags stay text
@@ -124,7 +126,7 @@ TEST_F(ControlsTest, ToggleNotifiesOnlyWhenAskedAndGroupsKeepOneOnWithTheCheckMa
   EXPECT_EQ(changes, (Strings{"B=off", "A=on"}));
   EXPECT_TRUE(checkA->enabled());
   EXPECT_FALSE(checkB->enabled());  // turned off by the group
-  ui.Tap({340, 960});  // the only one on cannot be switched off
+  ui.Tap({340, 960});               // the only one on cannot be switched off
   EXPECT_TRUE(a->isOn());
   EXPECT_EQ(group->ActiveToggles(), (std::vector<engine::Toggle*>{a}));
 }
@@ -139,9 +141,13 @@ TEST(InputFieldText, TheCharacterLimitCountsUtf16Units) {
   const Case cases[] = {
       {"hello", 3, "hel", 3},
       {"hello", 0, "hello", 5},
-      {"héllo", 2, "hé", 2},                 // é is one unit (two bytes)
-      {"ab\xF0\x9F\x98\x80" "c", 3, "ab", 2},  // the emoji needs two units: it does not fit in one
-      {"ab\xF0\x9F\x98\x80" "c", 4, "ab\xF0\x9F\x98\x80", 4},
+      {"héllo", 2, "hé", 2},  // é is one unit (two bytes)
+      {"ab\xF0\x9F\x98\x80"
+       "c",
+       3, "ab", 2},  // the emoji needs two units: it does not fit in one
+      {"ab\xF0\x9F\x98\x80"
+       "c",
+       4, "ab\xF0\x9F\x98\x80", 4},
       {"", 5, "", 0},
   };
   for (const Case& c : cases) {
@@ -181,7 +187,8 @@ TEST_F(ControlsTest, InputFieldEventsAndAWriteBackHandlerThatSettles) {
 
 TEST_F(ControlsTest, DropdownValueIsClampedAndShownInItsCaption) {
   auto* dropdown = uitest::AddImage(canvasObject, "Mode", {400, 80})->gameObject().AddComponent<engine::Dropdown>();
-  auto* caption = uitest::AddRect(&dropdown->gameObject(), "Label", {300, 60})->gameObject().AddComponent<engine::Text>();
+  auto* caption =
+      uitest::AddRect(&dropdown->gameObject(), "Label", {300, 60})->gameObject().AddComponent<engine::Text>();
   dropdown->SetCaptionText(caption);
   std::vector<int> values;
   dropdown->onValueChanged.Add([&](int v) { values.push_back(v); });

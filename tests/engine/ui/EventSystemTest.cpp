@@ -139,9 +139,7 @@ TEST(EventSystemBlocking, WhatCoversAButtonDecidesWhetherATapReachesIt) {
        },
        1},
       {"button under a group that does not block raycasts",
-       [](GameObject*, GameObject* button) {
-         button->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-       },
+       [](GameObject*, GameObject* button) { button->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false); },
        0},
       {"button made non-interactable",
        [](GameObject*, GameObject* button) { button->GetComponent<engine::Button>()->SetInteractable(false); }, 0},
@@ -172,7 +170,8 @@ TEST(EventSystemBlocking, WhatCoversAButtonDecidesWhetherATapReachesIt) {
 TEST_F(EventSystemTest, ANonInteractableButtonStillTakesTheTapFromItsParent) {
   auto* parent = uitest::AddImage(canvasObject, "Parent", {600, 600});
   AddRecorder(&parent->gameObject());
-  auto* button = uitest::AddImage(&parent->gameObject(), "Btn", {200, 100})->gameObject().AddComponent<engine::Button>();
+  auto* button =
+      uitest::AddImage(&parent->gameObject(), "Btn", {200, 100})->gameObject().AddComponent<engine::Button>();
   button->SetInteractable(false);
   ui.Tap({540, 960});
   EXPECT_TRUE(Only(".click").empty());
@@ -256,7 +255,8 @@ TEST_F(EventSystemTest, AnObjectDestroyedByItsDownHandlerGetsNoMoreEvents) {
 }
 
 TEST_F(EventSystemTest, ClickHelperReportsWhetherTheObjectWasReachable) {
-  auto* button = uitest::AddImage(canvasObject, "Btn", {200, 100}, {0, -400})->gameObject().AddComponent<engine::Button>();
+  auto* button =
+      uitest::AddImage(canvasObject, "Btn", {200, 100}, {0, -400})->gameObject().AddComponent<engine::Button>();
   int clicks = 0;
   button->onClick.Add([&] { ++clicks; });
   EXPECT_TRUE(ui.Click("Canvas/Btn"));

@@ -34,7 +34,6 @@ class LayoutTest : public uitest::UiTest {
   }
 };
 
-
 TEST_F(LayoutTest, HorizontalGroupPlacesAndSizesChildrenByItsSettings) {
   struct Case {
     const char* name;
@@ -44,12 +43,34 @@ TEST_F(LayoutTest, HorizontalGroupPlacesAndSizesChildrenByItsSettings) {
     Floats lefts, widths;
   };
   const Case cases[] = {
-      {"own sizes from the left", false, false, engine::TextAnchor::UpperLeft, {-1, -1, -1}, {10, 130, 300}, {100, 150, 50}},
-      {"own sizes centred", false, false, engine::TextAnchor::MiddleCenter, {-1, -1, -1}, {130, 250, 420}, {100, 150, 50}},
-      {"controlled, spare room to the flexible one", true, false, engine::TextAnchor::UpperLeft, {-1, 1, -1},
-       {10, 130, 540}, {100, 390, 50}},
-      {"controlled and force-expanded share spare room equally", true, true, engine::TextAnchor::UpperLeft,
-       {-1, -1, -1}, {10, 210, 460}, {180, 230, 130}},
+      {"own sizes from the left",
+       false,
+       false,
+       engine::TextAnchor::UpperLeft,
+       {-1, -1, -1},
+       {10, 130, 300},
+       {100, 150, 50}},
+      {"own sizes centred",
+       false,
+       false,
+       engine::TextAnchor::MiddleCenter,
+       {-1, -1, -1},
+       {130, 250, 420},
+       {100, 150, 50}},
+      {"controlled, spare room to the flexible one",
+       true,
+       false,
+       engine::TextAnchor::UpperLeft,
+       {-1, 1, -1},
+       {10, 130, 540},
+       {100, 390, 50}},
+      {"controlled and force-expanded share spare room equally",
+       true,
+       true,
+       engine::TextAnchor::UpperLeft,
+       {-1, -1, -1},
+       {10, 210, 460},
+       {180, 230, 130}},
   };
   const float preferred[] = {100, 150, 50};
   for (const Case& c : cases) {
@@ -88,7 +109,10 @@ TEST_F(LayoutTest, VerticalGroupWithAFitterGrowsToItsContent) {
       engine::ContentSizeFitter::FitMode::PreferredSize);
   const float heights[] = {50, 60, 70};
   for (float h : heights)
-    uitest::AddRect(&list->gameObject(), "Row", {0, 0})->gameObject().AddComponent<engine::LayoutElement>()->SetPreferredHeight(h);
+    uitest::AddRect(&list->gameObject(), "Row", {0, 0})
+        ->gameObject()
+        .AddComponent<engine::LayoutElement>()
+        ->SetPreferredHeight(h);
   auto* hidden = uitest::AddRect(&list->gameObject(), "Hidden", {0, 0});
   hidden->gameObject().AddComponent<engine::LayoutElement>()->SetPreferredHeight(500);
   hidden->gameObject().SetActive(false);  // inactive children take no room
@@ -109,14 +133,15 @@ TEST_F(LayoutTest, GridFillsCellsFromItsStartCorner) {
   layout->SetConstraintCount(2);
   for (int i = 0; i < 5; ++i) uitest::AddRect(&grid->gameObject(), "Cell", {1, 1});
   engine::LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
-  std::vector<Placed> expected = {{0, 0, 100, 50}, {110, 0, 100, 50}, {0, 70, 100, 50}, {110, 70, 100, 50}, {0, 140, 100, 50}};
+  std::vector<Placed> expected = {
+      {0, 0, 100, 50}, {110, 0, 100, 50}, {0, 70, 100, 50}, {110, 70, 100, 50}, {0, 140, 100, 50}};
   EXPECT_EQ(Placement(*grid), expected);
 
   layout->SetStartCorner(engine::GridLayoutGroup::Corner::UpperRight);
   layout->SetChildAlignment(engine::TextAnchor::UpperRight);
   engine::LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
   auto placed = Placement(*grid);
-  EXPECT_FLOAT_EQ(placed[0].left, 400 - 100);      // first cell at the right edge
+  EXPECT_FLOAT_EQ(placed[0].left, 400 - 100);  // first cell at the right edge
   EXPECT_FLOAT_EQ(placed[1].left, 400 - 210);
   EXPECT_FLOAT_EQ(layout->preferredHeight(), 3 * 50 + 2 * 20);
 }

@@ -156,7 +156,7 @@ TEST_F(RectTransformTest, ChangingTheScreenRefitsLiveCanvases) {
 
 TEST_F(RectTransformTest, ScreenPointToLocalPointInRectangleOnOverlayAndScaledCanvases) {
   auto* rt = uitest::AddRect(canvasObject, "Box", {200, 100}, {100, 50});  // centre at (640, 1010)
-  rt->SetPivot({0, 0});                                                   // lower-left at (640, 1010)
+  rt->SetPivot({0, 0});                                                    // lower-left at (640, 1010)
   struct Case {
     Vector2 screen, local;
     bool inside;

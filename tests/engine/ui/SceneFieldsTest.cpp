@@ -61,7 +61,8 @@ TEST_F(SceneFieldsTest, RectBlocksAndComponentFieldsLoad) {
   auto* ok = engine::testing::UiDriver::Find("Canvas/Popup/OkBtn");
   ASSERT_TRUE(overlay && title && ok);
 
-  EXPECT_EQ(overlay->transform().AsRectTransform()->rect().size(), (Vector2{1080, 1920})) << "stretch without size fills";
+  EXPECT_EQ(overlay->transform().AsRectTransform()->rect().size(), (Vector2{1080, 1920}))
+      << "stretch without size fills";
   EXPECT_EQ(overlay->GetComponent<engine::CanvasGroup>()->alpha(), 0.5f);
   EXPECT_FALSE(overlay->GetComponent<engine::Image>()->raycastTarget());
   EXPECT_FLOAT_EQ(overlay->GetComponent<engine::Image>()->color().a, 0x99 / 255.0f);

@@ -151,7 +151,8 @@ TEST_F(AdFacade, TwentyFirstInterstitialSendsNoNumberedEvents) {
     EXPECT_EQ(AdsManager::NUMBER_INTER_SHOW(), expected);
     const std::vector<std::string> events = AttributionEvents();
     if (expected == 20) {
-      EXPECT_EQ(events, (std::vector<std::string>{"af_inters_ad_eligible", "af_inters_displayed_20_times", "af_inters_show"}));
+      EXPECT_EQ(events,
+                (std::vector<std::string>{"af_inters_ad_eligible", "af_inters_displayed_20_times", "af_inters_show"}));
     } else {
       EXPECT_EQ(events, std::vector<std::string>{"af_inters_ad_eligible"});
     }
@@ -204,7 +205,7 @@ TEST_F(AdFacade, BlockOf200FramesAndInterstitialReturnAd) {
   };
   ads->CoroutineBlockAdResume();
   h.Frames(195, 1.0f / 60);
-  EXPECT_EQ(returnAd(), 0);  // still blocked
+  EXPECT_EQ(returnAd(), 0);       // still blocked
   ads->CoroutineBlockAdResume();  // a new block restarts the count
   h.Frames(150, 1.0f / 60);
   EXPECT_TRUE(ads->blockResumeAd);

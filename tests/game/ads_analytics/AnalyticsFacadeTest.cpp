@@ -19,8 +19,8 @@ using Json = nlohmann::ordered_json;
 class Analytics : public adstest::AdsFixture {};
 
 TEST_F(Analytics, LevelTextPadding) {
-  const std::pair<int, const char*> cases[] = {{0, "000"},    {7, "007"},     {9, "009"},     {10, "010"},
-                                               {42, "042"},   {99, "099"},    {100, "100"},   {999, "999"},
+  const std::pair<int, const char*> cases[] = {{0, "000"},     {7, "007"},     {9, "009"},     {10, "010"},
+                                               {42, "042"},    {99, "099"},    {100, "100"},   {999, "999"},
                                                {1000, "1000"}, {1234, "1234"}, {9999, "9999"}, {12345, "9999"}};
   for (auto [value, text] : cases) EXPECT_EQ(FirebaseAnalyticHandle::GetStringByInt(value), text) << value;
 }

@@ -115,7 +115,7 @@ TEST_F(AudioIconAds, PlacementGeometryFromItsRectangle) {
       {{0, 1}, {0, 1}, 200, IconPosition::TopLeft, 120},
       {{0.5f, 0}, {0.5f, 0}, 50, IconPosition::BottomCenter, 70},
       {{1, 0.5f}, {1, 0.5f}, 99.9f, IconPosition::CenterRight, 99},
-      {{0, 0}, {1, 1}, 100, IconPosition::Centered, 100},  // stretched
+      {{0, 0}, {1, 1}, 100, IconPosition::Centered, 100},          // stretched
       {{1, 1}, {1, 1.000005f}, 100, IconPosition::TopRight, 100},  // within the tolerance
       {{1, 1}, {1, 0.999f}, 100, IconPosition::Centered, 100},
   };

@@ -38,7 +38,9 @@ class CollapsibleBanner : public adstest::AdsFixture {
     }
     return times;
   }
-  engine::sdk::MobileAdScript& Script() { return engine::sdk::MobileAds::Instance().ScriptFor(banner->ANDROID_AD_UNIT_ID); }
+  engine::sdk::MobileAdScript& Script() {
+    return engine::sdk::MobileAds::Instance().ScriptFor(banner->ANDROID_AD_UNIT_ID);
+  }
   AdMobBanner* banner = nullptr;
 };
 
@@ -128,7 +130,8 @@ TEST_F(CollapsibleBanner, FailedLoadsRetryAfterGrowingDelays) {
     EXPECT_NEAR(times[k] - previous, expected[k], 0.3f) << "retry " << k + 1;
     previous = times[k];
   }
-  EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Error, "Collapsible banner view failed to load an ad with error : Code: 3"));
+  EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Error,
+                                        "Collapsible banner view failed to load an ad with error : Code: 3"));
   Script().defaultFill = true;
   h.Frames(80, kStep);  // a retry fills
   banner->LoadAd(BANNER_TYPE::COLLAPSIBLE, true);

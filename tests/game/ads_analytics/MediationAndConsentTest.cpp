@@ -177,10 +177,8 @@ TEST_F(ConsentFlow, FourOutcomes) {
     bool mediationStarted;
   };
   const Case cases[] = {
-      {true, ConsentOutcome::AllowAds, false, false, true},
-      {false, ConsentOutcome::NotRequired, true, true, true},
-      {false, ConsentOutcome::AllowAds, true, true, true},
-      {false, ConsentOutcome::FormError, true, true, true},
+      {true, ConsentOutcome::AllowAds, false, false, true}, {false, ConsentOutcome::NotRequired, true, true, true},
+      {false, ConsentOutcome::AllowAds, true, true, true},  {false, ConsentOutcome::FormError, true, true, true},
       {false, ConsentOutcome::DenyAds, true, true, false},
   };
   for (const Case& c : cases) {
@@ -207,7 +205,8 @@ TEST_F(ConsentFlow, FourOutcomes) {
     // Attribution starts before the mediation.
     std::vector<std::string> order;
     for (const auto& call : CallLog::Calls())
-      if ((call.sdk == "attribution" && call.call == "StartSDK") || (call.sdk == "mediation" && call.call == "Initialize"))
+      if ((call.sdk == "attribution" && call.call == "StartSDK") ||
+          (call.sdk == "mediation" && call.call == "Initialize"))
         order.push_back(call.call);
     if (c.attributionStarted && c.mediationStarted) {
       EXPECT_EQ(order, (std::vector<std::string>{"StartSDK", "Initialize"}));

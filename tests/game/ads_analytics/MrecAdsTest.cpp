@@ -130,7 +130,8 @@ TEST_F(MrecAds, MrecRevenueAndLoadFailure) {
   EXPECT_TRUE(ads->blockResumeAd);
   mrec->LoadAd(10, 20);
   h.Frames(2);
-  EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Error, "Mrec banner view failed to load an ad with error : "));
+  EXPECT_TRUE(
+      h.log().ContainsSubstring(engine::LogLevel::Error, "Mrec banner view failed to load an ad with error : "));
   int loads = 0;
   for (const auto& c : CallLog::Of("mobileAds")) loads += c.call == "LoadBannerAd";
   h.Frames(600);

@@ -26,11 +26,15 @@ class RemoteConfigFetch : public adstest::AdsFixture {
   void SetUp() override {
     AdsFixture::SetUp();
     engine::TypeRegistry::Register<DoneListener>().Bind("OnFetchComplete", &DoneListener::OnFetchComplete);
-    engine::sdk::RemoteConfig::Instance().script.values = nlohmann::json{
-        {"ADS_INTERVAL", 40}, {"RESUME_ADS", false}, {"RESUME_INTER", true}, {"COLLAP_BANNER_ADMOB", true},
-        {"RESET_INTERVAL_BEFORE_REWARD", true}, {"TIME_RELOAD_COLLAP_AD", 4294967341LL}};
+    engine::sdk::RemoteConfig::Instance().script.values = nlohmann::json{{"ADS_INTERVAL", 40},
+                                                                         {"RESUME_ADS", false},
+                                                                         {"RESUME_INTER", true},
+                                                                         {"COLLAP_BANNER_ADMOB", true},
+                                                                         {"RESET_INTERVAL_BEFORE_REWARD", true},
+                                                                         {"TIME_RELOAD_COLLAP_AD", 4294967341LL}};
     manager = FirebaseManager::Instance();
-    handle = engine::GameObject::Create("RemoteConfig", &manager->gameObject())->AddComponent<FirebaseRemoteConfigHandle>();
+    handle =
+        engine::GameObject::Create("RemoteConfig", &manager->gameObject())->AddComponent<FirebaseRemoteConfigHandle>();
     for (const char* name : {"GameManager", "AudioAdsManager", "Condition"}) {
       auto* l = engine::GameObject::Create(name)->AddComponent<DoneListener>();
       l->trace = &trace;

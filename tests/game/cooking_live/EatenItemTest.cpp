@@ -55,8 +55,8 @@ TEST_F(LiveTest, JellyLayersFollowTheirItems) {
   JellyMukbang* jelly = AddJelly();
   DecorItemSO* first = Decor(DecorType::Plate, "plate-a");
   DecorItemSO* second = Decor(DecorType::Plate, "plate-b");
-  jelly->Init(Dish(2), {first, Decor(DecorType::Topping2, JellyMukbang::kNoSprinkles), second,
-                        Decor(DecorType::Mold, "heart")});
+  jelly->Init(Dish(2),
+              {first, Decor(DecorType::Topping2, JellyMukbang::kNoSprinkles), second, Decor(DecorType::Mold, "heart")});
   EXPECT_EQ(jelly->_slots[DecorType::Plate]->sprite(), second->Icon);
   EXPECT_FALSE(jelly->_slots[DecorType::Topping2]->gameObject().activeSelf());
   EXPECT_FALSE(jelly->_slots[DecorType::Topping1]->gameObject().activeSelf());

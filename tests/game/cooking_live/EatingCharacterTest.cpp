@@ -104,7 +104,7 @@ TEST_F(CharacterTest, TheLastBiteLetsGoAndAToolGoneMidDragMeansFarAway) {
 TEST_F(CharacterTest, TheReactionFollowsTheFirstToppingOrIsTheColdFace) {
   AddCharacter();
   struct Case {
-    const char* topping;  // nullptr: a jelly without one; "base": an item that is not a jelly
+    const char* topping;   // nullptr: a jelly without one; "base": an item that is not a jelly
     const char* contains;  // "" = nothing to play
   } cases[] = {{"cherry", "happyface"}, {"kiwi", "sourface"}, {nullptr, ""}, {"base", "coldface"}};
   for (const auto& c : cases) {
@@ -115,7 +115,8 @@ TEST_F(CharacterTest, TheReactionFollowsTheFirstToppingOrIsTheColdFace) {
     } else {
       JellyMukbang* jelly = AddJelly();
       std::vector<DecorItemSO*> items;
-      if (c.topping) items.push_back(engine::Resources::Load<DecorItemSO>(std::string("SO/DecorItem/Topping1/") + c.topping));
+      if (c.topping)
+        items.push_back(engine::Resources::Load<DecorItemSO>(std::string("SO/DecorItem/Topping1/") + c.topping));
       jelly->Init(Dish(2), items);
       item = jelly;
     }
@@ -184,7 +185,7 @@ TEST_F(CharacterTest, ModelsAreChosenByBlocksOfSkinNumbers) {
     int model;  // -1: no model
     bool warns;
   } cases[] = {{"skin_5", 0, false}, {"skin_99", 0, false}, {"skin_100", 1, false}, {"skin_205", -1, true},
-               {"skin", -1, false}, {"skin_x", -1, false}, {"", -1, false}};
+               {"skin", -1, false},  {"skin_x", -1, false}, {"", -1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.skin);
     h.log().Clear();

@@ -20,8 +20,8 @@ class IngredientPot : public ::testing::Test {
     auto* shelf = engine::GameObject::Create<engine::RectTransform>("Shelf");
     auto* hand = engine::GameObject::Create<engine::RectTransform>("Hand");
     pot = engine::GameObject::Create<engine::RectTransform>("Pot")->AddComponent<PotCtrl>();
-    level = engine::GameObject::Create<engine::RectTransform>("Sugar", &pot->gameObject())
-                ->AddComponent<engine::Image>();
+    level =
+        engine::GameObject::Create<engine::RectTransform>("Sugar", &pot->gameObject())->AddComponent<engine::Image>();
     pot->_ingredients[IngredientType::Sugar] = IngredPot{200, level};
     item = engine::GameObject::Create<engine::RectTransform>("Sugar", shelf)->AddComponent<IngredientItem>();
     item->_icon = item->gameObject().AddComponent<engine::Image>();

@@ -34,7 +34,8 @@ class ItemPicker : public ::testing::Test {
     root->AddComponent<UIManager>();
     engine::InstantiatePrefab("Prefabs/UI/Notify", root);
     engine::InstantiatePrefab("Prefabs/UI/NotEnoughMoneyPopup", root);
-    picker = engine::GameObject::Create<engine::RectTransform>("Picker", root)->AddComponent<DecorItemSelectionLayout>();
+    picker =
+        engine::GameObject::Create<engine::RectTransform>("Picker", root)->AddComponent<DecorItemSelectionLayout>();
     picker->_holder = &picker->transform();
     picker->_decorItemPrefab = MakeTemplate(&picker->gameObject());
     auto* mark = engine::GameObject::Create<engine::RectTransform>("Mark", &picker->gameObject());
@@ -130,8 +131,8 @@ TEST_F(ItemPicker, BadgesFollowLevelUnlockKindAndOwnership) {
   auto slots = Active();
   struct Expect {
     bool price, ads, lock;
-  } expected[] = {{false, false, false}, {true, false, false}, {false, true, false}, {false, false, false},
-                  {false, false, true}};
+  } expected[] = {
+      {false, false, false}, {true, false, false}, {false, true, false}, {false, false, false}, {false, false, true}};
   for (std::size_t i = 0; i < slots.size(); ++i) {
     SCOPED_TRACE(slots[i]->Info()->name());
     EXPECT_EQ(PriceShown(slots[i]), expected[i].price);

@@ -69,8 +69,8 @@ class JellyRunner : public ::testing::Test {
     auto* panel = go->AddComponent<MakeJellyPanel>();
     auto* bar = engine::GameObject::Create<engine::RectTransform>("StepBar", go)->AddComponent<StepBarCtrl>();
     for (int i = 0; i < icons; ++i) {
-      auto* icon = engine::GameObject::Create<engine::RectTransform>("Icon", &bar->gameObject())
-                       ->AddComponent<StepIconCtrl>();
+      auto* icon =
+          engine::GameObject::Create<engine::RectTransform>("Icon", &bar->gameObject())->AddComponent<StepIconCtrl>();
       icon->_icon = icon->gameObject().AddComponent<engine::Image>();
       icon->_stateSprites = {&wait, &process, &done};
     }

@@ -177,7 +177,8 @@ TEST_F(KitchenTest, SprinklesThatNeedBuyingAreNotPreselected) {
   // Nothing was bought by the preselection; blink0 was tapped, so the dish ended.
   EXPECT_EQ(UserData::Instance().GetCoin(), coins);
   EXPECT_FALSE(UserData::Instance().IsOwnedItem("mint-leaf"));
-  EXPECT_TRUE(harness.log().ContainsSubstring(engine::LogLevel::Warning, "the first sprinkles 'mint-leaf' need buying"));
+  EXPECT_TRUE(
+      harness.log().ContainsSubstring(engine::LogLevel::Warning, "the first sprinkles 'mint-leaf' need buying"));
 }
 
 TEST_F(KitchenTest, TheFirstSprinklesShowTheirPicturesOnAFreshRun) {

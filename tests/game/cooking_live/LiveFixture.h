@@ -50,10 +50,14 @@ inline engine::Image* AddImage(engine::GameObject* parent, std::string name, eng
 }
 
 // A skeleton with the animations the states play (durations in seconds).
-inline std::unique_ptr<engine::SkeletonData> CharacterSkeleton(const std::vector<std::pair<std::string, float>>& anims) {
-  nlohmann::json j = {{"bones", {{{"name", "root"}}}}, {"slots", nlohmann::json::array()},
-                      {"skins", {{"default", nlohmann::json::object()}, {"skin_0", nlohmann::json::object()},
-                                 {"skin_100", nlohmann::json::object()}}}};
+inline std::unique_ptr<engine::SkeletonData> CharacterSkeleton(
+    const std::vector<std::pair<std::string, float>>& anims) {
+  nlohmann::json j = {{"bones", {{{"name", "root"}}}},
+                      {"slots", nlohmann::json::array()},
+                      {"skins",
+                       {{"default", nlohmann::json::object()},
+                        {"skin_0", nlohmann::json::object()},
+                        {"skin_100", nlohmann::json::object()}}}};
   for (const auto& [name, duration] : anims) j["animations"][name] = {{"duration", duration}};
   auto data = std::make_unique<engine::SkeletonData>();
   from_json(j, *data);
@@ -61,18 +65,18 @@ inline std::unique_ptr<engine::SkeletonData> CharacterSkeleton(const std::vector
 }
 
 inline std::vector<std::pair<std::string, float>> DefaultAnimations() {
-  return {{"idle", 2}, {"hungry", 1.5f}, {"hungry1", 1.5f}, {"before-eat", 0.5f}, {"eating", 0.8f},
-          {"happyface", 1}, {"happyface-2", 1}, {"sourface", 1}, {"coldface", 1}, {"selfie-1", 0.6f},
-          {"selfie-2", 0.6f}, {"surprise", 1.2f}};
+  return {{"idle", 2},      {"hungry", 1.5f},   {"hungry1", 1.5f},  {"before-eat", 0.5f},
+          {"eating", 0.8f}, {"happyface", 1},   {"happyface-2", 1}, {"sourface", 1},
+          {"coldface", 1},  {"selfie-1", 0.6f}, {"selfie-2", 0.6f}, {"surprise", 1.2f}};
 }
 
 // Records the payloads of one event-bus topic.
 struct TopicLog {
   explicit TopicLog(std::string t) : topic(std::move(t)) {
     Qo::Observer::Instance().AddObserver(topic, Qo::ObserverCallback::FromCallable(this, [this](const std::any& a) {
-      auto* const* item = std::any_cast<ItemMukbang*>(&a);
-      items.push_back(item ? *item : nullptr);
-    }));
+                                           auto* const* item = std::any_cast<ItemMukbang*>(&a);
+                                           items.push_back(item ? *item : nullptr);
+                                         }));
   }
   std::string topic;
   std::vector<ItemMukbang*> items;

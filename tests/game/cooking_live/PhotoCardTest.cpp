@@ -17,7 +17,8 @@ TEST_F(LiveTest, TheCardFreezesTheSurprisedPoseAtEveryEnableAndShowsTheModesDish
   auto* card = live::AddRect(canvasObject, "Card")->gameObject().AddComponent<ScreenshotLive>();
   card->gameObject().SetActive(false);
   card->_modelSelector = character->Selector();
-  for (const char* mode : {"Jelly", "Gelato", "spmk"}) card->_attachments[mode] = &live::AddRect(&card->gameObject(), mode)->gameObject();
+  for (const char* mode : {"Jelly", "Gelato", "spmk"})
+    card->_attachments[mode] = &live::AddRect(&card->gameObject(), mode)->gameObject();
   JellyMukbang* jelly = AddJelly();
   jelly->transform().SetParent(&card->_attachments["Jelly"]->transform());
   card->_jellyMukbangs = {jelly};
@@ -75,7 +76,8 @@ TEST_F(LiveTest, SavedPhotosGetTheNextNumberAndNeverReplaceAPictureAlreadyThere)
   photo->SavePhotoToDevice();
   h.Frame();
   EXPECT_TRUE(engine::Files::Exists(album / "Quimbel_0.png"));
-  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Info, "Media save result: True " + (album / "Quimbel_0.png").string()));
+  EXPECT_TRUE(
+      h.log().Contains(engine::LogLevel::Info, "Media save result: True " + (album / "Quimbel_0.png").string()));
   EXPECT_EQ(TakePhoto::INDEX_SAVE_IMAGE(), 1);
   photo->SavePhotoToDevice();
   h.Frame();
@@ -90,7 +92,6 @@ TEST_F(LiveTest, SavedPhotosGetTheNextNumberAndNeverReplaceAPictureAlreadyThere)
   EXPECT_EQ(TakePhoto::INDEX_SAVE_IMAGE(), 4);
   h.Restart();
   EXPECT_EQ(TakePhoto::INDEX_SAVE_IMAGE(), 4);  // saved with the store
-
 }
 
 }  // namespace

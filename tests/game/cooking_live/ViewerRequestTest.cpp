@@ -59,7 +59,9 @@ TEST_F(KitchenTest, AMetRequestPaysAtOnceThenTheCardFliesTheCoins) {
   ASSERT_NE(card, nullptr);
   DataCache::RequestInfo() = {{Item(DecorType::Plate, "plate-white"), Item(DecorType::Jellywater, "mango"),
                                Item(DecorType::Mold, "star"), Item(DecorType::Topping1, "kiwi")},
-                              30, nullptr, "Kiki"};
+                              30,
+                              nullptr,
+                              "Kiki"};
   const int coins = UserData::Instance().GetCoin();
   EXPECT_FALSE(card->Check({Item(DecorType::Mold, "star")}));  // misses: nothing at all
   EXPECT_EQ(UserData::Instance().GetCoin(), coins);

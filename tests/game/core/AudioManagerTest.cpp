@@ -112,8 +112,9 @@ TEST_F(Audio, VibrationSwitchAndPulseLengths) {
   mgr->Vibration(VEK::ImpactFeedbackStyle::Heavy);
   EXPECT_TRUE(rec->pulses.empty());
   mgr->SetVibration(true);
-  for (auto s : {VEK::ImpactFeedbackStyle::Heavy, VEK::ImpactFeedbackStyle::Medium, VEK::ImpactFeedbackStyle::Light,
-                 VEK::ImpactFeedbackStyle::Rigid, VEK::ImpactFeedbackStyle::Soft, static_cast<VEK::ImpactFeedbackStyle>(9)})
+  for (auto s :
+       {VEK::ImpactFeedbackStyle::Heavy, VEK::ImpactFeedbackStyle::Medium, VEK::ImpactFeedbackStyle::Light,
+        VEK::ImpactFeedbackStyle::Rigid, VEK::ImpactFeedbackStyle::Soft, static_cast<VEK::ImpactFeedbackStyle>(9)})
     mgr->Vibration(s);
   std::vector<int> ms;
   for (const auto& p : rec->pulses) ms.push_back(p.milliseconds);

@@ -112,7 +112,8 @@ TEST_F(Behaviours, AnimatorPlaybackCompletesOnceInEveryBranch) {
   AnimatorExtension::Play(animator, "idle", [&] { ++completed; });
   h.Frames(3);
   EXPECT_EQ(completed, 2);
-  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Warning, "Animation idle is looping. onComplete may never be called."));
+  EXPECT_TRUE(
+      h.log().Contains(engine::LogLevel::Warning, "Animation idle is looping. onComplete may never be called."));
 
   AnimatorExtension::Play(animator, "fly", [&] { ++completed; });
   EXPECT_EQ(completed, 3);

@@ -69,8 +69,10 @@ TEST(Calendar, DateTestsAndCountdownTexts) {
   struct Case {
     engine::TimeSpan ahead;
     const char* text;
-  } cases[] = {{engine::TimeSpan(2, 0, 5, 0), "2d 0h 5m left"}, {engine::TimeSpan(0, 3, 7, 0), "3h 7m left"},
-               {engine::TimeSpan(0, 0, 42, 0), "42m left"},     {engine::TimeSpan(0, 0, 0, 30), "0m left"},
+  } cases[] = {{engine::TimeSpan(2, 0, 5, 0), "2d 0h 5m left"},
+               {engine::TimeSpan(0, 3, 7, 0), "3h 7m left"},
+               {engine::TimeSpan(0, 0, 42, 0), "42m left"},
+               {engine::TimeSpan(0, 0, 0, 30), "0m left"},
                {engine::TimeSpan::FromMinutes(-1), "Expired"}};
   for (const auto& c : cases) EXPECT_EQ(EventDateTimeUtils::FormatTimeLeft(now + c.ahead), c.text);
   EXPECT_EQ(EventDateTimeUtils::FormatMMss(75.9f), "1m 15s");

@@ -99,7 +99,8 @@ TEST_F(Catalogue, ItemsByLevelFollowTheKindOrder) {
 TEST_F(Catalogue, DishFramesRunFromTheHighestDownToTheWholeDish) {
   MukbangItemSO* dish = MukbangItemData::GetItem("bear-matcha");
   ASSERT_NE(dish, nullptr);
-  EXPECT_EQ(FrameNames(*dish), (std::vector<std::string>{"bear-matcha_4", "bear-matcha_3", "bear-matcha_2", "bear-matcha_1"}));
+  EXPECT_EQ(FrameNames(*dish),
+            (std::vector<std::string>{"bear-matcha_4", "bear-matcha_3", "bear-matcha_2", "bear-matcha_1"}));
   EXPECT_EQ(dish->EatSound, SoundType::Jelly);
   EXPECT_EQ(dish->Emotion, EmotionType::Coldface);
   EXPECT_EQ(MukbangItemData::GetItem("bear-matcha"), dish);
@@ -184,9 +185,9 @@ TEST_F(Catalogue, LuckyDessertAndPineTreeNamesAreExact) {
   struct Case {
     const char* name;
     bool lucky, pinetree;
-  } cases[] = {{"mochi", true, false},        {"Mochi", false, false},        {"macaron", true, false},
-               {"dorayaki", true, false},     {"xmas-candy3", false, true},   {"xmas-icecream2", false, true},
-               {"xmas-candy4", false, false}, {"mochi ", false, false},       {"juice", false, false}};
+  } cases[] = {{"mochi", true, false},        {"Mochi", false, false},      {"macaron", true, false},
+               {"dorayaki", true, false},     {"xmas-candy3", false, true}, {"xmas-icecream2", false, true},
+               {"xmas-candy4", false, false}, {"mochi ", false, false},     {"juice", false, false}};
   for (const auto& c : cases) {
     SupermarketItemSO item;
     item.SetIdentity(std::string("SO/SupermarketItem/") + c.name, c.name);

@@ -59,7 +59,8 @@ TEST_F(CatalogueChecksTest, NamedSpritesAndAnUnknownEvent) {
 
   EXPECT_TRUE(DecorItemData::GetDecorItemByType(DecorType::Cup).empty());
   EXPECT_EQ(Find(DecorType::Topping2, "t2")->EventShowItem, "Halloweeen");
-  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "'SO/DecorItem/Topping2/t2' is shown in the unknown event 'Halloweeen'"));
+  EXPECT_TRUE(
+      h.log().Contains(LogLevel::Error, "'SO/DecorItem/Topping2/t2' is shown in the unknown event 'Halloweeen'"));
 }
 
 TEST_F(CatalogueChecksTest, DishFramesStopAtTheFirstGapWhichIsReported) {
@@ -69,7 +70,8 @@ TEST_F(CatalogueChecksTest, DishFramesStopAtTheFirstGapWhichIsReported) {
     std::string error;  // empty: none
   } cases[] = {
       {"m1-w1", {"m1-w1_4", "m1-w1_3", "m1-w1_2", "m1-w1_1"}, ""},
-      {"m1-w2", {"m1-w2_2", "m1-w2_1"},
+      {"m1-w2",
+       {"m1-w2_2", "m1-w2_1"},
        "'SO/MukbangItem/m1-w2' has frame 'Sprites/Items/MukbangItem/m1-w2_4' after the missing frame 3: frames must "
        "have no gaps"},
       {"bare", {}, ""},
@@ -87,7 +89,8 @@ TEST_F(CatalogueChecksTest, DishFramesStopAtTheFirstGapWhichIsReported) {
 TEST_F(CatalogueChecksTest, ProductNamesAndFrameGaps) {
   SupermarketItemSO* tea = SupermarketItemData::GetItem("tea_01");
   ASSERT_NE(tea, nullptr);
-  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "'SO/SupermarketItem/tea_01': a product name must not contain \"_0\" or \"_99\""));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error,
+                               "'SO/SupermarketItem/tea_01': a product name must not contain \"_0\" or \"_99\""));
 
   h.log().Clear();
   SupermarketItemSO* gappy = SupermarketItemData::GetItem("gappy");
@@ -106,9 +109,10 @@ TEST_F(CatalogueChecksTest, EveryEatingSoundNeedsAClip) {
   auto* sounds = engine::Resources::Load<CharacterSoundSO>("SO/CharacterSound/CharacterSound");
   ASSERT_NE(sounds, nullptr);
   EXPECT_EQ(CatalogueChecks::CheckEatSounds(*sounds), 1);
-  EXPECT_EQ(h.log().Texts(LogLevel::Error),
-            std::vector<std::string>{
-                "'SO/MukbangItem/m2-w1' eats with sound Bite, which has no clip in 'SO/CharacterSound/CharacterSound'"});
+  EXPECT_EQ(
+      h.log().Texts(LogLevel::Error),
+      std::vector<std::string>{
+          "'SO/MukbangItem/m2-w1' eats with sound Bite, which has no clip in 'SO/CharacterSound/CharacterSound'"});
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ TEST(Formatting, CoinTextsTable) {
     const char* money;
     const char* integer;
   } cases[] = {
-      {999, "999", "999"},           {1000, "1000", "1K"},          {2345, "2345", "2.35K"},
-      {999999, "999999", "1000K"},   {1000000, "1M", "1M"},         {1500000, "1.5M", "1.5M"},
-      {1000000000, "1B", "1B"},      {-5000, "-5000", "-5000"},     {12345678, "12.35M", "12.35M"},
+      {999, "999", "999"},         {1000, "1000", "1K"},      {2345, "2345", "2.35K"},
+      {999999, "999999", "1000K"}, {1000000, "1M", "1M"},     {1500000, "1.5M", "1.5M"},
+      {1000000000, "1B", "1B"},    {-5000, "-5000", "-5000"}, {12345678, "12.35M", "12.35M"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utils::MoneyToString(c.value), c.money) << c.value;
@@ -124,8 +124,11 @@ TEST(Instants, ElapsedTimeResetsAndRelativeTexts) {
   struct Case {
     double seconds;
     const char* text;
-  } cases[] = {{59, "59 seconds ago"}, {60, "1 minutes ago"}, {3600 * 5 + 1, "5 hours ago"},
-               {86400 * 6.5, "6 days ago"}, {86400 * 7, "2026-01-01"}};
+  } cases[] = {{59, "59 seconds ago"},
+               {60, "1 minutes ago"},
+               {3600 * 5 + 1, "5 hours ago"},
+               {86400 * 6.5, "6 days ago"},
+               {86400 * 7, "2026-01-01"}};
   for (const auto& c : cases) EXPECT_EQ(TimeCalc::GetRelativeTime(from, from.AddSeconds(c.seconds)), c.text);
   EXPECT_DOUBLE_EQ(Utils::CalculateTimeElapsedInSeconds(from, from.AddSeconds(90)), 90.0);
 }

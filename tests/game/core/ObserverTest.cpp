@@ -25,7 +25,8 @@ struct Listener {
   bool removeOther = false;
   void OnLevel(const std::any& data) {
     log->push_back(name + ":" + std::to_string(std::any_cast<int>(data)));
-    if (removeSelf) Observer::Instance().RemoveObserver(ObserverTopic::OnLvUp, ObserverCallback(this, &Listener::OnLevel));
+    if (removeSelf)
+      Observer::Instance().RemoveObserver(ObserverTopic::OnLvUp, ObserverCallback(this, &Listener::OnLevel));
     if (removeOther) Observer::Instance().RemoveObserver(ObserverTopic::OnLvUp, other);
   }
   void Throw(const std::any&) { throw std::runtime_error("listener failed"); }

@@ -112,7 +112,8 @@ TEST_F(Pools, NamedPoolsAndTheirTexts) {
   EXPECT_EQ(pools.GetObject<Fish>("nope", false, prefab), nullptr);
   EXPECT_TRUE(h.log().Contains(engine::LogLevel::Warning, "GetObject failed! Because PoolName: nope is not exists!"));
   EXPECT_FALSE(pools.AddMoreObject("nope", 1));
-  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Warning, "AddMoreObject failed! Because PoolName: nope is not exists!"));
+  EXPECT_TRUE(
+      h.log().Contains(engine::LogLevel::Warning, "AddMoreObject failed! Because PoolName: nope is not exists!"));
   pools.DestroyPool("fish");
   EXPECT_FALSE(pools.HasPool("fish"));  // the name is forgotten with the holder
   engine::Transform* again = pools.CreatePool<Fish>("fish", prefab, 1, nullptr);

@@ -45,7 +45,8 @@ TEST_F(Profile, FirstRunSavesExactlyTheDefaultProfileAndRestartKeepsChanges) {
   UserData::Instance().LoadData();
   ASSERT_TRUE(std::filesystem::exists(File()));
   auto saved = nlohmann::json::parse(ReadFile(File()));
-  auto expected = nlohmann::json::parse(ReadFile(std::filesystem::path(QUIMBEL_SOURCE_DIR) / "assets/user-data-default.json"));
+  auto expected =
+      nlohmann::json::parse(ReadFile(std::filesystem::path(QUIMBEL_SOURCE_DIR) / "assets/user-data-default.json"));
   EXPECT_EQ(saved, expected);
   EXPECT_TRUE(h.log().Contains(LogLevel::Info, "Load data failed! File is not exists!"));
 
@@ -184,8 +185,8 @@ TEST_F(Profile, JsonFileServiceWritesCompactRecordsAndReadsLists) {
   EXPECT_EQ(ReadFile(h.dataDir() / "sub/dir/entry.json"), R"({"id":3,"name":"x"})");
   EXPECT_EQ(service.LoadData<Entry>("sub/dir/entry.json")->name, "x");
   EXPECT_FALSE(service.LoadListData<Entry>("absent.json"));
-  EXPECT_TRUE(h.log().Contains(LogLevel::Info,
-                               "Load data from " + (h.dataDir() / "absent.json").string() + " failed! File is not exists!"));
+  EXPECT_TRUE(h.log().Contains(
+      LogLevel::Info, "Load data from " + (h.dataDir() / "absent.json").string() + " failed! File is not exists!"));
   { std::ofstream(h.dataDir() / "list.json") << R"({"Items": 5})"; }
   EXPECT_FALSE(service.LoadListData<Entry>("list.json"));
   EXPECT_TRUE(h.log().Contains(LogLevel::Info, "Data of type Entry is not array"));

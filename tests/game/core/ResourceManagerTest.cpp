@@ -34,7 +34,8 @@ TEST_F(Resource, FolderIsTheTypeNameWithoutSO) {
   struct Case {
     const char* type;
     const char* folder;
-  } cases[] = {{"EasterEggSO", "SO/EasterEgg/"}, {"FishSO", "SO/Fish/"}, {"SOundSOSO", "SO/und/"}, {"Mission", "SO/Mission/"}};
+  } cases[] = {
+      {"EasterEggSO", "SO/EasterEgg/"}, {"FishSO", "SO/Fish/"}, {"SOundSOSO", "SO/und/"}, {"Mission", "SO/Mission/"}};
   for (const auto& c : cases) EXPECT_EQ(ResourceManager::ResourcePathOf(c.type), c.folder) << c.type;
 }
 
@@ -149,7 +150,8 @@ TEST_F(Resource, MissionsScheduleAndEmotionsAsShipped) {
   auto* emotions = engine::Resources::Load<DecorItemEmotionSO>("SO/DecorItemEmotion/Topping1");
   ASSERT_NE(emotions, nullptr);
   EXPECT_EQ(emotions->Data.size(), DecorItemData::GetDecorItemByType(DecorType::Topping1).size());
-  for (auto* item : DecorItemData::GetDecorItemByType(DecorType::Topping1)) EXPECT_TRUE(emotions->Data.ContainsKey(item));
+  for (auto* item : DecorItemData::GetDecorItemByType(DecorType::Topping1))
+    EXPECT_TRUE(emotions->Data.ContainsKey(item));
   EXPECT_EQ(h.log().Count(LogLevel::Error) + h.log().Count(LogLevel::Warning), 0u);
 }
 

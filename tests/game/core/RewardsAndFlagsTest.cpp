@@ -63,8 +63,11 @@ TEST(RewardUtils, ItemIdsAndSplitting) {
     const char* reward;
     TypeItemDecor type;
     int id;
-  } cases[] = {{"pet7", TypeItemDecor::pet, 7}, {"Pet7", TypeItemDecor::skin, 7}, {"pet", TypeItemDecor::decor, -1},
-               {"table99999999999", TypeItemDecor::decor, -1}, {"bg0", TypeItemDecor::bg, 0}};
+  } cases[] = {{"pet7", TypeItemDecor::pet, 7},
+               {"Pet7", TypeItemDecor::skin, 7},
+               {"pet", TypeItemDecor::decor, -1},
+               {"table99999999999", TypeItemDecor::decor, -1},
+               {"bg0", TypeItemDecor::bg, 0}};
   for (const auto& c : cases) {
     auto [type, id] = RewardUtils::GetItemInfoFromReward(c.reward);
     EXPECT_EQ(type, c.type) << c.reward;
@@ -121,7 +124,7 @@ TEST_F(Core, RemoteFlagsDefaultsAndStoredForms) {
   EXPECT_FALSE(RemoteValue::ENABLE_BLIND_BOX());
   RemoteValue::SetIsFetchValue(true);
   h.Restart();
-  EXPECT_FALSE(RemoteValue::IsFetchValue());  // memory only
+  EXPECT_FALSE(RemoteValue::IsFetchValue());           // memory only
   EXPECT_FALSE(ABTestManager::GO_MAKE_JELLY_FIRST());  // stored
 }
 
@@ -245,7 +248,8 @@ TEST_F(Core, SaveStorageFailuresAreLoggedWithTheirFile) {
   std::filesystem::create_directories(blocked);  // a folder where the file goes: the write fails
   bool called = false;
   dm.Save("SaveLocal", "Blocked", Egg{2, "x"}, [&](bool) { called = true; });
-  ASSERT_TRUE(FramesUntil(h, [&] { return h.log().ContainsSubstring(LogLevel::Error, "Save storage operation failed"); }));
+  ASSERT_TRUE(
+      FramesUntil(h, [&] { return h.log().ContainsSubstring(LogLevel::Error, "Save storage operation failed"); }));
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "Save storage operation failed: cannot write " + blocked.string()));
   EXPECT_FALSE(called);
 

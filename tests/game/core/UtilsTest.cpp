@@ -139,10 +139,10 @@ TEST(DictionaryParser, NumbersAndBooleansUnquotedWordsQuoted) {
   struct Case {
     const char* text;
     bool number;
-  } cases[] = {{"12", true}, {" -1.5e3 ", true}, {".5", true}, {"1e", false}, {"abc", false},
-               {"99999999999", true}, {"0x10", false}, {"inf", false}, {"5.", true}, {"\t+7\n", true},
-               {"1E+5", true}, {".", false}, {"+", false}, {"", false}, {"1 2", false}, {"1.5 x", false},
-               {"1e5.0", false}, {"--1", false}};
+  } cases[] = {{"12", true},          {" -1.5e3 ", true}, {".5", true},   {"1e", false}, {"abc", false},
+               {"99999999999", true}, {"0x10", false},    {"inf", false}, {"5.", true},  {"\t+7\n", true},
+               {"1E+5", true},        {".", false},       {"+", false},   {"", false},   {"1 2", false},
+               {"1.5 x", false},      {"1e5.0", false},   {"--1", false}};
   for (const auto& c : cases) EXPECT_EQ(DictionaryParser::IsNumber(c.text), c.number) << c.text;
 }
 
@@ -151,9 +151,11 @@ TEST(DictionaryParser, NumbersInOtherFormsComeOutAsJsonNumbers) {
   struct Case {
     const char* text;
     const char* json;
-  } cases[] = {{"+5", "5"},         {".5", "0.5"},    {"5.", "5.0"},      {" -.5e3 ", "-500.0"},
-               {"007", "7"},        {"-0", "-0"},      {"1.5E+2", "1.5E+2"}, {"+99999999999", "99999999999"},
-               {"12", "12"},        {"-1.25e-3", "-1.25e-3"}};
+  } cases[] = {{"+5", "5"},          {".5", "0.5"},
+               {"5.", "5.0"},        {" -.5e3 ", "-500.0"},
+               {"007", "7"},         {"-0", "-0"},
+               {"1.5E+2", "1.5E+2"}, {"+99999999999", "99999999999"},
+               {"12", "12"},         {"-1.25e-3", "-1.25e-3"}};
   for (const auto& c : cases) {
     const std::string text = DictionaryParser::ToJson({{"count", c.text}});
     EXPECT_EQ(text, std::string(R"({"count": )") + c.json + "}") << c.text;

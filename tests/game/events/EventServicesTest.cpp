@@ -38,10 +38,10 @@ TEST_P(NoelModeTest, ButtonsHiddenWhenOffOrOnNewYearsDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, NoelModeTest,
-                         ::testing::Values(NoelCase{"Dec24On", 1766570400, true, true},      // 2025-12-24 10:00
+                         ::testing::Values(NoelCase{"Dec24On", 1766570400, true, true},  // 2025-12-24 10:00
                                            NoelCase{"Dec24Off", 1766570400, false, false},
-                                           NoelCase{"Jan1On", 1767261600, true, false},      // 2026-01-01 10:00
-                                           NoelCase{"Jan2On", 1767348000, true, true}),      // 2026-01-02 10:00
+                                           NoelCase{"Jan1On", 1767261600, true, false},  // 2026-01-01 10:00
+                                           NoelCase{"Jan2On", 1767348000, true, true}),  // 2026-01-02 10:00
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EasterEventTest, PopupDueFromShowLevelUntilClosedInThisRun) {

@@ -181,7 +181,8 @@ TEST(DailyLoginKill, AKillDuringTheStampLosesNothing) {
     ui.Click(kClaimBtn);
     harness.Frames(3);
     // Whether the stamp is still playing, and the coins before the claim.
-    const std::string report = std::string(Calendar() && Calendar()->StampPlaying() ? "S " : "N ") + std::to_string(before);
+    const std::string report =
+        std::string(Calendar() && Calendar()->StampPlaying() ? "S " : "N ") + std::to_string(before);
     if (::write(ready[1], report.c_str(), report.size() + 1) <= 0) ::_exit(2);
     for (;;) ::pause();  // the kill comes here, the stamp still on its way
   }
@@ -220,11 +221,20 @@ TEST(LocalDateText, OneFixedFormWrittenAndAnyThreeGroupDateRead) {
   const struct {
     const char* text;
     int y, m, d;  // 0: unreadable
-  } cases[] = {{"2026-03-05", 2026, 3, 5},           {"2026/3/5", 2026, 3, 5},         {"2026.03.05 00:00:00", 2026, 3, 5},
-               {"03/05/2026 00:00:00", 2026, 3, 5},  {"3/5/2026", 2026, 3, 5},         {"25.12.2026", 2026, 12, 25},
-               {"  2026-01-15T00:00:00", 2026, 1, 15}, {"2026--03-05", 0, 0, 0},       {"2026-02-30", 0, 0, 0},
-               {"05/03/26", 0, 0, 0},                {"not a date", 0, 0, 0},          {"", 0, 0, 0},
-               {"2026-03-05x", 0, 0, 0},             {"13/13/2026", 0, 0, 0}};
+  } cases[] = {{"2026-03-05", 2026, 3, 5},
+               {"2026/3/5", 2026, 3, 5},
+               {"2026.03.05 00:00:00", 2026, 3, 5},
+               {"03/05/2026 00:00:00", 2026, 3, 5},
+               {"3/5/2026", 2026, 3, 5},
+               {"25.12.2026", 2026, 12, 25},
+               {"  2026-01-15T00:00:00", 2026, 1, 15},
+               {"2026--03-05", 0, 0, 0},
+               {"2026-02-30", 0, 0, 0},
+               {"05/03/26", 0, 0, 0},
+               {"not a date", 0, 0, 0},
+               {"", 0, 0, 0},
+               {"2026-03-05x", 0, 0, 0},
+               {"13/13/2026", 0, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     auto date = LocalDateText::Read(c.text);

@@ -51,7 +51,8 @@ class DailyMissionTest : public ::testing::Test {
     auto* go = engine::GameObject::Create("DailyMissionManager");
     go->SetActive(false);
     manager = go->AddComponent<DailyMissionManager>();
-    manager->_fixedDailyMissionSo = engine::Resources::Load<FixedDailyMissionSO>("SO/FixedDailyMission/FixedDailyMission");
+    manager->_fixedDailyMissionSo =
+        engine::Resources::Load<FixedDailyMissionSO>("SO/FixedDailyMission/FixedDailyMission");
     manager->_specialDailyMissionSo =
         engine::Resources::Load<SpecialDailyMissionSO>("SO/SpecialDailyMission/SpecialDailyMission");
     manager->_coinByMissionLevelType.Add(MissionLevelType::Normal, 50);
@@ -79,7 +80,8 @@ class DailyMissionTest : public ::testing::Test {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& c : engine::sdk::CallLog::Of("analytics"))
       if (c.call == "LogEvent" && c.args["name"] == "mission_fail")
-        for (const auto& p : c.args["parameters"]) out.push_back({p["name"].get<std::string>(), p["value"].get<std::string>()});
+        for (const auto& p : c.args["parameters"])
+          out.push_back({p["name"].get<std::string>(), p["value"].get<std::string>()});
     return out;
   }
 
@@ -105,10 +107,10 @@ TEST_F(DailyMissionTest, TheFirstRunWritesTheFirstDayAndTakesTheScheduleOneSecon
 TEST_F(DailyMissionTest, TheDayNumberPicksTheFixedSetThenRandomSetsPaidInCoinsOrEveryOtherDayADecorItem) {
   manager->LoadData();  // day 0 on 15 January
   const struct {
-    int days;            // after the first day (negative: the clock set back)
+    int days;  // after the first day (negative: the clock set back)
     int index;
-    const char* reward;  // null: the coins of the drawn missions
-    const char* owned;   // owned before the day, if any
+    const char* reward;                    // null: the coins of the drawn missions
+    const char* owned;                     // owned before the day, if any
   } cases[] = {{2, 2, "skin9", nullptr},   // the schedule's last day, its authored reward
                {3, 3, nullptr, nullptr},   // past the schedule: coins
                {4, 4, "skin9", nullptr},   // a multiple of two: the first unowned daily-mission item
@@ -117,7 +119,8 @@ TEST_F(DailyMissionTest, TheDayNumberPicksTheFixedSetThenRandomSetsPaidInCoinsOr
                {-3, 4, "bg4", "pet4"}};    // before the first day: past the schedule (3 + 1)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.days);
-    engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1768471200)) + hours(24 * c.days));
+    engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1768471200)) +
+                            hours(24 * c.days));
     Restart();
     if (c.owned) UserData::Instance().AddItem(c.owned);
     manager->LoadData();
@@ -173,7 +176,9 @@ TEST_F(DailyMissionTest, AStaleSetLogsItsUnfinishedMissionsAndATodaySetIsKept) {
   const nlohmann::json saved = *JsonDataService().LoadJson(DailyMissionManager::GetSavePath());
   EXPECT_EQ(saved["AssignedDate"], "2026-01-15");
   EXPECT_EQ(saved["IsClaimed"], true);
-  EXPECT_EQ(saved["Missions"][0], (nlohmann::json{{"MissionID", 1}, {"Progress", 1}, {"IsClaimed", false}, {"Params", nlohmann::json::array()}}));
+  EXPECT_EQ(
+      saved["Missions"][0],
+      (nlohmann::json{{"MissionID", 1}, {"Progress", 1}, {"IsClaimed", false}, {"Params", nlohmann::json::array()}}));
   Restart();
   manager->LoadData();
   EXPECT_TRUE(Fails().empty());
@@ -186,10 +191,11 @@ TEST_F(DailyMissionTest, ABrokenOrUnknownSavedSetIsMovedAsideOrReplacedWithAFres
   const struct {
     const char* text;
     bool movedAside;
-  } cases[] = {{"{not json", true},
-               {"[1, 2, 3]", true},
-               {R"({"Missions": 5, "AssignedDate": "2026-01-15"})", true},
-               {R"({"Missions":[{"MissionID":999}],"Reward":"1","AssignedDate":"2026-01-15","IsClaimed":false})", false}};
+  } cases[] = {
+      {"{not json", true},
+      {"[1, 2, 3]", true},
+      {R"({"Missions": 5, "AssignedDate": "2026-01-15"})", true},
+      {R"({"Missions":[{"MissionID":999}],"Reward":"1","AssignedDate":"2026-01-15","IsClaimed":false})", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Restart();
@@ -238,10 +244,15 @@ TEST(SpecialDailyMissionDates, TheSixFormatsAreTriedInOrderAndNothingElseParses)
   const struct {
     const char* text;
     int y, m, d;  // 0: no date
-  } cases[] = {{"2026-01-15", 2026, 1, 15},       {"15/01/2026", 2026, 1, 15},
-               {"1/15/2026", 2026, 1, 15},        {"01/05/2026", 2026, 5, 1},  // day first wins
-               {"Thursday, January 15, 2026", 2026, 1, 15}, {"2026-01-15T08:30:00", 2026, 1, 15},
-               {"2026/01/15", 0, 0, 0},           {"15.01.2026", 0, 0, 0},    {"", 0, 0, 0}};
+  } cases[] = {{"2026-01-15", 2026, 1, 15},
+               {"15/01/2026", 2026, 1, 15},
+               {"1/15/2026", 2026, 1, 15},
+               {"01/05/2026", 2026, 5, 1},  // day first wins
+               {"Thursday, January 15, 2026", 2026, 1, 15},
+               {"2026-01-15T08:30:00", 2026, 1, 15},
+               {"2026/01/15", 0, 0, 0},
+               {"15.01.2026", 0, 0, 0},
+               {"", 0, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     auto date = SpecialDailyMissionSO::TryParseDate(c.text);

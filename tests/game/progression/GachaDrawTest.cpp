@@ -22,10 +22,9 @@ TEST(GachaDraw, ThePositionIsTheFirstWhosePrefixSumExceedsTheRoll) {
     int position;
   };
   const Case cases[] = {
-      {{100}, 0, 0},          {{100}, 99, 0},
-      {{40, 30, 30}, 39, 0},  {{40, 30, 30}, 40, 1},  {{40, 30, 30}, 69, 1}, {{40, 30, 30}, 70, 2},
-      {{40, 30, 30}, 99, 2},  {{0, 0, 100}, 0, 2},    {{0, 50, 50}, 49, 1},
-      {{30, 20}, 49, 1},      {{30, 20}, 50, 0},      {{30, 20}, 99, 0},  // sum under 100: past it is 0
+      {{100}, 0, 0},         {{100}, 99, 0},        {{40, 30, 30}, 39, 0}, {{40, 30, 30}, 40, 1}, {{40, 30, 30}, 69, 1},
+      {{40, 30, 30}, 70, 2}, {{40, 30, 30}, 99, 2}, {{0, 0, 100}, 0, 2},   {{0, 50, 50}, 49, 1},  {{30, 20}, 49, 1},
+      {{30, 20}, 50, 0},     {{30, 20}, 99, 0},  // sum under 100: past it is 0
       {{}, 10, 0},
   };
   for (const Case& c : cases) {
@@ -45,11 +44,11 @@ TEST(GachaDraw, TakingAPositionRemovesThatEntryAndGivesItsSlot) {
       {",0,1,2,3,4,5,6,7", 0, 0, ",1,2,3,4,5,6,7"},
       {",0,1,2,3,4,5,6,7", 7, 7, ",0,1,2,3,4,5,6"},
       {",1,3,5,7", 2, 5, ",1,3,7"},
-      {",1,3,5,7", 4, 1, ",3,5,7"},   // past the end: the first entry
+      {",1,3,5,7", 4, 1, ",3,5,7"},  // past the end: the first entry
       {",1,3,5,7", 9, 1, ",3,5,7"},
       {",9", 0, 9, ""},
-      {"", 0, -1, ""},                // nothing left
-      {",x,2", 0, -1, ",x,2"},        // unreadable entry: the bag is kept
+      {"", 0, -1, ""},          // nothing left
+      {",x,2", 0, -1, ",x,2"},  // unreadable entry: the bag is kept
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bag + " at " + std::to_string(c.position));

@@ -223,7 +223,8 @@ TEST_F(GachaScene, TheSkinSlotsGiveTheLastGachaSkinThenTheirCoins) {
        ItemDecorManager::Instance()->GetItemByUnlockType(TypeItemDecor::skin, TypeUnlockItemDecor::gacha))
     gachaSkins.push_back(item->id);
   ASSERT_GE(gachaSkins.size(), 2u);
-  for (std::size_t i = 0; i + 1 < gachaSkins.size(); ++i) ItemDecorManager::UnlockItem(TypeItemDecor::skin, gachaSkins[i]);
+  for (std::size_t i = 0; i + 1 < gachaSkins.size(); ++i)
+    ItemDecorManager::UnlockItem(TypeItemDecor::skin, gachaSkins[i]);
   Restart();  // whether a gacha skin is left is read at start
   ASSERT_TRUE(ItemDecorManager::existSkinGacha());
   ASSERT_EQ(ItemDecorManager::ID_SKIN_GACHA_IN_DAY(), gachaSkins.back());

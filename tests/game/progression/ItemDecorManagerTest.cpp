@@ -44,9 +44,10 @@ class ItemDecorTest : public ::testing::Test {
     bgs.dataSkin[1].sprite = &bgSprite;
     tables.dataSkin[0].sprite = &tableSprite;
     decors.dataSkin[0].sprite = &decorSprite;
-    Qo::Observer::Instance().AddObserver(
-        ObserverTopic::OnChangedItem,
-        Qo::ObserverCallback::FromCallable(this, [this](const std::any& data) { bus.push_back(std::any_cast<Equipped>(data)); }));
+    Qo::Observer::Instance().AddObserver(ObserverTopic::OnChangedItem,
+                                         Qo::ObserverCallback::FromCallable(this, [this](const std::any& data) {
+                                           bus.push_back(std::any_cast<Equipped>(data));
+                                         }));
   }
 
   static DataItemDecor Category(TypeItemDecor type, std::vector<std::pair<int, TypeUnlockItemDecor>> entries) {
@@ -78,8 +79,10 @@ class ItemDecorTest : public ::testing::Test {
 
 TEST_F(ItemDecorTest, TheFirstRunOwnsAndEquipsElementZeroOfFourCategoriesAndASecondRunDoesNothing) {
   Create();
-  EXPECT_EQ(bus, (std::vector<Equipped>{{TypeItemDecor::skin, 4}, {TypeItemDecor::bg, 1}, {TypeItemDecor::decor, 2},
-                                        {TypeItemDecor::table, 9}}));
+  EXPECT_EQ(
+      bus,
+      (std::vector<Equipped>{
+          {TypeItemDecor::skin, 4}, {TypeItemDecor::bg, 1}, {TypeItemDecor::decor, 2}, {TypeItemDecor::table, 9}}));
   for (const char* id : {"skin4", "bg1", "decor2", "table9"}) EXPECT_TRUE(UserData::Instance().IsOwnedItem(id)) << id;
   EXPECT_EQ(ItemDecorManager::GetIdEquipCurrent(TypeItemDecor::skin), 4);
   EXPECT_EQ(ItemDecorManager::GetIdEquipCurrent(TypeItemDecor::table), 9);
@@ -91,9 +94,10 @@ TEST_F(ItemDecorTest, TheFirstRunOwnsAndEquipsElementZeroOfFourCategoriesAndASec
   game::RegisterGameTypes();
   UserData::Instance().LoadData();
   bus.clear();
-  Qo::Observer::Instance().AddObserver(
-      ObserverTopic::OnChangedItem,
-      Qo::ObserverCallback::FromCallable(this, [this](const std::any& data) { bus.push_back(std::any_cast<Equipped>(data)); }));
+  Qo::Observer::Instance().AddObserver(ObserverTopic::OnChangedItem,
+                                       Qo::ObserverCallback::FromCallable(this, [this](const std::any& data) {
+                                         bus.push_back(std::any_cast<Equipped>(data));
+                                       }));
   Create();
   EXPECT_TRUE(bus.empty());
   EXPECT_EQ(ItemDecorManager::GetIdEquipCurrent(TypeItemDecor::skin), 4);
@@ -203,7 +207,7 @@ TEST_F(ItemDecorTest, TheGachaSkinIsTheFirstUnownedAndTheLoginSkinTheLastOfItsKi
   ItemDecorManager::UnlockItem(TypeItemDecor::skin, 7);
   EXPECT_FALSE(manager->CheckExistSkinGacha());
   EXPECT_EQ(ItemDecorManager::ID_SKIN_GACHA_IN_DAY(), 7);  // kept
-  EXPECT_TRUE(ItemDecorManager::existSkinGacha());          // decided at creation only
+  EXPECT_TRUE(ItemDecorManager::existSkinGacha());         // decided at creation only
 
   bus.clear();
   manager->ClaimSkinLoginReward();
@@ -231,8 +235,11 @@ TEST(ShippedItemDecor, TheCatalogueCoversEveryUnlockKindAndEveryEntryCanBeDrawn)
   ASSERT_NE(character, nullptr);
   ASSERT_NE(pet, nullptr);
   std::vector<TypeUnlockItemDecor> seen;
-  for (auto [file, type] : {std::pair{"Skin", TypeItemDecor::skin}, {"Pet", TypeItemDecor::pet}, {"BG", TypeItemDecor::bg},
-                            {"Table", TypeItemDecor::table}, {"Decor", TypeItemDecor::decor}}) {
+  for (auto [file, type] : {std::pair{"Skin", TypeItemDecor::skin},
+                            {"Pet", TypeItemDecor::pet},
+                            {"BG", TypeItemDecor::bg},
+                            {"Table", TypeItemDecor::table},
+                            {"Decor", TypeItemDecor::decor}}) {
     SCOPED_TRACE(file);
     auto* data = engine::Resources::Load<DataItemDecor>(std::string("SO/ItemDecor/") + file);
     ASSERT_NE(data, nullptr);

@@ -35,7 +35,8 @@ class MilestoneTest : public ::testing::Test {
       icon->_lockSprite = &reached;
       icon->_unlockSprite = &open;
       auto* animator = iconObject->AddComponent<engine::Animator>();
-      animator->runtimeAnimatorController = engine::Resources::Load<engine::AnimatorController>("Animators/milestone-icon");
+      animator->runtimeAnimatorController =
+          engine::Resources::Load<engine::AnimatorController>("Animators/milestone-icon");
       icon->_Animator = animator;
       auto* label = engine::GameObject::Create<engine::RectTransform>("Label");
       icon->_RequiredValueTxt = label->AddComponent<engine::Text>();
@@ -58,7 +59,7 @@ TEST_F(MilestoneTest, RangesAndIndicesFollowTheThresholdsAndTheFillTheLastMilest
   const struct {
     float value, low, high;
     int index;
-  } cases[] = {{-1, 0, 0, -1}, {0, 0, 10, 0}, {9.9f, 0, 10, 0}, {10, 10, 30, 1},
+  } cases[] = {{-1, 0, 0, -1},  {0, 0, 10, 0},   {9.9f, 0, 10, 0}, {10, 10, 30, 1},
                {45, 30, 60, 2}, {60, 60, 60, 2}, {99, 60, 60, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

@@ -134,7 +134,8 @@ TEST_F(AnimKit, ElementStaggerStartsChildrenAtStepsOfTheDurationAndCallsBackAtTh
     SCOPED_TRACE(c.transTime);
     auto* parent = &uifound::AddRect(canvasObject, "List")->gameObject();
     std::vector<engine::RectTransform*> kids;
-    for (int i = 0; i < 3; ++i) kids.push_back(uifound::AddRect(parent, "Item" + std::to_string(i), {50, 50}, {0, 200}));
+    for (int i = 0; i < 3; ++i)
+      kids.push_back(uifound::AddRect(parent, "Item" + std::to_string(i), {50, 50}, {0, 200}));
     auto* element = parent->AddComponent<MoveFadeElement>();
     element->_moveFadeIntro = MakeMoveFade(0.3f, true, -200, 0);
     element->_introEase = engine::Ease::Linear;

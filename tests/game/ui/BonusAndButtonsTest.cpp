@@ -42,8 +42,8 @@ TEST_F(BonusAndButtons, TheSegmentUnderThePointerFollowsItsPosition) {
     float x;
     float bonus;
   };
-  for (Case c : {Case{-250, 2}, Case{-230, 2}, Case{-138.1f, 2}, Case{-138, 3}, Case{-46, 5}, Case{45.9f, 5}, Case{46, 3},
-                 Case{137.9f, 3}, Case{138, 2}, Case{230, 2}, Case{300, 2}}) {
+  for (Case c : {Case{-250, 2}, Case{-230, 2}, Case{-138.1f, 2}, Case{-138, 3}, Case{-46, 5}, Case{45.9f, 5},
+                 Case{46, 3}, Case{137.9f, 3}, Case{138, 2}, Case{230, 2}, Case{300, 2}}) {
     PointAt(bar, c.x);
     EXPECT_FLOAT_EQ(bar->GetCurrentBonus(), c.bonus) << "x = " << c.x;
   }
@@ -129,7 +129,8 @@ TEST_F(BonusAndButtons, LocksBlockersTiltAndCurves) {
   EXPECT_EQ(unlocked, 1);
   EXPECT_EQ(locked, 1);
 
-  auto* blockerImage = uifound::AddRect(canvasObject, "Blocker", {1080, 1920})->gameObject().AddComponent<engine::Image>();
+  auto* blockerImage =
+      uifound::AddRect(canvasObject, "Blocker", {1080, 1920})->gameObject().AddComponent<engine::Image>();
   blockerImage->SetRaycastTarget(false);
   auto* blocker = blockerImage->gameObject().AddComponent<UIBlocker>();
   blocker->Block();

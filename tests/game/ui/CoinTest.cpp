@@ -97,8 +97,14 @@ TEST_F(Coins, CoinsPopApartFlyAndReportTheFirstAndLastArrivalWithSoundAndHaptics
   ClaimCoinCtrl* claim = MakeClaim(3);
   std::vector<std::pair<const char*, float>> events;
   float t = 0;
-  claim->PlayAnim({300, 400, 0}, {900, 1800, 0}, 100000, true, true, [&] { events.push_back({"first", t}); },
-                  [&] { events.push_back({"done", t}); });
+  claim->PlayAnim(
+      {300, 400, 0}, {900, 1800, 0}, 100000, true, true,
+      [&] {
+        events.push_back({"first", t});
+      },
+      [&] {
+        events.push_back({"done", t});
+      });
   EXPECT_TRUE(claim->gameObject().activeSelf());
   EXPECT_TRUE(claim->_overlay->raycastTarget());
   EXPECT_EQ(claim->_coinTxt->text(), "+100000");
@@ -133,7 +139,8 @@ TEST_F(Coins, AtTimeScaleZeroOnlyTheFirstCoinPops) {
   ClaimCoinCtrl* claim = MakeClaim(3);
   engine::Time::SetTimeScale(0);
   int arrivals = 0;
-  claim->PlayAnim({}, {500, 500, 0}, 5, true, true, [&] { ++arrivals; }, nullptr);
+  claim->PlayAnim(
+      {}, {500, 500, 0}, 5, true, true, [&] { ++arrivals; }, nullptr);
   harness.Seconds(1.0f);
   EXPECT_TRUE(coins[0]->activeSelf());
   EXPECT_FALSE(coins[1]->activeSelf());
@@ -143,7 +150,8 @@ TEST_F(Coins, AtTimeScaleZeroOnlyTheFirstCoinPops) {
 TEST_F(Coins, AnEmptyPoolRunsBothCallbacksAtOnceAndLetsTouchesThrough) {
   ClaimCoinCtrl* claim = MakeClaim(0);
   std::vector<std::string> order;
-  claim->PlayAnim({}, {}, 10, true, true, [&] { order.push_back("first"); }, [&] { order.push_back("done"); });
+  claim->PlayAnim(
+      {}, {}, 10, true, true, [&] { order.push_back("first"); }, [&] { order.push_back("done"); });
   EXPECT_EQ(order, (std::vector<std::string>{"first", "done"}));
   EXPECT_FALSE(claim->_overlay->raycastTarget());
   EXPECT_FALSE(claim->gameObject().activeSelf());

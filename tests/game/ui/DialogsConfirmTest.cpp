@@ -164,9 +164,8 @@ TEST_F(ConfirmTest, AskRemoveItemConfirmAnswersAtTheTapTheCloseButtonSaysNoTheOv
   struct Case {
     const char* tap;
     Strings atTap;
-  } cases[] = {{"Popup/ConfirmBtn", {"show-mrec", "yes"}},
-               {"Popup/HideBtn", {"show-mrec", "no"}},
-               {"Overlay", {"show-mrec"}}};
+  } cases[] = {
+      {"Popup/ConfirmBtn", {"show-mrec", "yes"}}, {"Popup/HideBtn", {"show-mrec", "no"}}, {"Overlay", {"show-mrec"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tap);
     events.clear();
@@ -223,8 +222,8 @@ TEST_F(ConfirmTest, SpecialPopupAnswersOnceWhicheverWayItClosesAndOnlyAcceptSays
   struct Case {
     const char* tap;  // empty: closed by code
     const char* answer;
-  } cases[] = {{"Popup/AcceptSpmk", "yes"}, {"Popup/SkipSpmk", "no"}, {"Popup/HideBtn", "no"},
-               {"Overlay", "no"},           {"", "no"}};
+  } cases[] = {
+      {"Popup/AcceptSpmk", "yes"}, {"Popup/SkipSpmk", "no"}, {"Popup/HideBtn", "no"}, {"Overlay", "no"}, {"", "no"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(*c.tap ? c.tap : "code");
     events.clear();
@@ -246,7 +245,9 @@ TEST_F(ConfirmTest, SpecialPopupAnswersOnceWhicheverWayItClosesAndOnlyAcceptSays
 
 TEST_F(ConfirmTest, SpecialPopupShowsOnlyThePreparedTypeAndASpecialLevelNeedsTheRewardedVideo) {
   auto* special = LoadDialog<SpecialPopup>("SpecialPopup");
-  auto shown = [&](const char* child) { return special->gameObject().FindChild("Popup")->FindChild(child)->activeSelf(); };
+  auto shown = [&](const char* child) {
+    return special->gameObject().FindChild("Popup")->FindChild(child)->activeSelf();
+  };
   special->ShowSpecialPopup(SpecialPopupType::UnlockPartimeJob, Record());
   EXPECT_TRUE(shown("TitleJob") && shown("IconJob") && shown("AcceptJob") && shown("SkipJob"));
   EXPECT_FALSE(shown("TitleSpmk") || shown("IconSpmk") || shown("AcceptSpmk") || shown("SkipSpmk"));
@@ -282,7 +283,8 @@ TEST(PopupPages, TheShownPageSwitchesTheTitleAndItsMainButton) {
   };
   PopupPageCtrl* eggs = makePage("Eggs");
   PopupPageCtrl* shop = makePage("Shop");  // no title of its own
-  auto* eggsTitle = GameObject::Create<engine::RectTransform>("EggsTitle", &switcher->gameObject())->AddComponent<engine::Text>();
+  auto* eggsTitle =
+      GameObject::Create<engine::RectTransform>("EggsTitle", &switcher->gameObject())->AddComponent<engine::Text>();
   switcher->_Titles.Add(eggs, eggsTitle);
   EXPECT_EQ(eggs->_Owner.Get(), dialog->GetComponent<Popup>());
   EXPECT_EQ(eggs->_CanvasGroup.Get(), eggs->GetComponent<engine::CanvasGroup>());

@@ -71,9 +71,9 @@ struct ProbeCase {
 
 TEST_F(InternetTest, FirstPassBlocksExactlyWhenTheProbeFails) {
   const ProbeCase cases[] = {
-      {"no content", 204, false, false, 1}, {"ok", 200, false, false, 1},   {"redirect", 302, false, false, 1},
-      {"not found", 404, false, true, 1},   {"server error", 503, false, true, 1},
-      {"no network at all", 204, true, true, 0},
+      {"no content", 204, false, false, 1},  {"ok", 200, false, false, 1},
+      {"redirect", 302, false, false, 1},    {"not found", 404, false, true, 1},
+      {"server error", 503, false, true, 1}, {"no network at all", 204, true, true, 0},
   };
   RequireInternetPanel::SetREQUIRE_INTERNET(true);
   for (const ProbeCase& c : cases) {
@@ -135,7 +135,8 @@ TEST_F(InternetTest, TheBlockStaysInFrontOfADialogOpenedAfterIt) {
   engine::GameObject* connect = panel->m_Popup->gameObject().FindChild("Popup")->FindChild("ConnectBtn");
   ASSERT_NE(connect, nullptr);
   EXPECT_TRUE(engine::testing::UiDriver::IsHitAt(*connect, engine::testing::UiDriver::ScreenCenterOf(*connect)));
-  EXPECT_FALSE(engine::testing::UiDriver::IsHitAt(later->gameObject(), engine::testing::UiDriver::ScreenCenterOf(*connect)));
+  EXPECT_FALSE(
+      engine::testing::UiDriver::IsHitAt(later->gameObject(), engine::testing::UiDriver::ScreenCenterOf(*connect)));
 }
 
 TEST_F(InternetTest, FocusRegainedOrConnectTappedWithTheDialogShownProbesAtOnce) {

@@ -519,7 +519,7 @@ TEST_F(Gift, AWatchedVideoAddsTheCoinsLogsThemFliesThemAndClosesOnce) {
 
   ClaimCoinCtrl* coins = UIManager::Instance()->CoinAnim();
   EXPECT_EQ(coins->_coinTxt->text(), "+20");
-  EXPECT_FALSE(coins->_overlay->raycastTarget());  // the stream stays playable
+  EXPECT_FALSE(coins->_overlay->raycastTarget());   // the stream stays playable
   EXPECT_EQ(coins->_holder->position().x, 540.0f);  // from the screen's centre
   EXPECT_EQ(coins->_holder->position().y, 960.0f);
   ASSERT_GT(UntilBarMoves(bar), 0.0f);

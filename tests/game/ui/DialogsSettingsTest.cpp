@@ -60,8 +60,12 @@ TEST_F(NameGuardTest, ShortSubmitLogsMinAndRestoresTheNameHeldAtSelect) {
   struct Case {
     const char* submitted;
     bool refused;
-  } cases[] = {{"Ab", true}, {"Abc", false}, {"\xF0\x9F\x98\x80", true} /* one emoji: 2 units */,
-               {"\xF0\x9F\x98\x80" "A", false}};
+  } cases[] = {{"Ab", true},
+               {"Abc", false},
+               {"\xF0\x9F\x98\x80", true} /* one emoji: 2 units */,
+               {"\xF0\x9F\x98\x80"
+                "A",
+                false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.submitted);
     input->SetText("Chef Mia");
@@ -116,7 +120,8 @@ class SettingsDialogTest : public dialogs::DialogTest {
     toast = LoadDialog<NotifyCtrl>("Notify");
     settings = LoadDialog<SettingProfilePopup>("SettingProfilePopup");
     rateUs = LoadDialog<RateUsPopup>("RateUsPopup");
-    Qo::Observer::Instance().AddObserver(ObserverTopic::OnChangeName, Qo::ObserverCallback(this, &SettingsDialogTest::Announced));
+    Qo::Observer::Instance().AddObserver(ObserverTopic::OnChangeName,
+                                         Qo::ObserverCallback(this, &SettingsDialogTest::Announced));
   }
   void TearDown() override {
     Qo::Observer::Instance().RemoveObserver(ObserverTopic::OnChangeName,

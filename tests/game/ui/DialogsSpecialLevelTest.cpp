@@ -24,8 +24,8 @@ TEST_F(SpecialLevelTest, EveryWayOfClosingAnswersOnceAndOnlyAcceptSaysYes) {
   struct Case {
     const char* tap;  // empty: closed by code
     bool answer;
-  } cases[] = {{"Popup/AcceptBtn", true}, {"Popup/SkipBtn", false}, {"Popup/HideBtn", false},
-               {"Overlay", false},        {"", false}};
+  } cases[] = {
+      {"Popup/AcceptBtn", true}, {"Popup/SkipBtn", false}, {"Popup/HideBtn", false}, {"Overlay", false}, {"", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(*c.tap ? c.tap : "code");
     std::vector<bool> answers;

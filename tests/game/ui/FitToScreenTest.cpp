@@ -45,13 +45,13 @@ TEST_F(Fitting, ScalerMatchFollowsTheDeviceClass) {
     int w, h;
     float ipad, scale, controller;  // matches of the three setters
   } cases[] = {
-      {1080, 1920, 0, 0, 0},     // tall phone
-      {1180, 2000, 0, 0, 0},     // aspect exactly 0.59: still a phone
-      {1200, 2000, 1, 0, 0},     // aspect 0.6: a tablet
-      {1536, 2048, 1, 0, 1},     // 3:4 portrait tablet
-      {2048, 1536, 1, 1, 1},     // 4:3 landscape (1.333)
-      {1400, 2000, 1, 0, 0},     // exactly 0.7: the default resolution
-      {1920, 1080, 1, 1, 0},     // landscape phone
+      {1080, 1920, 0, 0, 0},  // tall phone
+      {1180, 2000, 0, 0, 0},  // aspect exactly 0.59: still a phone
+      {1200, 2000, 1, 0, 0},  // aspect 0.6: a tablet
+      {1536, 2048, 1, 0, 1},  // 3:4 portrait tablet
+      {2048, 1536, 1, 1, 1},  // 4:3 landscape (1.333)
+      {1400, 2000, 1, 0, 0},  // exactly 0.7: the default resolution
+      {1920, 1080, 1, 1, 0},  // landscape phone
   };
   for (const auto& c : cases) {
     Screen::SetResolution(c.w, c.h);
@@ -119,7 +119,9 @@ TEST_F(Fitting, DayStartsAtSixAndNightAtHalfPastSix) {
   struct Case {
     seconds at;
     bool isDay;
-  } cases[] = {{hours(6), true}, {hours(6) - seconds(1), false}, {hours(18) + minutes(30), false},
+  } cases[] = {{hours(6), true},
+               {hours(6) - seconds(1), false},
+               {hours(18) + minutes(30), false},
                {hours(18) + minutes(29) + seconds(59), true}};
   for (const auto& c : cases) {
     engine::Clock::SetFixed(midnight + c.at);

@@ -130,11 +130,11 @@ TEST_F(ImageStates, AlphaHitTestUsesTheThresholdAndStaysInsideTheTexture) {
     float x, y;
     bool hit;
   } cases[] = {
-      {2, 3, true},    {2.4f, 3.4f, true},  {2.6f, 3, false},  // nearest pixel
-      {2.5f, 3, true},                                      // a half goes to the even neighbour (2)
-      {3.5f, 3, false},                                     // … here to 4
-      {4, 4, false},   {5, 4, true},                        // alpha 0.098 misses, 0.11 hits
-      {7.9f, 7.9f, true},                                   // the top-right edge clamps to pixel 7
+      {2, 3, true},       {2.4f, 3.4f, true}, {2.6f, 3, false},  // nearest pixel
+      {2.5f, 3, true},                                           // a half goes to the even neighbour (2)
+      {3.5f, 3, false},                                          // … here to 4
+      {4, 4, false},      {5, 4, true},                          // alpha 0.098 misses, 0.11 hits
+      {7.9f, 7.9f, true},                                        // the top-right edge clamps to pixel 7
       {0, 0, false},
   };
   for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.hit) << c.x << "," << c.y;

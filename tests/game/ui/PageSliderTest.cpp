@@ -95,7 +95,7 @@ TEST_F(PageSliderTest, NextPageSlidesTheNewPageInFromTheRightAndHandsOverAtTheEn
   EXPECT_FLOAT_EQ(pages[1]->alpha(), 0.0f);
   EXPECT_FALSE(pages[1]->interactable());
   EXPECT_FLOAT_EQ(pages[1]->transform().localPosition().x, 1000.0f);  // -d x distance with d = -1
-  EXPECT_TRUE(ui.Click(&slider->_rightButton->gameObject()));  // dropped during the slide
+  EXPECT_TRUE(ui.Click(&slider->_rightButton->gameObject()));         // dropped during the slide
   h.Seconds(slider->_fadeDuration + 0.02f);
   EXPECT_FLOAT_EQ(pages[1]->alpha(), 1.0f);
   EXPECT_FLOAT_EQ(pages[0]->alpha(), 0.0f);

@@ -19,9 +19,9 @@ class PlayAnimClickTest : public widgets::WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
-    nlohmann::json j = {{"bones", {{{"name", "root"}}}},
-                        {"animations",
-                         {{"idle", {{"duration", 2}}}, {"wave", {{"duration", 0.5}}}, {"jump", {{"duration", 0.5}}}}}};
+    nlohmann::json j = {
+        {"bones", {{{"name", "root"}}}},
+        {"animations", {{"idle", {{"duration", 2}}}, {"wave", {{"duration", 0.5}}}, {"jump", {{"duration", 0.5}}}}}};
     data = std::make_unique<engine::SkeletonData>();
     from_json(j, *data);
     auto* go = &widgets::AddRect(canvasObject, "Character")->gameObject();

@@ -206,7 +206,8 @@ TEST_F(LoadingHome, DirectToModeOpensTheScreenOfEachMode) {
                         {DirectMode::Decor, "Decor"},          {DirectMode::Other, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    for (const char* name : {"PreCooking", "Door", "PartTime", "Decor"}) canvasObject->FindChild(name)->SetActive(false);
+    for (const char* name : {"PreCooking", "Door", "PartTime", "Decor"})
+      canvasObject->FindChild(name)->SetActive(false);
     home->SetActive(true);
     harness.log().Clear();
     DirectToMode::Direct(c.mode, {std::nullopt});
@@ -214,8 +215,8 @@ TEST_F(LoadingHome, DirectToModeOpensTheScreenOfEachMode) {
     for (const char* name : {"PreCooking", "Door", "PartTime", "Decor"}) {
       EXPECT_EQ(canvasObject->FindChild(name)->activeSelf(), c.opened && std::string(c.opened) == name) << name;
     }
-    EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Info,
-                                       "Direct to mode: " + std::string(engine::EnumToName(c.mode))));
+    EXPECT_TRUE(
+        harness.log().Contains(engine::LogLevel::Info, "Direct to mode: " + std::string(engine::EnumToName(c.mode))));
   }
 }
 

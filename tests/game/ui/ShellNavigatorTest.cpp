@@ -89,7 +89,8 @@ TEST_F(Navigator, OneUnblockEndsAnyNumberOfBlocks) {
   EXPECT_FALSE(image->raycastTarget());
   auto infos = harness.log().Texts(engine::LogLevel::Info);
   std::vector<std::string> locks;
-  std::copy_if(infos.begin(), infos.end(), std::back_inserter(locks), [](const auto& t) { return t == "Lock" || t == "Unlock"; });
+  std::copy_if(infos.begin(), infos.end(), std::back_inserter(locks),
+               [](const auto& t) { return t == "Lock" || t == "Unlock"; });
   EXPECT_EQ(locks, (std::vector<std::string>{"Lock", "Lock", "Unlock"}));
 }
 

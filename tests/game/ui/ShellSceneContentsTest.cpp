@@ -71,25 +71,49 @@ TEST(ShippedScene, HoldsEveryScreenAndDialogTheNavigatorReaches) {
   UIManager* ui = UIManager::Instance();
   ASSERT_NE(ui, nullptr);
   const std::vector<std::pair<std::string, const void*>> reached = {
-      {"Home", ui->Home()}, {"Transition", ui->Transition()}, {"FadeTransition", ui->FadeTransition()},
-      {"DoorPanel", ui->DoorPanel()}, {"CoinAnim", ui->CoinAnim()}, {"Notify", ui->Notify()},
-      {"TouchScreen", ui->TouchScreen()}, {"PreCooking", ui->PreCooking()}, {"MakeJelly", ui->MakeJelly()},
-      {"MakeGelato", ui->MakeGelato()}, {"JellyDecor", ui->JellyDecor()}, {"Completed", ui->Completed()},
-      {"GamePlayLive", ui->GamePlayLive()}, {"FinishedPanel", ui->FinishedPanel()},
-      {"LevelUpPanel", ui->LevelUpPanel()}, {"Achievement", ui->Achievement()},
-      {"Supermarket", ui->Supermarket()}, {"PayPanel", ui->PayPanel()},
-      {"SupermarketLive", ui->SupermarketLive()}, {"EndLive", ui->EndLive()},
-      {"PartTimeJob", ui->PartTimeJob()}, {"Decor", ui->Decor()}, {"GachaPopup", ui->GachaPopup()},
-      {"DailyLogin", ui->DailyLogin()}, {"XMasSupermarketPanel", ui->XMasSupermarketPanel()},
-      {"XMasGachaPanel", ui->XMasGachaPanel()}, {"NoelLoginPopup", ui->NoelLoginPopup()},
-      {"SpecialPopup", ui->SpecialPopup()}, {"AskPopup", ui->AskPopup()},
-      {"NotEnoughMoney", ui->NotEnoughMoney()}, {"ClaimReward", ui->ClaimReward()},
-      {"GiftPopup", ui->GiftPopup()}, {"AchiePopup", ui->AchiePopup()},
-      {"ViewerRequest", ui->ViewerRequest()}, {"MissionPopup", ui->MissionPopup()},
-      {"SettingProfile", ui->SettingProfile()}, {"RateUs", ui->RateUs()},
-      {"HomePopupCtrl", ui->Get<HomePopupCtrl>()}, {"SpecialLevelPopup", ui->Get<SpecialLevelPopup>()},
-      {"AskRemoveItemPopup", ui->Get<AskRemoveItemPopup>()}, {"BuyComboPopup", ui->Get<BuyComboPopup>()},
-      {"DailyMissionPopup", ui->Get<DailyMissionPopup>()}, {"EasterEventPopup", ui->Get<EasterEventPopup>()},
+      {"Home", ui->Home()},
+      {"Transition", ui->Transition()},
+      {"FadeTransition", ui->FadeTransition()},
+      {"DoorPanel", ui->DoorPanel()},
+      {"CoinAnim", ui->CoinAnim()},
+      {"Notify", ui->Notify()},
+      {"TouchScreen", ui->TouchScreen()},
+      {"PreCooking", ui->PreCooking()},
+      {"MakeJelly", ui->MakeJelly()},
+      {"MakeGelato", ui->MakeGelato()},
+      {"JellyDecor", ui->JellyDecor()},
+      {"Completed", ui->Completed()},
+      {"GamePlayLive", ui->GamePlayLive()},
+      {"FinishedPanel", ui->FinishedPanel()},
+      {"LevelUpPanel", ui->LevelUpPanel()},
+      {"Achievement", ui->Achievement()},
+      {"Supermarket", ui->Supermarket()},
+      {"PayPanel", ui->PayPanel()},
+      {"SupermarketLive", ui->SupermarketLive()},
+      {"EndLive", ui->EndLive()},
+      {"PartTimeJob", ui->PartTimeJob()},
+      {"Decor", ui->Decor()},
+      {"GachaPopup", ui->GachaPopup()},
+      {"DailyLogin", ui->DailyLogin()},
+      {"XMasSupermarketPanel", ui->XMasSupermarketPanel()},
+      {"XMasGachaPanel", ui->XMasGachaPanel()},
+      {"NoelLoginPopup", ui->NoelLoginPopup()},
+      {"SpecialPopup", ui->SpecialPopup()},
+      {"AskPopup", ui->AskPopup()},
+      {"NotEnoughMoney", ui->NotEnoughMoney()},
+      {"ClaimReward", ui->ClaimReward()},
+      {"GiftPopup", ui->GiftPopup()},
+      {"AchiePopup", ui->AchiePopup()},
+      {"ViewerRequest", ui->ViewerRequest()},
+      {"MissionPopup", ui->MissionPopup()},
+      {"SettingProfile", ui->SettingProfile()},
+      {"RateUs", ui->RateUs()},
+      {"HomePopupCtrl", ui->Get<HomePopupCtrl>()},
+      {"SpecialLevelPopup", ui->Get<SpecialLevelPopup>()},
+      {"AskRemoveItemPopup", ui->Get<AskRemoveItemPopup>()},
+      {"BuyComboPopup", ui->Get<BuyComboPopup>()},
+      {"DailyMissionPopup", ui->Get<DailyMissionPopup>()},
+      {"EasterEventPopup", ui->Get<EasterEventPopup>()},
   };
   for (const auto& [name, found] : reached) EXPECT_NE(found, nullptr) << name;
 }
@@ -127,7 +151,8 @@ TEST(ShippedScene, EveryTextFitsItsRectangleInEveryLanguage) {
   ui->AchiePopup()->gameObject().SetActive(false);
   std::vector<engine::Text*> titleTexts = {
       engine::testing::UiDriver::Find("Canvas/SettingProfilePopup/Popup/AchievTxt")->GetComponent<engine::Text>()};
-  for (AchieLine* line : ui->gameObject().GetComponentsInChildren<AchieLine>(true)) titleTexts.push_back(line->_content.Get());
+  for (AchieLine* line : ui->gameObject().GetComponentsInChildren<AchieLine>(true))
+    titleTexts.push_back(line->_content.Get());
   ASSERT_GT(titleTexts.size(), 1u);
 
   for (const std::string& language : engine::Localization::Languages()) {
@@ -152,7 +177,8 @@ TEST(ShippedScene, TheThoughtBubbleLeavesTheCharactersFaceFree) {
   game::RegisterGameTypes();
   engine::LoadScene("Scenes/Main");
   auto* character = engine::testing::UiDriver::Find("Canvas/HomePanel/HomeCharacter")->transform().AsRectTransform();
-  auto* bubble = engine::testing::UiDriver::Find("Canvas/HomePanel/HomeCharacter/ThoughtBubble")->transform().AsRectTransform();
+  auto* bubble =
+      engine::testing::UiDriver::Find("Canvas/HomePanel/HomeCharacter/ThoughtBubble")->transform().AsRectTransform();
   ASSERT_TRUE(character && bubble);
   // In the character's own space: the face is the top 45 % of its picture, its middle 60 %; the
   // bubble at its full size (it grows from nothing when shown).

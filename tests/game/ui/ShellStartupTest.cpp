@@ -123,8 +123,9 @@ TEST_F(Startup, FetchedFlagsAreStoredTheRewardTableFollowsTheVariantAndTheTopicI
   auto* mode = engine::GameObject::Create("Mode")->AddComponent<RecordingMode>();
   mode->gameObject().SetActive(false);
   int published = 0;
-  Qo::Observer::Instance().AddObserver(ObserverTopic::OnFetchRemote,
-                                       Qo::ObserverCallback::FromCallable(&published, [&](const std::any&) { ++published; }));
+  Qo::Observer::Instance().AddObserver(
+      ObserverTopic::OnFetchRemote,
+      Qo::ObserverCallback::FromCallable(&published, [&](const std::any&) { ++published; }));
   Fetch(AllFlags(false));
   game->OnFetchComplete();
   EXPECT_FALSE(ABTestManager::AUDIO_ADS_INGAME());
@@ -149,8 +150,9 @@ TEST_F(Startup, AMissingKeyStopsTheCopyThereAndNothingAfterItRuns) {
   RemoteValue::SetREMOTE_NOEL(false);
   RemoteValue::SetENABLE_BLIND_BOX(false);
   int published = 0;
-  Qo::Observer::Instance().AddObserver(ObserverTopic::OnFetchRemote,
-                                       Qo::ObserverCallback::FromCallable(&published, [&](const std::any&) { ++published; }));
+  Qo::Observer::Instance().AddObserver(
+      ObserverTopic::OnFetchRemote,
+      Qo::ObserverCallback::FromCallable(&published, [&](const std::any&) { ++published; }));
   nlohmann::json values = AllFlags(true);
   values.erase("REMOTE_NOEL");
   Fetch(values);

@@ -65,7 +65,8 @@ TEST_F(Localized, ImagesToleratingOrRequiringEveryLanguage) {
   Localization::SetCurrentLanguage("Vietnamese");
   EXPECT_EQ(tolerant->sprite(), en.get());  // unchanged, no error
   EXPECT_EQ(strict->sprite(), en.get());    // kept, with an error
-  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "ImageByLanguage on 'Canvas/Logo' has no sprite for Vietnamese."));
+  EXPECT_TRUE(
+      h.log().Contains(engine::LogLevel::Error, "ImageByLanguage on 'Canvas/Logo' has no sprite for Vietnamese."));
 }
 
 TEST_F(Localized, AbVariantsSwapSpriteSetsAtOnce) {

@@ -36,14 +36,14 @@ class TweenComponents : public widgets::WidgetTest {
 TEST_F(TweenComponents, UiMoveLoopCountsRestartFromTheStartValue) {
   struct Case {
     int loops;
-    float after;         // seconds after enabling
-    float expectX;       // anchored x then
+    float after;    // seconds after enabling
+    float expectX;  // anchored x then
     bool stillTweening;
   } cases[] = {
       {1, 0.5f, 50, true},  {1, 1.2f, 100, false},  // once, then it stays at the end
       {2, 1.5f, 50, true},  {2, 2.2f, 100, false},  // twice, each from the start (not back)
-      {0, 3.5f, 50, true},                           // the default repeats for ever
-      {-1, 1.5f, 50, true}, {-1, 1.75f, 25, true},   // -1 with Pingpong goes back and forth
+      {0, 3.5f, 50, true},                          // the default repeats for ever
+      {-1, 1.5f, 50, true}, {-1, 1.75f, 25, true},  // -1 with Pingpong goes back and forth
   };
   for (const auto& c : cases) {
     auto* a = MakeAnim(TransformTweenAnim::TweenType::Move, c.loops);

@@ -21,7 +21,12 @@ TEST_F(Transitions, SwapRunsWhenTheOverlayIsOpaqueAndTheStripEndsMirrored) {
   panel->_transitionTime = 1.0f;
   float swapAt = -1, swapAlpha = -1, doneAt = -1;
   float t = 0;
-  panel->Transition([&] { swapAt = t; swapAlpha = overlay->alpha(); }, [&] { doneAt = t; });
+  panel->Transition(
+      [&] {
+        swapAt = t;
+        swapAlpha = overlay->alpha();
+      },
+      [&] { doneAt = t; });
   EXPECT_TRUE(root->activeSelf());
   while (t < 1.2f) {
     harness.Frame();

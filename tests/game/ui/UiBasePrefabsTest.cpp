@@ -48,9 +48,9 @@ class UiBasePrefabs : public widgets::WidgetTest {
 };
 
 TEST_F(UiBasePrefabs, EveryPrefabLoadsWithoutWarnings) {
-  for (const char* path : {"Prefabs/UI/OkButton", "Prefabs/UI/CloseButton", "Prefabs/UI/PopupTemplate",
-                           "Prefabs/UI/CoinBar", "Prefabs/UI/ClaimCoin", "Prefabs/UI/Notify",
-                           "Prefabs/UI/TouchScreen"}) {
+  for (const char* path :
+       {"Prefabs/UI/OkButton", "Prefabs/UI/CloseButton", "Prefabs/UI/PopupTemplate", "Prefabs/UI/CoinBar",
+        "Prefabs/UI/ClaimCoin", "Prefabs/UI/Notify", "Prefabs/UI/TouchScreen"}) {
     Load(path);
   }
   h.Frames(2);
@@ -121,7 +121,8 @@ TEST_F(UiBasePrefabs, TheClaimCoinPoolFliesEveryCoinAndHides) {
   auto* claim = go->GetComponent<ClaimCoinCtrl>();
   ASSERT_NE(claim, nullptr);
   int first = 0, done = 0;
-  claim->PlayAnim({540, 960, 0}, {200, 1800, 0}, 50, true, false, [&] { ++first; }, [&] { ++done; });
+  claim->PlayAnim(
+      {540, 960, 0}, {200, 1800, 0}, 50, true, false, [&] { ++first; }, [&] { ++done; });
   ASSERT_EQ(claim->_coins.size(), 8u);
   EXPECT_EQ(claim->_coinTxt->text(), "+50");
   h.Seconds(3.0f);

@@ -97,7 +97,8 @@ TEST_F(CloneAndDump, ADumpLoadsBackToTheSameDump) {
   nlohmann::json first = engine::DumpScene();
   const nlohmann::json& rootNode = first["roots"][1];
   EXPECT_EQ(rootNode["components"][0]["label"], (nlohmann::json{{"$ref", "/Root/Child"}, {"$component", "Label#1"}}));
-  EXPECT_EQ(rootNode["components"][0]["byLabel"][0]["key"], (nlohmann::json{{"$ref", "/Root/Child[1]"}, {"$component", "Label"}}));
+  EXPECT_EQ(rootNode["components"][0]["byLabel"][0]["key"],
+            (nlohmann::json{{"$ref", "/Root/Child[1]"}, {"$component", "Label"}}));
   EXPECT_EQ(rootNode["components"][0]["icon"], (nlohmann::json{{"$asset", "Sprites/Star"}}));
   EXPECT_EQ(rootNode["children"][0]["components"][2]["$enabled"], false);
   EXPECT_EQ(rootNode["children"][1]["rect"]["anchorMax"], nlohmann::json::array({1.0, 1.0}));

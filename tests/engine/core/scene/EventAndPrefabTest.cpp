@@ -38,10 +38,12 @@ constexpr const char* kEventPrefab = R"({"name": "Root",
 TEST_F(Scenes, BoundEventsCallTheirTargetsInListOrder) {
   engine::GameObject* root = engine::InstantiatePrefabFromJson(nlohmann::json::parse(kEventPrefab), "Prefabs/Events");
   Everything& e = *root->GetComponent<Everything>();
-  EXPECT_EQ(h.log().Texts(LogLevel::Warning),
-            (Texts{"'Prefabs/Events': Everything on 'Root', field 'onDone[1]': method 'Ping' takes no argument; 'arg' ignored.",
-                   "'Prefabs/Events': Everything on 'Root', field 'onDone[5]': Recorder on 'Root/A' has no bindable "
-                   "method 'Nope'."}));
+  EXPECT_EQ(
+      h.log().Texts(LogLevel::Warning),
+      (Texts{
+          "'Prefabs/Events': Everything on 'Root', field 'onDone[1]': method 'Ping' takes no argument; 'arg' ignored.",
+          "'Prefabs/Events': Everything on 'Root', field 'onDone[5]': Recorder on 'Root/A' has no bindable "
+          "method 'Nope'."}));
   ASSERT_EQ(e.onDone.size(), 6u);
 
   e.onDone.Invoke(5);  // the payload reaches only B.Count, which has no static argument

@@ -72,7 +72,8 @@ TEST_F(FieldKinds, ReferencesResolveByPathComponentInterfaceAndIndex) {
   EXPECT_EQ(e.labels[2]->text, "item1");
   EXPECT_FALSE(e.missing);
   EXPECT_TRUE(h.log().Contains(
-      LogLevel::Warning, "'Prefabs/Everything': Everything on 'Root', field 'missing': unresolved reference 'Popup/Nope'."));
+      LogLevel::Warning,
+      "'Prefabs/Everything': Everything on 'Root', field 'missing': unresolved reference 'Popup/Nope'."));
 }
 
 TEST_F(FieldKinds, DictionariesKeepEditorOrderAndTheFirstOfADuplicateKey) {
@@ -116,7 +117,8 @@ TEST_F(FieldKinds, AValueThatDoesNotFitWarnsAndKeepsTheDefault) {
       {"size", "[1]", "expects [x, y]"},
       {"numbers", "{}", "expects a list"},
       {"label", R"({"$ref": "Nope"})", "unresolved reference 'Nope'"},
-      {"label", R"({"$ref": "Kid", "$component": "Panel"})", "reference 'Kid' component \"Panel\" is not of the field's type"},
+      {"label", R"({"$ref": "Kid", "$component": "Panel"})",
+       "reference 'Kid' component \"Panel\" is not of the field's type"},
       {"label", R"({"$ref": "Kid", "$component": "Label#1"})", "unresolved reference 'Kid' component \"Label#1\""},
       {"label", R"({"$ref": "Empty"})", "unresolved reference 'Empty': no component of the field's type"},
       {"icon", R"({"$asset": "Other/x"})", "missing asset 'Other/x'"},
@@ -125,9 +127,9 @@ TEST_F(FieldKinds, AValueThatDoesNotFitWarnsAndKeepsTheDefault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.json);
     h.log().Clear();
-    std::string text = std::string(R"({"name": "Bad", "components": [{"$type": "Everything", ")") + c.field +
-                       "\": " + c.json +
-                       R"(}], "children": [{"name": "Kid", "components": [{"$type": "Label"}, {"$type": "Panel"}]}, {"name": "Empty"}]})";
+    std::string text =
+        std::string(R"({"name": "Bad", "components": [{"$type": "Everything", ")") + c.field + "\": " + c.json +
+        R"(}], "children": [{"name": "Kid", "components": [{"$type": "Label"}, {"$type": "Panel"}]}, {"name": "Empty"}]})";
     engine::GameObject* g = engine::InstantiatePrefabFromJson(nlohmann::json::parse(text), "Prefabs/Bad");
     Everything& e = *g->GetComponent<Everything>();
     std::string label = std::string(c.field) == "prices" ? "prices[0]" : c.field;

@@ -106,7 +106,8 @@ TEST_F(SilentConfigHostTest, FramesKeepTheirPaceAndLogsAreBuiltWhileTheRequestWa
   for (int i = 0; i < 60; ++i) {
     auto begin = Clock::now();
     h().Frame();
-    Zelmar::ZelmarAnalytics::ZResourceLog(Zelmar::ZelmarAnalytics::FlowType::Source, "coin", "coin", "frame", i, 0).Send();  // reads AbTestingString
+    Zelmar::ZelmarAnalytics::ZResourceLog(Zelmar::ZelmarAnalytics::FlowType::Source, "coin", "coin", "frame", i, 0)
+        .Send();  // reads AbTestingString
     EXPECT_EQ(ZelmarConfig::AbTestingString(), "");
     slowest = std::max(slowest, Clock::now() - begin);
   }
@@ -124,8 +125,14 @@ TEST(CompareVersionTest, ComparesNumericPartsUpToTheShorterList) {
     const char* b;
     int expected;
   };
-  for (Case c : {Case{"2.0", "1.9.9", 1}, {"1.10", "1.9", 1}, {"1.a", "1.0", -1}, {"1.2", "1.2.5", 0},
-                 {"1.0.4", "1.0.5", -1}, {"1.0.5", "1.0.4", 1}, {"", "1.0.4", -1}, {"3", "3", 0}})
+  for (Case c : {Case{"2.0", "1.9.9", 1},
+                 {"1.10", "1.9", 1},
+                 {"1.a", "1.0", -1},
+                 {"1.2", "1.2.5", 0},
+                 {"1.0.4", "1.0.5", -1},
+                 {"1.0.5", "1.0.4", 1},
+                 {"", "1.0.4", -1},
+                 {"3", "3", 0}})
     EXPECT_EQ(CompareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
 }
 
@@ -148,9 +155,14 @@ TEST(UrlPolicyTest, HttpsEverywhereAndPlainHttpOnlyOnLoopback) {
     const char* url;
     bool allowed;
   };
-  for (Case c : {Case{"https://logs.example.com/event-log-v2", true}, {"http://127.0.0.1:8787/x", true},
-                 {"http://localhost/x", true}, {"http://[::1]:80/x", true}, {"http://logs.example.com/x", false},
-                 {"http://127.evil.com/x", false}, {"ftp://127.0.0.1/x", false}, {"https://", false}})
+  for (Case c : {Case{"https://logs.example.com/event-log-v2", true},
+                 {"http://127.0.0.1:8787/x", true},
+                 {"http://localhost/x", true},
+                 {"http://[::1]:80/x", true},
+                 {"http://logs.example.com/x", false},
+                 {"http://127.evil.com/x", false},
+                 {"ftp://127.0.0.1/x", false},
+                 {"https://", false}})
     EXPECT_EQ(IsAllowedUrl(c.url), c.allowed) << c.url;
 }
 
@@ -230,7 +242,8 @@ TEST_F(StorageTest, UnreadableValuesAreLogged) {
   EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Warning, "A stored SDK value is unreadable: "));
   pool.SetText("broken", "{");
   pool.ComputeIfPresent<int>("broken", [](int v) { return v + 1; });
-  EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Warning, "SDK value 'broken' could not be updated and is removed: "));
+  EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Warning,
+                                          "SDK value 'broken' could not be updated and is removed: "));
   pool.SetText("Analytic_SDK_Data_Self_Define_Properties", "[");
   EXPECT_TRUE(ZPlayerInfoRepo::SelfDefine::Properties().empty());
   EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Warning,
@@ -299,7 +312,7 @@ TEST_F(StorageTest, FilesSavedBeforeTheStartGoToTheGameDataFolderNotTheWorkingDi
 }
 
 TEST_F(StorageTest, DeviceIdTakesTheFirstUsableCandidateAndKeepsIt) {
-  auto throws = [] () -> std::string { throw std::runtime_error("no platform"); };
+  auto throws = []() -> std::string { throw std::runtime_error("no platform"); };
   auto value = [](std::string v) { return [v] { return v; }; };
   const std::string hash = Sha1Hex("Model-XDesktopGPU-OneVulkan");
   struct Case {

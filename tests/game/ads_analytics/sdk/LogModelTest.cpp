@@ -19,17 +19,59 @@ namespace {
 using namespace Zelmar::ZelmarAnalytics;
 using ojson = nlohmann::ordered_json;
 
-const std::vector<std::string> kCommon = {
-    "uuid", "appVersion$", "abTestingValue$", "abTestingVariable$", "accountId$$", "installVersion$", "installDay$",
-    "retentionDay$", "deviceId", "gameId", "gameName", "platform", "level", "sdkVersion", "clientCreateDate",
-    "adCount", "apiId", "advertisingId", "idFv", "deviceOs", "deviceName", "deviceModel", "screenWidth",
-    "screenHeight", "screenDpi", "deviceGpu", "deviceCpu", "language", "appsflyerId", "appsflyerAdgroupID",
-    "appsflyerOrigCost", "appsflyerAfCostCurrency", "appsflyerIsFirstLaunch", "appsflyerCampaignID",
-    "appsflyerAfCid", "appsflyerMediaSource", "appsflyerAdvertisingID", "appsflyerAfStatus",
-    "appsflyerCostCentsUsd", "appsflyerAfCostValue", "appsflyerAfCostModel", "appsflyerAfAD",
-    "appsflyerIsRetargeting", "appsflyerAdgroup", "adjustID", "adjustTrackerToken", "adjustNetwork",
-    "adjustCampaign", "adjustAdGroup", "adjustCreative", "adjustCostType", "adjustCostAmount",
-    "adjustCostCurrency"};
+const std::vector<std::string> kCommon = {"uuid",
+                                          "appVersion$",
+                                          "abTestingValue$",
+                                          "abTestingVariable$",
+                                          "accountId$$",
+                                          "installVersion$",
+                                          "installDay$",
+                                          "retentionDay$",
+                                          "deviceId",
+                                          "gameId",
+                                          "gameName",
+                                          "platform",
+                                          "level",
+                                          "sdkVersion",
+                                          "clientCreateDate",
+                                          "adCount",
+                                          "apiId",
+                                          "advertisingId",
+                                          "idFv",
+                                          "deviceOs",
+                                          "deviceName",
+                                          "deviceModel",
+                                          "screenWidth",
+                                          "screenHeight",
+                                          "screenDpi",
+                                          "deviceGpu",
+                                          "deviceCpu",
+                                          "language",
+                                          "appsflyerId",
+                                          "appsflyerAdgroupID",
+                                          "appsflyerOrigCost",
+                                          "appsflyerAfCostCurrency",
+                                          "appsflyerIsFirstLaunch",
+                                          "appsflyerCampaignID",
+                                          "appsflyerAfCid",
+                                          "appsflyerMediaSource",
+                                          "appsflyerAdvertisingID",
+                                          "appsflyerAfStatus",
+                                          "appsflyerCostCentsUsd",
+                                          "appsflyerAfCostValue",
+                                          "appsflyerAfCostModel",
+                                          "appsflyerAfAD",
+                                          "appsflyerIsRetargeting",
+                                          "appsflyerAdgroup",
+                                          "adjustID",
+                                          "adjustTrackerToken",
+                                          "adjustNetwork",
+                                          "adjustCampaign",
+                                          "adjustAdGroup",
+                                          "adjustCreative",
+                                          "adjustCostType",
+                                          "adjustCostAmount",
+                                          "adjustCostCurrency"};
 
 std::vector<std::string> Keys(const ojson& j) {
   std::vector<std::string> keys;
@@ -182,8 +224,7 @@ TEST_F(LogModelTest, AdLogsCountEveryLogAndSessionTotalsAddUp) {
   EXPECT_EQ(ZAdLog(AdType::Banner, "b", 0).adCount, 2);
   EXPECT_EQ(ZSessionLog("m", 10, 0).modeTotalTime, 10);
   EXPECT_EQ(ZSessionLog("m", -4, 0).modeTotalTime, 6);
-  EXPECT_EQ(ZSessionLog("m", std::numeric_limits<double>::infinity(), 0).sessionTime,
-            std::numeric_limits<int>::min());
+  EXPECT_EQ(ZSessionLog("m", std::numeric_limits<double>::infinity(), 0).sessionTime, std::numeric_limits<int>::min());
 }
 
 TEST_F(LogModelTest, FunnelStepsOutOfOrderOrRepeatedWriteTheErrors) {

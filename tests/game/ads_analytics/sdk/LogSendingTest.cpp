@@ -156,7 +156,7 @@ TEST_F(LogSendingTest, StopAndContinueMoveTheQueueThroughTheDataFile) {
 TEST_F(LogSendingTest, StopDuringAPostLosesAndDuplicatesNothing) {
   receiver_.HoldAnswers();
   std::vector<std::string> sent = {Send(1), Send(2), Send(3)};
-  h().Seconds(15.5f);  // the flush has started on a worker
+  h().Seconds(15.5f);                                    // the flush has started on a worker
   ASSERT_TRUE(WaitFor([&] { return Batches() == 1; }));  // the post is in flight, its answer held
   h().runtime().Pause();
   receiver_.ReleaseAnswers();

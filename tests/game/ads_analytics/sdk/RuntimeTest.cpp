@@ -65,7 +65,7 @@ class StartMachineTest : public SdkFixture {
  protected:
   void Install() override {
     ZGenerics::SetFactories<IZInit>({[this] { return std::make_unique<FlakyStep>(&runs_); },
-                                     [] () -> std::unique_ptr<IZInit> { throw ZSdkException("not made"); },
+                                     []() -> std::unique_ptr<IZInit> { throw ZSdkException("not made"); },
                                      [this] { return std::make_unique<FlakyStep>(&later_); }});
     later_ = 1;  // the last step never throws
     SdkFixture::Install();

@@ -175,7 +175,9 @@ class SdkFixture : public ::testing::Test {
   }
   void Drain() { ZRun::Current().Drain(); }
   // Jobs run inside the frame that starts them, so the frame a job runs in is exact.
-  void RunJobsInline() { ZAction::SetExecutor([](std::function<void()> work) { work(); }); }
+  void RunJobsInline() {
+    ZAction::SetExecutor([](std::function<void()> work) { work(); });
+  }
 
   engine::testing::Harness& h() { return *harness_; }
 
