@@ -73,16 +73,20 @@ void SyncFolder(const fs::path& folder) {
 // Makes a renamed file and its folder entry durable off the caller's thread. Writes that come
 // while a flush of the same path is still queued share that flush.
 void SyncLater(const fs::path& path) {
-  static std::mutex mutex;
-  static std::set<fs::path> queued;
+  // Never destroyed: the shared pool may run a queued flush while statics are torn down at exit.
+  struct Queue {
+    std::mutex mutex;
+    std::set<fs::path> paths;
+  };
+  static Queue& queue = *new Queue;
   {
-    std::lock_guard lock(mutex);
-    if (!queued.insert(path).second) return;
+    std::lock_guard lock(queue.mutex);
+    if (!queue.paths.insert(path).second) return;
   }
   ThreadPool::Shared().Submit([path] {
     {
-      std::lock_guard lock(mutex);
-      queued.erase(path);
+      std::lock_guard lock(queue.mutex);
+      queue.paths.erase(path);
     }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {

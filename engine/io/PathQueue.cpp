@@ -25,8 +25,9 @@ struct Lanes {
   std::map<std::string, std::shared_ptr<Lane>> byPath;
 };
 
+// Never destroyed: the shared pool drains its jobs while statics are torn down at exit.
 Lanes& L() {
-  static Lanes lanes;
+  static Lanes& lanes = *new Lanes;
   return lanes;
 }
 
