@@ -21,6 +21,8 @@
 #include "game/ads_analytics/RemoteActiveAndMinLevel.h"
 #include "game/ads_analytics/UMPManager.h"
 #include "game/ads_analytics/ZelmarLog.h"
+#include "game/ads_analytics/sdk/ZelmarPopupForceUpdate.h"
+#include "engine/io/Resources.h"
 
 void RegisterAdsAnalytics() {
   using engine::TypeRegistry;
@@ -37,6 +39,11 @@ void RegisterAdsAnalytics() {
   TypeRegistry::Register<IconAdsPacement>();
   TypeRegistry::Register<AppsflyerInitCustom>();
   TypeRegistry::Register<ZelmarLog>();
+  using Zelmar::ZelmarCore::ZelmarPopupForceUpdate;
+  TypeRegistry::Register<ZelmarPopupForceUpdate>()
+      .Bind("ButtonUpdate", &ZelmarPopupForceUpdate::ButtonUpdate)
+      .Bind("ButtonCancel", &ZelmarPopupForceUpdate::ButtonCancel);
+  engine::Resources::RegisterDataType<Zelmar::ZelmarCore::ZelmarPopupForceUpdateLanguage>();
   TypeRegistry::Register<UMPManager>();
   TypeRegistry::Register<NotiPermission>();
   TypeRegistry::Register<GameTimer>();

@@ -40,3 +40,33 @@ add("Prefabs/UI/SpecialLevelPopup", dialog("SpecialLevelPopup", "SpecialLevelPop
 _ip = internet["children"][1]["children"]
 _ip[0]["components"].append({"$type": "TMProLocalized", "LocalizationKey": "RI.title"})
 _ip[1]["children"][0]["components"].append({"$type": "TMProLocalized", "LocalizationKey": "RI.retry"})
+
+# The publisher's update prompt: built on its own canvas above the game (it outlives scene loads).
+# Its texts are replaced from SO/Sdk/ZelmarPopupForceUpdateLanguage in the system language.
+def _update_btn(name, pos, label_name, label, method, sprite="Sprites/UI/Dialogs/button-green"):
+    b = button(name, pos, [360, 120], None, sprite)
+    b["children"] = [text(label_name, [0, 0], [340, 110], label, 44, "#FFFFFF")]
+    b["components"][1]["onClick"] = [{"target": ref(".", "ZelmarPopupForceUpdate"), "method": method}]
+    return b
+add("Prefabs/Sdk/ZelmarPopupForceUpdate", {
+    "name": "ZelmarPopupForceUpdate", "rect": FULL,
+    "components": [
+        {"$type": "Canvas", "sortingOrder": 200},
+        {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0.5},
+        {"$type": "ZelmarPopupForceUpdate",
+         "groupOkCancel": ref("Popup/GroupOkCancel"), "groupOk": ref("Popup/GroupOk"),
+         "textTitle": ref("Popup/Title", "Text"),
+         "textUpdate": ref("Popup/GroupOkCancel/UpdateBtn/Label", "Text"),
+         "textUpdate1": ref("Popup/GroupOk/UpdateBtn/Label", "Text"),
+         "textCancel": ref("Popup/GroupOkCancel/CancelBtn/Label", "Text")}],
+    "children": [
+        {"name": "Overlay", "rect": FULL, "components": [{"$type": "Image", "color": "#00000099"}]},
+        {"name": "Popup", "rect": {"size": [860, 560]},
+         "components": [{"$type": "Image", "sprite": asset("Sprites/UI/Dialogs/dialog-frame")}], "children": [
+            text("Title", [0, 110], [760, 220], "New version available", 52),
+            node("GroupOkCancel", [0, -170], [800, 140], [
+                _update_btn("UpdateBtn", [-200, 0], "Label", "Update", "ButtonUpdate"),
+                _update_btn("CancelBtn", [200, 0], "Label", "Later", "ButtonCancel", "Sprites/UI/Dialogs/button-grey")]),
+            node("GroupOk", [0, -170], [800, 140], [
+                _update_btn("UpdateBtn", [0, 0], "Label", "Update", "ButtonUpdate")], active=False)]}]})

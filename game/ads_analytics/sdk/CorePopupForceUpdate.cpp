@@ -61,6 +61,7 @@ void CorePopupForceUpdate::Awake() {
   UpdatePrompt prompt = Decide(ZDeviceInfoRepo::AppVersion());
   if (prompt == UpdatePrompt::None) return;
   ZelmarPopupForceUpdate* popup = ZelmarPopupForceUpdate::Create();
+  if (!popup) return;
   if (prompt == UpdatePrompt::OkOnly) popup->ShowOkOnly();
   else popup->ShowOkCancel();
   popup->UpdateUI();

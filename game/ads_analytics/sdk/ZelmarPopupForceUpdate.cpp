@@ -1,36 +1,36 @@
 // The update prompt.
 #include "game/ads_analytics/sdk/ZelmarPopupForceUpdate.h"
 
-#include <mutex>
-
+#include "engine/core/Log.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/io/Resources.h"
 #include "game/ads_analytics/sdk/ForceUpdateConfig.h"
 #include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
-#include "game/ads_analytics/sdk/ZRun.h"
 #include "game/ads_analytics/sdk/ZelmarConfig.h"
 
 namespace Zelmar::ZelmarCore {
 
-namespace {
-struct OpenerSlot {
-  std::mutex mutex;
-  std::function<void(const std::string&)> opener;
-  std::string last;
-};
-OpenerSlot& Opener() { return ZRun::Current().Get<OpenerSlot>(); }
-}  // namespace
+void from_json(const nlohmann::json& j, ZelmarPopupForceUpdateLanguage& a) {
+  a.localizeInfos.clear();
+  for (const auto& e : j.value("localizeInfos", nlohmann::json::array()))
+    a.localizeInfos.push_back(
+        {e.value("Language", ""), e.value("Cancel", ""), e.value("Update", ""), e.value("Title", "")});
+}
 
-ZelmarPopupForceUpdateLanguage ZelmarPopupForceUpdateLanguage::Default() {
-  return {{{"English", "Later", "Update", "New version available"},
-           {"Vietnamese", "Để sau", "Cập nhật", "Đã có phiên bản mới"}}};
+void ZelmarPopupForceUpdate::Fields(engine::FieldVisitor& v) {
+  v.Field("groupOkCancel", groupOkCancel);
+  v.Field("groupOk", groupOk);
+  v.Field("textTitle", textTitle);
+  v.Field("textUpdate", textUpdate);
+  v.Field("textUpdate1", textUpdate1);
+  v.Field("textCancel", textCancel);
 }
 
 ZelmarPopupForceUpdate* ZelmarPopupForceUpdate::Create() {
-  engine::GameObject* root = engine::GameObject::Create("ZelmarPopupForceUpdate");
-  engine::GameObject* okCancel = engine::GameObject::Create("groupOkCancel", root);
-  engine::GameObject* ok = engine::GameObject::Create("groupOk", root);
-  auto* popup = root->AddComponent<ZelmarPopupForceUpdate>();
-  popup->groupOkCancel = okCancel;
-  popup->groupOk = ok;
+  engine::GameObject* root = engine::InstantiatePrefab(kTemplate);
+  auto* popup = root ? root->GetComponent<ZelmarPopupForceUpdate>() : nullptr;
+  if (!popup) engine::Log::Error("The update prompt '{}' could not be built", kTemplate);
   return popup;
 }
 
@@ -47,12 +47,18 @@ void ZelmarPopupForceUpdate::ShowOkCancel() {
 }
 
 void ZelmarPopupForceUpdate::UpdateUI() {
+  auto* texts = engine::Resources::Load<ZelmarPopupForceUpdateLanguage>(ZelmarPopupForceUpdateLanguage::kPath);
+  if (!texts) {  // the template's own texts stay
+    engine::Log::Error("The update prompt's texts '{}' are missing", ZelmarPopupForceUpdateLanguage::kPath);
+    return;
+  }
   const std::string language = ZDeviceInfoRepo::Language();
-  for (const auto& info : ZelmarPopupForceUpdateLanguage::Default().localizeInfos) {
+  for (const auto& info : texts->localizeInfos) {
     if (info.Language != language) continue;
-    textTitle = info.Title;
-    textUpdate = textUpdate1 = info.Update;
-    textCancel = info.Cancel;
+    if (auto* t = textTitle.Get()) t->SetText(info.Title);
+    if (auto* t = textUpdate.Get()) t->SetText(info.Update);
+    if (auto* t = textUpdate1.Get()) t->SetText(info.Update);
+    if (auto* t = textCancel.Get()) t->SetText(info.Cancel);
     return;
   }
 }
@@ -64,27 +70,9 @@ std::string ZelmarPopupForceUpdate::StoreLink(const std::string& configured, con
 
 void ZelmarPopupForceUpdate::ButtonUpdate() {
   auto config = ZelmarConfig::Instance<ForceUpdateConfig>();
-  std::string url = StoreLink(config.z_core_popupUpdate_url_store_android, ZDeviceInfoRepo::Facts().identifier);
-  auto& o = Opener();
-  std::function<void(const std::string&)> opener;
-  {
-    std::lock_guard lock(o.mutex);
-    o.last = url;
-    opener = o.opener;
-  }
-  if (opener) opener(url);
+  engine::UrlOpener::Open(StoreLink(config.z_core_popupUpdate_url_store_android, ZDeviceInfoRepo::Facts().identifier));
 }
 
 void ZelmarPopupForceUpdate::ButtonCancel() { gameObject().SetActive(false); }
-
-void ZelmarPopupForceUpdate::SetUrlOpener(std::function<void(const std::string&)> opener) {
-  std::lock_guard lock(Opener().mutex);
-  Opener().opener = std::move(opener);
-}
-
-std::string ZelmarPopupForceUpdate::LastOpenedUrl() {
-  std::lock_guard lock(Opener().mutex);
-  return Opener().last;
-}
 
 }  // namespace Zelmar::ZelmarCore

@@ -1,16 +1,21 @@
-// ZelmarPopupForceUpdate: the update prompt. Two button groups (update only, or update and
-// cancel) and four texts, localised from ZelmarPopupForceUpdateLanguage. The update button opens
-// the configured store link when it is a "market://" or "https://" link, else the store page of
-// the app; it does not close the prompt.
+// ZelmarPopupForceUpdate: the update prompt, built from the "Prefabs/Sdk/ZelmarPopupForceUpdate"
+// template on a canvas of its own. Two button groups (update only, or update and cancel) and four
+// texts, localised from the ZelmarPopupForceUpdateLanguage asset. The update button opens the
+// configured store link when it is a "market://" or "https://" link, else the store page of the
+// app, through the engine's URL opener; it does not close the prompt.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Script.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
 
 namespace Zelmar::ZelmarCore {
 
@@ -18,17 +23,26 @@ struct LocalizeInfo {
   std::string Language, Cancel, Update, Title;
 };
 
-struct ZelmarPopupForceUpdateLanguage {
+class ZelmarPopupForceUpdateLanguage : public engine::Asset {
+ public:
+  static constexpr const char* kPath = "SO/Sdk/ZelmarPopupForceUpdateLanguage";
   std::vector<LocalizeInfo> localizeInfos;
-  static ZelmarPopupForceUpdateLanguage Default();  // the prompt's shipped texts
 };
 
-class ZelmarPopupForceUpdate : public engine::Script {
- public:
-  engine::Ref<engine::GameObject> groupOkCancel, groupOk;
-  std::string textTitle = "New version", textUpdate = "Update", textUpdate1 = "Update", textCancel = "Later";
+void from_json(const nlohmann::json& j, ZelmarPopupForceUpdateLanguage& a);
 
-  // Builds the prompt object "ZelmarPopupForceUpdate" with its two groups.
+class ZelmarPopupForceUpdate : public engine::Script {
+  QUIMBEL_COMPONENT(ZelmarPopupForceUpdate, engine::Script)
+
+ public:
+  static constexpr const char* kTemplate = "Prefabs/Sdk/ZelmarPopupForceUpdate";
+
+  engine::Ref<engine::GameObject> groupOkCancel, groupOk;
+  engine::Ref<engine::Text> textTitle, textUpdate, textUpdate1, textCancel;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  // Builds the prompt from its template; nullptr (with an error logged) when it is missing.
   static ZelmarPopupForceUpdate* Create();
   void ShowOkOnly();
   void ShowOkCancel();
@@ -38,9 +52,6 @@ class ZelmarPopupForceUpdate : public engine::Script {
 
   // The link the update button opens for a configured store link.
   static std::string StoreLink(const std::string& configured, const std::string& identifier);
-  // Where links are opened (the platform's URL opener); records the last one.
-  static void SetUrlOpener(std::function<void(const std::string&)> opener);
-  static std::string LastOpenedUrl();
 
  protected:
   void Awake() override;

@@ -10,6 +10,9 @@
 #include "SdkTestSupport.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/ui/UiDriver.h"
+#include "game/GameLibrary.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveGuard.h"
 #include "game/ads_analytics/sdk/AnalyticConfig.h"
@@ -35,6 +38,7 @@ constexpr const char* kAnswer = R"({"runningAbTesting":"home_test","abTestingFie
 class ConfigTest : public SdkFixture {
  protected:
   void SetUp() override {
+    game::RegisterGameTypes();  // the prompt is built from its template
     receiver_.SetConfigAnswer(kAnswer);
     SdkFixture::SetUp();
   }
@@ -53,13 +57,20 @@ TEST_F(ConfigTest, AnswerIsStoredAppliedAndEchoedInTheNextRequest) {
   EXPECT_EQ(stored["configs"]["color"], "red");
   EXPECT_EQ(stored["AbTestingField"], stored["abTestingFields"]);
 
-  // The prompt: minimum 1.0.5 above the app's 1.0.4 asks for the update button only.
-  auto* prompt = engine::GameObject::Find("ZelmarPopupForceUpdate");
+  // The prompt: minimum 1.0.5 above the app's 1.0.4 asks for the update button only, in the
+  // system language's texts; the tapped button opens the app's store page and the prompt stays.
+  auto* prompt = engine::GameObject::Find("ZelmarPopupForceUpdate(Clone)");
   ASSERT_NE(prompt, nullptr);
   auto* popup = prompt->GetComponent<ZelmarPopupForceUpdate>();
   EXPECT_TRUE(popup->groupOk.Get()->activeSelf());
   EXPECT_FALSE(popup->groupOkCancel.Get()->activeSelf());
-  EXPECT_EQ(popup->textTitle, "New version available");
+  EXPECT_EQ(popup->textTitle->text().rfind("A new version is available.", 0), 0u) << popup->textTitle->text();
+  EXPECT_EQ(popup->textUpdate1->text(), "Update");
+  engine::testing::UiDriver ui;
+  ASSERT_TRUE(ui.Click(&popup->textUpdate1->gameObject().transform().parent()->gameObject()));
+  ASSERT_FALSE(engine::UrlOpener::Opened().empty());
+  EXPECT_EQ(engine::UrlOpener::Opened().back(), "market://details?id=com.Quimbel.Test");
+  EXPECT_TRUE(prompt->activeInHierarchy());
 
   receiver_.SetConfigAnswer("not json");
   Restart();
@@ -77,6 +88,31 @@ TEST_F(ConfigTest, AnswerIsStoredAppliedAndEchoedInTheNextRequest) {
   EXPECT_EQ(request["campaignMeta"]["spring"], true);
   EXPECT_EQ(request["properties"]["advertisingId"], "ad-id-5678");
   EXPECT_EQ(request["properties"]["deviceId"], "android-1234");
+}
+
+// A target version above the app's asks with both buttons; Vietnamese texts; cancel closes it.
+class TargetVersionTest : public SdkFixture {
+ protected:
+  void SetUp() override {
+    game::RegisterGameTypes();
+    facts_.language = "Vietnamese";
+    receiver_.SetConfigAnswer(R"({"configs":{"z_core_popupUpdate_targetVersion_android":"1.1"}})");
+    SdkFixture::SetUp();
+  }
+};
+
+TEST_F(TargetVersionTest, ThePromptOffersUpdateAndCancelInTheSystemLanguage) {
+  ASSERT_TRUE(StepUntil([] { return ZelmarMain::InitComplete(); }));
+  ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("ZelmarPopupForceUpdate(Clone)") != nullptr; }));
+  auto* popup = engine::GameObject::Find("ZelmarPopupForceUpdate(Clone)")->GetComponent<ZelmarPopupForceUpdate>();
+  EXPECT_TRUE(popup->groupOkCancel.Get()->activeSelf());
+  EXPECT_FALSE(popup->groupOk.Get()->activeSelf());
+  EXPECT_EQ(popup->textUpdate->text(), "Cập nhật");
+  EXPECT_EQ(popup->textCancel->text(), "Để sau");
+  engine::testing::UiDriver ui;
+  ASSERT_TRUE(ui.Click(&popup->textCancel->gameObject().transform().parent()->gameObject()));
+  EXPECT_FALSE(popup->gameObject().activeSelf());
+  EXPECT_TRUE(engine::UrlOpener::Opened().empty());
 }
 
 TEST_F(SdkFixture, OfflineFirstRunStillCompletesTheStartWithDefaults) {
