@@ -38,3 +38,25 @@ std::tuple<std::string, std::string, int> DecorRoomUtils::SplitRoomData(const st
   bool whole = !index.empty() && end && *end == '\0' && errno == 0 && v >= INT_MIN && v <= INT_MAX;
   return {m[1].str(), m[2].str(), whole ? static_cast<int>(v) : 0};
 }
+
+std::string DecorRoomUtils::GetKeyLocalization(const std::string& furnitureId) {
+  return furnitureId.rfind("door-", 0) == 0 ? std::string("DR.door") : "DR." + furnitureId;
+}
+
+std::pair<std::string, int> DecorRoomUtils::SplitFurnitureData(const std::string& data) {
+  static const std::regex kRule(R"(^(.*)-(\d+)\s*$)");
+  std::smatch m;
+  if (std::regex_match(data, m, kRule)) {
+    errno = 0;
+    long long v = std::strtoll(m[2].str().c_str(), nullptr, 10);
+    if (errno == 0 && v <= INT_MAX) return {m[1].str(), static_cast<int>(v)};
+  }
+  engine::Log::Warning("Data is not Furniture Rule!");
+  return {"", 0};
+}
+
+std::string DecorRoomUtils::TakeApartRoomId(const std::string& doorName) {
+  std::string out = doorName;
+  for (auto at = out.find("door-"); at != std::string::npos; at = out.find("door-", at)) out.erase(at, 5);
+  return out;
+}

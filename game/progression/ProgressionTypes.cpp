@@ -23,6 +23,15 @@
 #include "game/progression/DecorRoomModePanel.h"
 #include "game/progression/DecorRoomProcessPopup.h"
 #include "game/progression/SelectDecorItemPopup.h"
+#include "game/progression/DecorRoomCharacterCtrl.h"
+#include "game/progression/DoorBgCtrl.h"
+#include "game/progression/FurnitureCtrl.h"
+#include "game/progression/FurnitureDoorCtrl.h"
+#include "game/progression/FurnitureSO.h"
+#include "game/progression/RoomCtrl.h"
+#include "game/progression/SelectionBoardCtrl.h"
+#include "game/progression/SelectionSlot.h"
+#include "game/progression/SmoothFollow.h"
 #include "game/progression/ItemDecorManager.h"
 
 void RegisterProgression() {
@@ -47,6 +56,15 @@ void RegisterProgression() {
   TypeRegistry::Register<DecorPanel>();
   TypeRegistry::Register<DecorRoomModePanel>();
   TypeRegistry::Register<DecorRoomProcessPopup>();
-  TypeRegistry::Register<SelectDecorItemPopup>();
+  TypeRegistry::Register<DecorRoomMode::SelectDecorItemPopup>();
+  RegisterFieldsAsset<FurnitureSO>();
+  TypeRegistry::Register<RoomCtrl>();
+  TypeRegistry::Register<FurnitureCtrl>();
+  TypeRegistry::Register<FurnitureDoorCtrl>();
+  TypeRegistry::Register<DoorBgCtrl>();
+  TypeRegistry::Register<DecorRoomMode::DecorRoomCharacterCtrl>();
+  TypeRegistry::Register<SmoothFollow>();
+  TypeRegistry::Register<DecorRoomMode::SelectionSlot>();
+  TypeRegistry::Register<DecorRoomMode::SelectionBoardCtrl>();
   TypeRegistry::Register<ItemDecorManager>();
 }
