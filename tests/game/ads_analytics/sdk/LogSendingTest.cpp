@@ -227,5 +227,27 @@ TEST_F(LogSendingTest, BatchErrorsAreLoggedAndBannerRevenueIsSummedPerKey) {
   EXPECT_EQ(receiver_.ReceivedOn("/event-log-v2").size(), 1u);
 }
 
+// Every network path of the SDK says what failed when the log host refuses: nothing is swallowed.
+TEST_F(LogSendingTest, RefusedSendsOnEveryPathAreLoggedWithTheirCause) {
+  receiver_.Stop();
+  Send(1);
+  h().Seconds(15.5f);
+  Drain();
+  BannerLogStatistic::Instance().Log("home", "exact", "VN", 0.01, "net", "max", std::nullopt);
+  h().runtime().Pause();
+  Drain();
+  for (const char* line : {"Sending 1 logs failed, they are kept for the next flush: ",
+                           "The banner revenue logs could not be sent: ", "The play time log could not be sent: "})
+    EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Warning, line)) << line;
+}
+
+TEST_F(SdkFixture, ARefusedConfigurationRequestIsLoggedWithItsCause) {
+  receiver_.Stop();
+  Restart();
+  ASSERT_TRUE(StepUntil([] { return ZelmarMain::InitComplete(); }));
+  Drain();
+  EXPECT_TRUE(h().log().ContainsSubstring(engine::LogLevel::Warning, "The A/B configuration update failed: "));
+}
+
 }  // namespace
 }  // namespace sdktest
