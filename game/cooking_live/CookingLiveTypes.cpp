@@ -47,6 +47,7 @@
 #include "game/cooking_live/StateMachine.h"
 #include "game/cooking_live/StepBarCtrl.h"
 #include "game/cooking_live/StepIconCtrl.h"
+#include "game/cooking_live/SkeletonInteractCtrl.h"
 #include "game/cooking_live/StunState.h"
 #include "game/cooking_live/SurpriseState.h"
 #include "game/cooking_live/TakePhoto.h"
@@ -96,6 +97,7 @@ void RegisterCookingLive() {
   TypeRegistry::Register<SelfieState>();
   TypeRegistry::Register<ThoughtState>();
   TypeRegistry::Register<StunState>();
+  TypeRegistry::Register<SkeletonInteractCtrl>();
   TypeRegistry::Register<SurpriseState>();
   TypeRegistry::Register<InteractState>();
   TypeRegistry::Register<Screenshot>();

@@ -6,7 +6,9 @@
 
 #include "LiveFixture.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
+#include "game/cooking_live/SkeletonInteractCtrl.h"
 
 namespace {
 
@@ -69,6 +71,31 @@ TEST_F(CharacterTest, AMealByTheFingerWalksTheStates) {
   EXPECT_EQ(Playing(), "idle");  // not the first entry any more
   h.Seconds(15.1f);
   EXPECT_EQ(Playing(), "hungry1");
+}
+
+// A press on the skeleton's button reaches OnPressBtn and leaves the character as it was.
+TEST_F(CharacterTest, TheSkeletonButtonIsWiredAndLeavesTheCharacterAsItIs) {
+  AddCharacter();
+  struct Counting : SkeletonInteractCtrl {
+    int presses = 0;
+    void OnPressBtn() override { ++presses; }
+  };
+  engine::Image* touch = live::AddImage(&character->gameObject(), "Touch", {400, 600});
+  touch->gameObject().SetActive(false);
+  touch->gameObject().AddComponent<engine::Button>();
+  auto* counting = touch->gameObject().AddComponent<Counting>();
+  touch->gameObject().SetActive(true);
+  auto* plain = live::AddImage(canvasObject, "Plain", {200, 200}, {0, -700});
+  plain->gameObject().SetActive(false);
+  plain->gameObject().AddComponent<engine::Button>();
+  plain->gameObject().AddComponent<SkeletonInteractCtrl>();
+  plain->gameObject().SetActive(true);
+  const std::string before = Playing();
+  ASSERT_TRUE(ui.Click(&touch->gameObject()));
+  ASSERT_TRUE(ui.Click(&plain->gameObject()));
+  EXPECT_EQ(counting->presses, 1);
+  EXPECT_EQ(machine->CurrentState(), "idle");
+  EXPECT_EQ(Playing(), before);
 }
 
 TEST_F(CharacterTest, TheLastBiteLetsGoAndAToolGoneMidDragMeansFarAway) {
