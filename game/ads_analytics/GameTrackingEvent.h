@@ -47,7 +47,7 @@ class GameTrackingEvent {
   struct MakeGelato {
     static inline const std::string PRESS_MAKE_GELATO = "00";
     static inline const std::string PRESS_DONE = "01";
-    static inline const std::string PICK_GELATO_INDEX = "0";  // the cup step appends index + 2
+    static inline const std::string PICK_GELATO_INDEX = "0";  // a scoop step appends its index + 2
     static inline const std::string PICK_TOPPING = "05";
     static inline const std::string SHOW_COMPLETE_PANEL = "06";
     static inline const std::string START_MUKBANG = "07";

@@ -28,6 +28,10 @@
 #include "game/cooking_live/JellyMukbang.h"
 #include "game/cooking_live/JellyView.h"
 #include "game/cooking_live/LevelUpPanel.h"
+#include "game/cooking_live/ChooseCupStep.h"
+#include "game/cooking_live/ChooseIceScreamStep.h"
+#include "game/cooking_live/ChooseToppingStep.h"
+#include "game/cooking_live/GelatoDecorItem.h"
 #include "game/cooking_live/MakeGelatoPanel.h"
 #include "game/cooking_live/MakeHamburgerPanel.h"
 #include "game/cooking_live/MakeJellyPanel.h"
@@ -67,6 +71,11 @@ void RegisterCookingLive() {
   TypeRegistry::Register<PreCookingPanel>();
   TypeRegistry::Register<MakeJellyPanel>();
   TypeRegistry::Register<MakeGelatoPanel>();
+  TypeRegistry::Register<GelatoDecorItem>();
+  TypeRegistry::Register<BaseMakeGelatoStep>();
+  TypeRegistry::Register<ChooseCupStep>();
+  TypeRegistry::Register<ChooseIceScreamStep>();
+  TypeRegistry::Register<ChooseToppingStep>();
   TypeRegistry::Register<MakeHamburgerPanel>();
   TypeRegistry::Register<JellyDecorPanel>();
   TypeRegistry::Register<CompletedPanel>();

@@ -1,10 +1,81 @@
 #include "game/cooking_live/MakeGelatoPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "game/core/AudioManager.h"
+#include "game/core/DataCache.h"
+#include "game/ui/GameManager.h"
+#include "game/ui/UIManager.h"
+
+void MakeGelatoPanel::Fields(engine::FieldVisitor& v) {
+  v.Field("_selection", _selection);
+  v.Field("_stepBar", _stepBar);
+  v.Field("_gelatoDecor", _gelatoDecor);
+  v.Field("_bottom", _bottom);
+  v.Field("_doneBtn", _doneBtn);
+  v.Field("_startStep", _startStep);
+}
+
+void MakeGelatoPanel::Awake() { _steps = GetComponents<IStep>(); }
 
 void MakeGelatoPanel::ShowIntro(std::function<void()>) { gameObject().SetActive(true); }
 
-void MakeGelatoPanel::ShowOuttro(std::function<void()> onCompleted) {
-  if (onCompleted) onCompleted();
-  gameObject().SetActive(false);
+void MakeGelatoPanel::ShowOuttro(std::function<void()>) {}
+
+void MakeGelatoPanel::OnEnable() {
+  _decorItems.clear();
+  if (_gelatoDecor) {
+    _gelatoDecor->ResetItem();
+    _gelatoDecor->gameObject().SetActive(true);
+  }
+  if (_stepBar) _stepBar->ResetBar();
+  _curStep = _startStep;
+  DataCache::GameMode() = GamePlayMode::Gelato;
+  NextToStep(_startStep);
+  GameManager* game = GameManager::Instance();
+  AudioManager* audio = AudioManager::Instance();
+  if (game && audio && game->GameSound()) audio->PlayBMG(game->GameSound()->BG_MakeJelly);
+}
+
+void MakeGelatoPanel::NextToStep(int step) {
+  if (step < 0 || step >= static_cast<int>(_steps.size())) {
+    engine::Log::Error("MakeGelatoPanel on '{}' has no step {} ({} steps); the gelato stops", path(), step,
+                       _steps.size());
+    return;
+  }
+  _curStep = step;
+  if (_stepBar) {
+    if (step > 0) _stepBar->SetStateStep(step - 1, StepState::Done);
+    _stepBar->SetStateStep(_curStep, StepState::Process);
+  }
+  engine::Ref<MakeGelatoPanel> self(this);
+  _steps[static_cast<std::size_t>(_curStep)]->EnterStep([self] {
+    if (self) self->OnCurrenStepDone();
+  });
+}
+
+void MakeGelatoPanel::OnCurrenStepDone() {
+  if (_curStep + 1 < static_cast<int>(_steps.size())) {
+    NextToStep(_curStep + 1);
+    return;
+  }
+  if (_stepBar) _stepBar->SetStateStep(_curStep, StepState::Done);
+  Finish();
+}
+
+void MakeGelatoPanel::Finish() {
+  engine::GameObject* copy = nullptr;
+  if (_gelatoDecor) {
+    copy = engine::Instantiate(&_gelatoDecor->gameObject(), nullptr);
+    copy->transform().SetPosition(_gelatoDecor->transform().position());
+    copy->transform().SetLocalScale(_gelatoDecor->transform().localScale());
+  }
+  if (UIManager* ui = UIManager::Instance()) ui->ShowCompletedPanel(copy, GamePlayMode::Gelato);
+  DataCache::LiveItem() = {nullptr, _decorItems};
+  if (_gelatoDecor) _gelatoDecor->gameObject().SetActive(false);
+}
+
+void MakeGelatoPanel::AddDecorItem(DecorItemSO* item) {
+  if (item) _decorItems.push_back(item);
 }

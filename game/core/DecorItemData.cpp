@@ -26,9 +26,10 @@ engine::Sprite* FindByName(const Sprites& sprites, const std::string& name) {
 engine::Sprite* AtPosition(const Sprites& sprites, std::size_t i) { return i < sprites.size() ? sprites[i] : nullptr; }
 
 bool IconsByPosition(DecorType type) { return type != DecorType::Hamburger_Sauce; }
+// Buns and gelato toppings keep numbered frames beside their pictures, so those are found by name.
 bool PicturesByPosition(DecorType type) {
   return type != DecorType::Hamburger_Sauce && type != DecorType::Hamburger_CrustDown &&
-         type != DecorType::Hamburger_CrustUp;
+         type != DecorType::Hamburger_CrustUp && type != DecorType::GelatoTopping;
 }
 
 engine::Sprite* IconRule(DecorType type, const Sprites& icons, const DecorItemSO& item, std::size_t i) {
@@ -40,7 +41,7 @@ engine::Sprite* IconRule(DecorType type, const Sprites& icons, const DecorItemSO
 engine::Sprite* PictureRule(DecorType type, const Sprites& pictures, const DecorItemSO& item, std::size_t i) {
   if (type == DecorType::Hamburger_CrustDown || type == DecorType::Hamburger_CrustUp)
     return FindByName(pictures, item.name() + "_1");
-  if (type == DecorType::Hamburger_Sauce) return FindByName(pictures, item.name());
+  if (type == DecorType::Hamburger_Sauce || type == DecorType::GelatoTopping) return FindByName(pictures, item.name());
   return AtPosition(pictures, i);
 }
 

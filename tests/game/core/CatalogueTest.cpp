@@ -88,7 +88,7 @@ TEST_F(Catalogue, AKindIsLoadedOnceUntilCleared) {
 
 TEST_F(Catalogue, ItemsByLevelFollowTheKindOrder) {
   EXPECT_EQ(Names(DecorItemData::GetDecorItemsByLevel(3)),
-            (std::vector<std::string>{"bunny", "blueberry", "icecream-ube"}));
+            (std::vector<std::string>{"bunny", "blueberry", "ice-green"}));
   EXPECT_TRUE(DecorItemData::GetDecorItemsByLevel(99).empty());
   auto starters = DecorItemData::GetDecorItemsByLevel(0);
   ASSERT_FALSE(starters.empty());
