@@ -34,6 +34,10 @@ class SupermarketItemSO : public MukbangItemSO {
   float OffsetScaleOnTable = 1.0f;
   engine::OrderedMap<std::string, std::string> m_Prams;  // run-time parameters, never saved
 
+  static constexpr const char* SaleValueParam = "sale_value";  // fraction taken off, invariant text
+  static constexpr const char* ItemCombParam = "item_comb";    // the combo list it was sold in
+  static constexpr const char* SkinParam = "skin";             // the closed blind box's skin
+
   void Fields(engine::FieldVisitor& v) {
     MukbangItemSO::Fields(v);
     v.Field("SpoonfulOfFood", SpoonfulOfFood);
@@ -43,6 +47,20 @@ class SupermarketItemSO : public MukbangItemSO {
     v.Field("BonusPercent", BonusPercent);
     v.Field("OffsetScaleOnTable", OffsetScaleOnTable);
   }
+
+  // Sets the parameter, replacing a value already there.
+  virtual void AddPram(const std::string& pramName, const std::string& value);
+  virtual bool ContainsPram(const std::string& pramName) const;
+  virtual bool TryGetPram(const std::string& pramName, std::string& value) const;
+  virtual void RemovePram(const std::string& paramName);
+  // The value; the empty text when absent.
+  virtual std::string GetParam(const std::string& parName) const;
+  int CountParam() const { return static_cast<int>(m_Prams.size()); }
+
+  // Price less the "sale_value" fraction of it, the discount cut toward zero in double precision;
+  // Price when there is no sale. An unreadable value is logged and counts as no sale.
+  int GetPrice() const;
+  int GetOriginalPrice() const { return Price; }
 
   // The whole, uneaten product: the last frame; null without frames.
   engine::Sprite* GetIcon() const { return Steps.empty() ? nullptr : Steps.back(); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <memory>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -23,6 +25,7 @@ constexpr int kLastFrame = 99;
 
 struct Cache {
   std::vector<SupermarketItemSO*> items;
+  std::deque<std::unique_ptr<SupermarketItemSO>> copies;
   engine::OrderedMap<std::string, SupermarketItemListSO*> extendType;
   engine::OrderedMap<std::string, SupermarketItemListSO*> types;
 };
@@ -116,6 +119,10 @@ SupermarketItemListSO* SupermarketItemData::GetListItemSo(const std::string& pat
 
 std::vector<SupermarketItemListSO*> SupermarketItemData::GetListItems(const std::string& path) {
   return engine::Resources::LoadAll<SupermarketItemListSO>(kListFolder + path);
+}
+
+SupermarketItemSO* SupermarketItemData::Copy(const SupermarketItemSO& item) {
+  return Data().copies.emplace_back(std::make_unique<SupermarketItemSO>(item)).get();
 }
 
 void SupermarketItemData::ClearData() { Data().items.clear(); }

@@ -30,5 +30,8 @@ class SupermarketItemData {
   static SupermarketItemListSO* GetListItemSo(const std::string& path);
   // Every list under "SO/SupermarketItemList/" + path, not cached.
   static std::vector<SupermarketItemListSO*> GetListItems(const std::string& path);
-  static void ClearData();  // forgets the products; the list caches stay
+  // A private copy of a product, its frames shared and its parameters copied, owned by the run
+  // (a pick keeps one, a few hundred bytes).
+  static SupermarketItemSO* Copy(const SupermarketItemSO& item);
+  static void ClearData();  // forgets the products; the list caches and copies stay
 };

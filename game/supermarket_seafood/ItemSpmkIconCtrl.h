@@ -15,7 +15,7 @@
 class ItemSpmkIconCtrl : public engine::Script {
   QUIMBEL_COMPONENT(ItemSpmkIconCtrl, engine::Script)
  public:
-  static constexpr const char* kSkinParam = "skin";
+  static constexpr const char* kSkinParam = SupermarketItemSO::SkinParam;
 
   engine::Ref<engine::Image> m_IconImg;
   std::string m_BlindboxShelf;

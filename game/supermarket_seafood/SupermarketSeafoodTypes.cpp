@@ -11,6 +11,14 @@
 #include "game/supermarket_seafood/TestHomeSeafood.h"
 #include "game/supermarket_seafood/ToppingSelectionScroll.h"
 #include "game/supermarket_seafood/ItemSpmkIconCtrl.h"
+#include "game/supermarket_seafood/SlotShelfCtrl.h"
+#include "game/supermarket_seafood/SlotBasket.h"
+#include "game/supermarket_seafood/BasketCtrl.h"
+#include "game/supermarket_seafood/ShelfCtrl.h"
+#include "game/supermarket_seafood/ShoppingViewCtrl.h"
+#include "game/supermarket_seafood/JumpChildScrollView.h"
+#include "game/supermarket_seafood/DoorCtrl.h"
+#include "game/supermarket_seafood/FridgeCtrl.h"
 
 void RegisterSupermarketSeafood() {
   using engine::TypeRegistry;
@@ -24,4 +32,12 @@ void RegisterSupermarketSeafood() {
   TypeRegistry::Register<TestHomeSeafood>();
   TypeRegistry::Register<ToppingSelectionScroll>();
   TypeRegistry::Register<ItemSpmkIconCtrl>();
+  TypeRegistry::Register<SlotShelfCtrl>();
+  TypeRegistry::Register<SlotBasket>();
+  TypeRegistry::Register<BasketCtrl>();
+  TypeRegistry::Register<ShelfCtrl>();
+  TypeRegistry::Register<ShoppingViewCtrl>();
+  TypeRegistry::Register<JumpChildScrollView>();
+  TypeRegistry::Register<DoorCtrl>();
+  TypeRegistry::Register<FridgeCtrl>();
 }
