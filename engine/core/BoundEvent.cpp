@@ -97,6 +97,21 @@ bool ReadBoundEvent(const nlohmann::json& j, BoundEvent& out, FieldVisitor& v) {
   return true;
 }
 
+void CopyBoundEvent(const BoundEvent& from, BoundEvent& out, FieldVisitor& v) {
+  BoundEvent event;
+  for (const BoundEvent::Binding& b : from.bindings()) {
+    Object* target = b.target.Get();
+    if (!target || !b.method) continue;
+    target = v.remap().Map(target);
+    const BindableMethod* m = target ? TypeRegistry::FindMethod(*target, b.method->name) : nullptr;
+    if (!m) continue;
+    BoundEvent::Binding copy{Ref<Object>(target), m, {}};
+    if (b.arg.has_value() && b.method->writeArg && m->argType && m->copyArg) copy.arg = m->copyArg(b.arg, v);
+    event.Add(std::move(copy));
+  }
+  out = std::move(event);
+}
+
 nlohmann::json WriteBoundEvent(const BoundEvent& event, FieldVisitor& v) {
   nlohmann::json list = nlohmann::json::array();
   for (const BoundEvent::Binding& b : event.bindings()) {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneRevision.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ std::string Component::path() const { return gameObject_ ? gameObject_->path() :
 void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  SceneRevision::Bump();
   Runtime* rt = Runtime::TryCurrent();
   if (!rt || !awoken() || !gameObject().activeInHierarchy() || rt->inLoadBatch()) return;
   if (value) {

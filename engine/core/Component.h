@@ -1,6 +1,7 @@
 // Component: a part of a game object. Lifecycle hooks are virtual and called by the runtime.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@ namespace engine {
 class GameObject;
 class Transform;
 class FieldVisitor;
+
+// The per-frame hooks, each with its own update list.
+enum class FrameHook : uint8_t { Fixed = 0, Update = 1, Late = 2 };
+inline constexpr int kFrameHookCount = 3;
+constexpr uint8_t HookBit(FrameHook h) { return static_cast<uint8_t>(1u << static_cast<unsigned>(h)); }
 
 class Component : public Object {
  public:
@@ -52,9 +58,11 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The frame hooks' default bodies note that the type leaves them out; the runtime then stops
+  // visiting the component for that hook (overrides never call these).
+  virtual void Update() { defaultHooks_ |= HookBit(FrameHook::Update); }
+  virtual void LateUpdate() { defaultHooks_ |= HookBit(FrameHook::Late); }
+  virtual void FixedUpdate() { defaultHooks_ |= HookBit(FrameHook::Fixed); }
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationFocus(bool focused) {}
@@ -76,8 +84,9 @@ class Component : public Object {
   bool hooksEnabled_ = false;  // OnEnable ran and OnDisable has not
   bool inStartQueue_ = false;
   bool destroyPending_ = false;
+  uint8_t defaultHooks_ = 0;  // frame hooks found at their default body
   int updateBucket_ = 0;
-  int updateIndex_ = -1;
+  int updateIndex_[kFrameHookCount] = {-1, -1, -1};  // position in each hook's list, -1 when absent
 };
 
 }  // namespace engine

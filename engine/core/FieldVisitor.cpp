@@ -8,14 +8,17 @@
 namespace engine {
 
 FieldVisitor::FieldVisitor(Mode mode, nlohmann::json& node, FieldContext& context, FieldSite site, std::string prefix)
-    : mode_(mode), node_(node), context_(context), site_(std::move(site)), prefix_(std::move(prefix)) {
-  if (mode_ == Mode::Save && !node_.is_object()) node_ = nlohmann::json::object();
+    : mode_(mode), node_(&node), context_(&context), site_(std::move(site)), prefix_(std::move(prefix)) {
+  if (mode_ == Mode::Save && !node_->is_object()) *node_ = nlohmann::json::object();
 }
+
+FieldVisitor::FieldVisitor(Mode mode, FieldCopyTape& tape, const ObjectRemap& remap)
+    : mode_(mode), tape_(&tape), remap_(&remap) {}
 
 std::vector<std::string> FieldVisitor::UnknownKeys(const std::vector<std::string>& ignored) const {
   std::vector<std::string> out;
-  if (mode_ != Mode::Load || !node_.is_object()) return out;
-  for (auto it = node_.begin(); it != node_.end(); ++it) {
+  if (mode_ != Mode::Load || !node_->is_object()) return out;
+  for (auto it = node_->begin(); it != node_->end(); ++it) {
     const std::string& key = it.key();
     if (!key.empty() && key[0] == '$') continue;
     if (std::find(visited_.begin(), visited_.end(), key) != visited_.end()) continue;
@@ -39,7 +42,7 @@ void FieldVisitor::Error(std::string_view what) const {
 }
 
 FieldVisitor FieldVisitor::Nested(nlohmann::json& node, std::string_view label) const {
-  return FieldVisitor(mode_, node, context_, site_, std::string(label) + ".");
+  return FieldVisitor(mode_, node, *context_, site_, std::string(label) + ".");
 }
 
 namespace detail {

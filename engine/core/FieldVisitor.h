@@ -6,12 +6,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,13 +52,70 @@ struct FieldSite {
   std::string path;
 };
 
+// How a copy maps references: an object of the copied subtree to its copy, any other to itself.
+class ObjectRemap {
+ public:
+  virtual ~ObjectRemap() = default;
+  virtual Object* Map(Object* original) const = 0;
+};
+
+// The fields of one source object in declaration order, as addresses of its members (copies for
+// values behind accessors), for a copy of the same type to take without going through JSON. A
+// target whose declaration differs from the source's (another order, another type, fields that
+// depend on state) marks the tape failed.
+class FieldCopyTape {
+ public:
+  void Record(const std::type_info& type, std::string_view name, const void* value) {
+    entries_.push_back({&type, std::hash<std::string_view>()(name), value});
+  }
+  template <class T>
+  void RecordCopy(std::string_view name, T value) {
+    auto held = std::make_shared<const T>(std::move(value));
+    Record(typeid(T), name, held.get());
+    held_.push_back(std::move(held));
+  }
+  // The next source value when it is a T of that name; nullptr (and failed) otherwise.
+  template <class T>
+  const T* Next(std::string_view name) {
+    if (failed_ || next_ >= entries_.size() || *entries_[next_].type != typeid(T) ||
+        entries_[next_].name != std::hash<std::string_view>()(name)) {
+      failed_ = true;
+      return nullptr;
+    }
+    return static_cast<const T*>(entries_[next_++].value);
+  }
+  void Fail() { failed_ = true; }
+  // Every recorded field was taken, in order.
+  bool Complete() const { return !failed_ && next_ == entries_.size(); }
+  void Clear() {
+    entries_.clear();
+    held_.clear();
+    next_ = 0;
+    failed_ = false;
+  }
+
+ private:
+  struct Entry {
+    const std::type_info* type;
+    std::size_t name;
+    const void* value;
+  };
+  std::vector<Entry> entries_;
+  std::vector<std::shared_ptr<const void>> held_;
+  std::size_t next_ = 0;
+  bool failed_ = false;
+};
+
 class FieldVisitor {
  public:
-  enum class Mode { Load, Save };
-  // Load reads from node; Save writes into node (made an object).
+  // Load reads from node; Save writes into node (made an object). Collect records a source's
+  // fields on a tape and Apply copies them from it into a target of the same type (Apply counts
+  // as loading: setters and after-load work run as for a file).
+  enum class Mode { Load, Save, Collect, Apply };
   FieldVisitor(Mode mode, nlohmann::json& node, FieldContext& context, FieldSite site, std::string prefix = {});
+  FieldVisitor(Mode mode, FieldCopyTape& tape, const ObjectRemap& remap);
 
-  bool loading() const { return mode_ == Mode::Load; }
+  bool loading() const { return mode_ == Mode::Load || mode_ == Mode::Apply; }
   template <class T>
   void Field(std::string_view name, T& value);
   // A value behind accessors: set(value) runs when a value was loaded.
@@ -70,9 +130,14 @@ class FieldVisitor {
   void Warn(std::string_view what) const;
   void Error(std::string_view what) const;
 
-  FieldContext& context() const { return context_; }
+  FieldContext& context() const { return *context_; }
+  const ObjectRemap& remap() const { return *remap_; }  // Apply only
   const FieldSite& site() const { return site_; }
   const std::string& currentField() const { return field_; }
+  // A nested copy that could not follow its source (Apply).
+  void FailCopy() {
+    if (tape_) tape_->Fail();
+  }
   // A visitor for a nested value (struct, list element) at label.
   FieldVisitor Nested(nlohmann::json& node, std::string_view label) const;
   // Runs f with the current field label set to label (list elements, map entries).
@@ -86,8 +151,10 @@ class FieldVisitor {
 
  private:
   Mode mode_;
-  nlohmann::json& node_;
-  FieldContext& context_;
+  nlohmann::json* node_ = nullptr;      // Load and Save
+  FieldContext* context_ = nullptr;     // Load and Save
+  FieldCopyTape* tape_ = nullptr;       // Collect and Apply
+  const ObjectRemap* remap_ = nullptr;  // Apply
   FieldSite site_;
   std::string prefix_;  // "outer." inside nested structs
   std::string field_;
@@ -129,6 +196,7 @@ concept JsonConvertible = requires(nlohmann::json& j, const nlohmann::json& cj, 
 
 bool ReadBoundEvent(const nlohmann::json& j, BoundEvent& out, FieldVisitor& v);
 nlohmann::json WriteBoundEvent(const BoundEvent& event, FieldVisitor& v);
+void CopyBoundEvent(const BoundEvent& from, BoundEvent& out, FieldVisitor& v);
 bool ReadFloat(const nlohmann::json& j, double& out, FieldVisitor& v);
 bool ReadInteger(const nlohmann::json& j, long double min, long double max, long double& out, FieldVisitor& v);
 bool ReadVector(const nlohmann::json& j, float* out, int count, FieldVisitor& v);
@@ -143,6 +211,10 @@ template <class T>
 bool ReadValue(const nlohmann::json& j, T& out, FieldVisitor& v);
 template <class T>
 nlohmann::json WriteValue(const T& value, FieldVisitor& v);
+// out becomes what writing from and reading it back would give, without the JSON: references
+// remapped, lists and maps rebuilt from default elements, structs visited field by field.
+template <class T>
+void CopyValue(const T& from, T& out, FieldVisitor& v);
 
 template <class E>
 bool ReadEnum(const nlohmann::json& j, E& out, FieldVisitor& v) {
@@ -354,32 +426,90 @@ nlohmann::json WriteValue(const T& value, FieldVisitor& v) {
   }
 }
 
+template <class T>
+void CopyValue(const T& from, T& out, FieldVisitor& v) {
+  if constexpr (IsRef<T>::value) {
+    using R = typename IsRef<T>::Target;
+    Object* o = dynamic_cast<Object*>(from.Get());
+    if (!o) {
+      out.Reset();
+      return;
+    }
+    out = Ref<R>(dynamic_cast<R*>(v.remap().Map(o)));
+  } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+    T list{};
+    if constexpr (IsVector<T>::value) list.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], list[i], v);
+    out = std::move(list);
+  } else if constexpr (IsOrderedMap<T>::value) {
+    T map;
+    for (const auto& [key, value] : from) {
+      typename T::value_type entry{};
+      CopyValue(key, entry.first, v);
+      CopyValue(value, entry.second, v);
+      map.Add(std::move(entry.first), std::move(entry.second));
+    }
+    out = std::move(map);
+  } else if constexpr (std::is_same_v<T, BoundEvent>) {
+    CopyBoundEvent(from, out, v);
+  } else if constexpr (HasFields<T> && !std::is_arithmetic_v<T>) {
+    FieldCopyTape tape;
+    FieldVisitor collect(FieldVisitor::Mode::Collect, tape, v.remap());
+    const_cast<T&>(from).Fields(collect);
+    FieldVisitor apply(FieldVisitor::Mode::Apply, tape, v.remap());
+    out.Fields(apply);
+    if (!tape.Complete()) v.FailCopy();
+  } else {
+    // Numbers, texts, enums, vectors, colours, asset pointers, JSON values and the like.
+    out = from;
+  }
+}
+
 }  // namespace detail
 
 template <class T>
 void FieldVisitor::Field(std::string_view name, T& value) {
+  if (mode_ == Mode::Collect) {
+    tape_->Record(typeid(T), name, &value);
+    return;
+  }
+  if (mode_ == Mode::Apply) {
+    if (const T* from = tape_->template Next<T>(name)) detail::CopyValue(*from, value, *this);
+    return;
+  }
   std::string key(name);
   if (mode_ == Mode::Save) {
-    WithLabel(prefix_ + key, [&] { node_[key] = detail::WriteValue(value, *this); });
+    WithLabel(prefix_ + key, [&] { (*node_)[key] = detail::WriteValue(value, *this); });
     return;
   }
   visited_.push_back(key);
-  if (!node_.is_object()) return;
-  auto it = node_.find(key);
-  if (it == node_.end()) return;
+  if (!node_->is_object()) return;
+  auto it = node_->find(key);
+  if (it == node_->end()) return;
   WithLabel(prefix_ + key, [&] { detail::ReadValue(*it, value, *this); });
 }
 
 template <class T, class Set>
 void FieldVisitor::Property(std::string_view name, T value, Set&& set) {
+  if (mode_ == Mode::Collect) {
+    tape_->RecordCopy<T>(name, std::move(value));
+    return;
+  }
+  if (mode_ == Mode::Apply) {
+    if (const T* from = tape_->template Next<T>(name)) {
+      detail::CopyValue(*from, value, *this);
+      set(value);
+    }
+    return;
+  }
   if (mode_ == Mode::Save) {
     Field(name, value);
     return;
   }
   visited_.emplace_back(name);
-  if (!node_.is_object()) return;
-  auto it = node_.find(std::string(name));
-  if (it == node_.end()) return;
+  if (!node_->is_object()) return;
+  auto it = node_->find(std::string(name));
+  if (it == node_->end()) return;
   bool ok = false;
   std::string label = prefix_;
   label.append(name);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneRevision.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ int GameObject::ComponentIndex(const Component* c) const {
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  SceneRevision::Bump();
   Runtime& rt = Runtime::Current();
   bool parentActive = !parent_ || parent_->activeInHierarchy_;
   if (rt.inLoadBatch()) {

@@ -13,16 +13,26 @@ namespace {
 
 using nlohmann::json;
 
-// Values go through a tape: references and assets by identity, remapped into the copy on read.
-class CloneContext final : public FieldContext {
+// Objects of the original subtree to their copies.
+class CloneRemap final : public ObjectRemap {
  public:
   std::unordered_map<const Object*, Object*> copies;
+  Object* Map(Object* original) const override {
+    auto it = copies.find(original);
+    return it != copies.end() ? it->second : original;
+  }
+};
+
+// The JSON path, for a component whose fields the direct copy could not follow: values go
+// through a JSON tape, references and assets by identity, remapped into the copy on read.
+class CloneContext final : public FieldContext {
+ public:
+  explicit CloneContext(const CloneRemap& remap) : remap_(remap) {}
 
   Object* ReadRef(const json& j, Fits fits, FieldVisitor&) override {
     std::size_t i = j.is_object() && j.contains("$clone") ? j["$clone"].get<std::size_t>() : objects_.size();
     if (i >= objects_.size()) return nullptr;
-    Object* o = objects_[i];
-    if (auto it = copies.find(o); it != copies.end()) o = it->second;
+    Object* o = remap_.Map(objects_[i]);
     return fits(o) ? o : nullptr;
   }
   json WriteRef(Object* object) override {
@@ -39,6 +49,7 @@ class CloneContext final : public FieldContext {
   }
 
  private:
+  const CloneRemap& remap_;
   std::vector<Object*> objects_;
   std::vector<Asset*> assets_;
 };
@@ -64,7 +75,7 @@ std::unique_ptr<Transform> NewTransformLike(const GameObject& original) {
   return kind.create();
 }
 
-GameObject* CopyTree(const GameObject& original, GameObject* parent, CloneContext& context, std::vector<Pair>& pairs) {
+GameObject* CopyTree(const GameObject& original, GameObject* parent, CloneRemap& context, std::vector<Pair>& pairs) {
   GameObject* copy = GameObject::CreateWith(original.name(), parent, NewTransformLike(original));
   copy->SetTag(original.tag());
   copy->SetLayer(original.layer());
@@ -90,28 +101,48 @@ GameObject* CopyTree(const GameObject& original, GameObject* parent, CloneContex
   return copy;
 }
 
+void CopyThroughJson(Component& from, Component& to, const CloneRemap& remap) {
+  CloneContext context(remap);
+  json tape = json::object();
+  FieldSite site{"Instantiate", TypeRegistry::NameOf(from), from.path()};
+  FieldVisitor save(FieldVisitor::Mode::Save, tape, context, site);
+  VisitFields(from, save);
+  FieldVisitor load(FieldVisitor::Mode::Load, tape, context, site);
+  VisitFields(to, load);
+}
+
 }  // namespace
 
 GameObject* Instantiate(GameObject* original, GameObject* parent) {
+  return Instantiate(original, parent, CopyPath::Direct);
+}
+
+GameObject* Instantiate(GameObject* original, GameObject* parent, CopyPath path) {
   if (!original || !original->IsAlive()) return nullptr;
   Runtime& runtime = Runtime::Current();
   Ref<GameObject> result;
   runtime.BeginLoadBatch(Runtime::LoadKind::Objects);
   try {
-    CloneContext context;
+    CloneRemap remap;
     std::vector<Pair> pairs;
-    GameObject* copy = CopyTree(*original, parent, context, pairs);
+    GameObject* copy = CopyTree(*original, parent, remap, pairs);
     copy->SetName(original->name() + "(Clone)");
     result = copy;
+    FieldCopyTape tape;
     for (const Pair& p : pairs) {
       Component* to = p.to.Get();
       if (!to) continue;
-      json tape = json::object();
-      FieldSite site{"Instantiate", TypeRegistry::NameOf(*p.from), p.from->path()};
-      FieldVisitor save(FieldVisitor::Mode::Save, tape, context, site);
-      VisitFields(*p.from, save);
-      FieldVisitor load(FieldVisitor::Mode::Load, tape, context, site);
-      VisitFields(*to, load);
+      if (path == CopyPath::Json) {
+        CopyThroughJson(*p.from, *to, remap);
+        continue;
+      }
+      tape.Clear();
+      FieldVisitor collect(FieldVisitor::Mode::Collect, tape, remap);
+      VisitFields(*p.from, collect);
+      FieldVisitor apply(FieldVisitor::Mode::Apply, tape, remap);
+      VisitFields(*to, apply);
+      // Fields declared by state rather than by type: the JSON path sets them all again.
+      if (!tape.Complete()) CopyThroughJson(*p.from, *to, remap);
     }
   } catch (const std::exception& e) {
     Log::Error("Instantiate of '{}': {}", original->path(), e.what());

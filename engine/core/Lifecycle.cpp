@@ -129,27 +129,36 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::AddToUpdate(Component* c) {
-  if (c->updateIndex_ >= 0) return;
   auto it = std::lower_bound(buckets_.begin(), buckets_.end(), c->order_,
                              [](const UpdateBucket& b, int order) { return b.order < order; });
   if (it == buckets_.end() || it->order != c->order_) {
     it = buckets_.insert(it, UpdateBucket{c->order_, {}, false});
   }
   c->updateBucket_ = c->order_;
-  c->updateIndex_ = static_cast<int>(it->items.size());
-  it->items.push_back(c);
+  for (int h = 0; h < kFrameHookCount; ++h) {
+    if (c->updateIndex_[h] >= 0 || (c->defaultHooks_ & HookBit(static_cast<FrameHook>(h)))) continue;
+    auto& items = it->items[static_cast<size_t>(h)];
+    c->updateIndex_[h] = static_cast<int>(items.size());
+    items.push_back(c);
+  }
 }
 
 void Lifecycle::RemoveFromUpdate(Component* c) {
-  if (c->updateIndex_ < 0) return;
+  bool listed = false;
+  for (int index : c->updateIndex_) listed = listed || index >= 0;
+  if (!listed) return;
   for (auto& b : buckets_) {
     if (b.order != c->updateBucket_) continue;
-    b.items[static_cast<size_t>(c->updateIndex_)] = nullptr;
+    for (size_t h = 0; h < b.items.size(); ++h) {
+      int& index = c->updateIndex_[h];
+      if (index < 0) continue;
+      b.items[h][static_cast<size_t>(index)] = nullptr;
+      index = -1;
+    }
     b.dirty = true;
     updateDirty_ = true;
     break;
   }
-  c->updateIndex_ = -1;
 }
 
 void Lifecycle::CompactUpdateLists() {
@@ -158,22 +167,28 @@ void Lifecycle::CompactUpdateLists() {
   for (auto& b : buckets_) {
     if (!b.dirty) continue;
     b.dirty = false;
-    size_t w = 0;
-    for (size_t r = 0; r < b.items.size(); ++r) {
-      Component* c = b.items[r];
-      if (!c) continue;
-      c->updateIndex_ = static_cast<int>(w);
-      b.items[w++] = c;
+    for (size_t h = 0; h < b.items.size(); ++h) {
+      auto& items = b.items[h];
+      size_t w = 0;
+      for (size_t r = 0; r < items.size(); ++r) {
+        Component* c = items[r];
+        if (!c) continue;
+        c->updateIndex_[h] = static_cast<int>(w);
+        items[w++] = c;
+      }
+      items.resize(w);
     }
-    b.items.resize(w);
   }
 }
 
 std::size_t Lifecycle::updatableCount() const {
-  std::size_t n = 0;
+  std::vector<const Component*> seen;
   for (const auto& b : buckets_)
-    for (Component* c : b.items) n += c ? 1 : 0;
-  return n;
+    for (const auto& items : b.items)
+      for (const Component* c : items)
+        if (c) seen.push_back(c);
+  std::sort(seen.begin(), seen.end());
+  return static_cast<std::size_t>(std::unique(seen.begin(), seen.end()) - seen.begin());
 }
 
 // ---------------------------------------------------------------- load batches

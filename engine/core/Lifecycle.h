@@ -2,6 +2,7 @@
 // disables, the start queue, the update lists in execution order, load batches, and destroys.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,10 +39,11 @@ class Lifecycle {
 
   // Frame steps.
   void RunStarts();
+  // Calls f on every component in the hook's list, in execution order.
   template <class F>
-  void ForEachUpdatable(F&& f);
+  void ForEachUpdatable(FrameHook hook, F&& f);
   void CompactUpdateLists();
-  std::size_t updatableCount() const;
+  std::size_t updatableCount() const;  // components that some frame hook still visits
 
   // Load batches: components wake only when the outermost batch ends, in execution order then
   // hierarchy pre-order. EndLoadBatch returns true when that batch loaded a scene.
@@ -63,7 +65,7 @@ class Lifecycle {
  private:
   struct UpdateBucket {
     int order = 0;
-    std::vector<Component*> items;
+    std::array<std::vector<Component*>, kFrameHookCount> items;  // one list per hook
     bool dirty = false;
   };
   struct DelayedDestroy {
@@ -93,13 +95,24 @@ class Lifecycle {
 };
 
 template <class F>
-void Lifecycle::ForEachUpdatable(F&& f) {
+void Lifecycle::ForEachUpdatable(FrameHook hook, F&& f) {
+  const auto h = static_cast<std::size_t>(hook);
+  const uint8_t bit = HookBit(hook);
   for (size_t bi = 0; bi < buckets_.size(); ++bi) {
     // Components enabled during this pass join at the end and run in this pass too,
     // like the platform; index access survives reallocation.
-    for (size_t i = 0; i < buckets_[bi].items.size(); ++i) {
-      Component* c = buckets_[bi].items[i];
-      if (c) f(c);
+    for (size_t i = 0; i < buckets_[bi].items[h].size(); ++i) {
+      Component* c = buckets_[bi].items[h][i];
+      if (!c) continue;
+      f(c);
+      // Still in its slot, so alive; the default body ran, so the hook is left out for good.
+      std::vector<Component*>& items = buckets_[bi].items[h];
+      if (items[i] == c && (c->defaultHooks_ & bit)) {
+        items[i] = nullptr;
+        c->updateIndex_[h] = -1;
+        buckets_[bi].dirty = true;
+        updateDirty_ = true;
+      }
     }
   }
 }

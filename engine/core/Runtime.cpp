@@ -185,13 +185,16 @@ void Runtime::Tick(float dtFloat) {
   c.fixedAccumulator += c.deltaTime;
   while (c.fixedAccumulator + 1e-9 >= c.fixedDeltaTime && c.fixedDeltaTime > 0.0) {
     c.fixedAccumulator -= c.fixedDeltaTime;
-    lifecycle_.ForEachUpdatable([](Component* comp) { Guard("FixedUpdate", comp, [comp] { comp->FixedUpdate(); }); });
+    lifecycle_.ForEachUpdatable(FrameHook::Fixed,
+                                [](Component* comp) { Guard("FixedUpdate", comp, [comp] { comp->FixedUpdate(); }); });
   }
-  lifecycle_.ForEachUpdatable([](Component* comp) { Guard("Update", comp, [comp] { comp->Update(); }); });
+  lifecycle_.ForEachUpdatable(FrameHook::Update,
+                              [](Component* comp) { Guard("Update", comp, [comp] { comp->Update(); }); });
   scheduler_.StepRoutines();
   scheduler_.StepInvokes();
   scheduler_.RunSystems(FramePhase::Tweens);
-  lifecycle_.ForEachUpdatable([](Component* comp) { Guard("LateUpdate", comp, [comp] { comp->LateUpdate(); }); });
+  lifecycle_.ForEachUpdatable(FrameHook::Late,
+                              [](Component* comp) { Guard("LateUpdate", comp, [comp] { comp->LateUpdate(); }); });
   scheduler_.RunSystems(FramePhase::Render);
   scheduler_.StepEndOfFrameRoutines();
   lifecycle_.RunDeferredDestroys();

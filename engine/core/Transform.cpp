@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneRevision.h"
 
 namespace engine {
 
 void Transform::MarkWorldDirty() const {
+  SceneRevision::Bump();
   if (worldDirty_) return;
   worldDirty_ = true;
   for (const auto& child : gameObject().children_) child->transform().MarkWorldDirty();

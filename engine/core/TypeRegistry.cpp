@@ -33,6 +33,7 @@ const BindableMethod& SetActiveMethod() {
       return true;
     };
     m.writeArg = [](const std::any& a, FieldVisitor&) { return nlohmann::json(std::any_cast<bool>(a)); };
+    m.copyArg = [](const std::any& a, FieldVisitor&) -> std::any { return std::any_cast<bool>(a); };
     m.call = [](Object& o, const std::any* arg) {
       static_cast<GameObject&>(o).SetActive(arg ? std::any_cast<bool>(*arg) : false);
     };

@@ -40,7 +40,8 @@ struct BindableMethod {
   std::optional<std::type_index> argType;  // none: the method takes no argument
   std::function<bool(const nlohmann::json&, std::any&, FieldVisitor&)> readArg;
   std::function<nlohmann::json(const std::any&, FieldVisitor&)> writeArg;
-  std::function<void(Object&, const std::any* arg)> call;  // arg null: a default value
+  std::function<std::any(const std::any&, FieldVisitor&)> copyArg;  // for a copy (FieldVisitor Apply)
+  std::function<void(Object&, const std::any* arg)> call;           // arg null: a default value
 };
 
 struct TypeInfo {
@@ -122,6 +123,11 @@ class TypeBuilder {
     };
     m->writeArg = [](const std::any& a, FieldVisitor& v) {
       return detail::WriteValue(std::any_cast<const Arg&>(a), v);
+    };
+    m->copyArg = [](const std::any& a, FieldVisitor& v) -> std::any {
+      Arg value{};
+      detail::CopyValue(std::any_cast<const Arg&>(a), value, v);
+      return value;
     };
     m->call = [method](Object& o, const std::any* arg) {
       T& self = static_cast<T&>(static_cast<Component&>(o));

@@ -54,20 +54,9 @@ struct Candidate {
   std::vector<int> path;
 };
 
-// The screen point on the rectangle's plane and in its local space. Unrotated rectangles of an
-// overlay canvas (nearly all of them) skip the ray-plane intersection.
+// The screen point on the rectangle's plane and in its local space (unrotated rectangles of an
+// overlay canvas, nearly all of them, are hit from the packed list without this).
 bool HitPoint(const RectTransform& rt, Vector2 screenPoint, const Camera* cam, Vector3& world, Vector2& local) {
-  if (!cam) {
-    Vector3 p, s;
-    Quaternion q;
-    rt.GetWorldPose(p, q, s);
-    if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) {
-      if (s.x == 0.0f || s.y == 0.0f) return false;
-      world = {screenPoint.x, screenPoint.y, p.z};
-      local = {(screenPoint.x - p.x) / s.x, (screenPoint.y - p.y) / s.y};
-      return true;
-    }
-  }
   if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screenPoint, cam, world)) return false;
   local = rt.InverseTransformPoint(world).xy();
   return true;
@@ -106,19 +95,20 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
     if (std::find(cameras.begin(), cameras.end(), cam) == cameras.end()) cameras.push_back(cam);
   }
   std::vector<Candidate> hits;
-  for (Graphic* g : Graphic::All()) {
-    // The checks inline, cheapest first: this loop sees every graphic of every pointer event.
-    if (!g->raycastTarget() || !g->enabled()) continue;
-    const GameObject& go = g->gameObject();
-    if (!go.activeInHierarchy()) continue;
-    const RectTransform* rt = go.transform().AsRectTransform();
-    if (!rt) continue;
-    const Rect r = rt->rect();
+  // This loop sees every target of every pointer event: it reads the packed list only.
+  for (const HitRectList::Entry& e : hitRects_.Current()) {
     for (Camera* cam : cameras) {
       Vector3 world;
       Vector2 local;
-      if (!HitPoint(*rt, screenPoint, cam, world, local) || !r.Contains(local)) continue;
-      hits.push_back({g, cam, world, 0, {}});
+      if (!cam && e.flat) {
+        if (e.sx == 0.0f || e.sy == 0.0f) continue;
+        world = {screenPoint.x, screenPoint.y, e.pz};
+        local = {(screenPoint.x - e.px) / e.sx, (screenPoint.y - e.py) / e.sy};
+      } else if (!HitPoint(*e.rect, screenPoint, cam, world, local)) {
+        continue;
+      }
+      if (!e.local.Contains(local)) continue;
+      hits.push_back({e.graphic, cam, world, 0, {}});
       break;
     }
   }

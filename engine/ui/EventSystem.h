@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/HitRectList.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -58,6 +59,7 @@ class EventSystem {
   int dragThreshold_ = 10;
   bool enabled_ = true;
   bool installed_ = false;
+  mutable HitRectList hitRects_;
 };
 
 }  // namespace engine

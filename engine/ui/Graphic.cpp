@@ -5,6 +5,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneRevision.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -21,17 +22,25 @@ const std::vector<Graphic*>& Graphic::All() { return Graphics(); }
 
 Graphic::Graphic() {
   if (!Runtime::TryCurrent()) return;  // made outside a run: never drawn or hit
+  SceneRevision::Bump();
   registryIndex_ = Graphics().size();
   Graphics().push_back(this);
 }
 
 Graphic::~Graphic() {
   if (!Runtime::TryCurrent()) return;
+  SceneRevision::Bump();
   auto& list = Graphics();
   if (registryIndex_ >= list.size() || list[registryIndex_] != this) return;
   list[registryIndex_] = list.back();
   list[registryIndex_]->registryIndex_ = registryIndex_;
   list.pop_back();
+}
+
+void Graphic::SetRaycastTarget(bool value) {
+  if (raycastTarget_ == value) return;
+  raycastTarget_ = value;
+  SceneRevision::Bump();
 }
 
 RectTransform* Graphic::rectTransform() const { return transform().AsRectTransform(); }
@@ -46,6 +55,7 @@ void Graphic::Fields(FieldVisitor& v) {
   Script::Fields(v);
   v.Property("color", color_, [&](Color c) { SetColor(c); });
   v.Field("raycastTarget", raycastTarget_);
+  if (v.loading()) SceneRevision::Bump();
 }
 
 }  // namespace engine

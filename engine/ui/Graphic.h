@@ -24,7 +24,7 @@ class Graphic : public Script {
   Color color() const { return color_; }
   virtual void SetColor(Color c) { color_ = c; }
   bool raycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  void SetRaycastTarget(bool value);
 
   RectTransform* rectTransform() const;
   Canvas* canvas() const;  // the nearest enabled canvas above (or on) the object

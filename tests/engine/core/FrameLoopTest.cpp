@@ -97,6 +97,53 @@ TEST(FrameLoop, FixedStepsFollowScaledTime) {
   EXPECT_EQ(c->n, 5);
 }
 
+// Each hook visits only the components whose type overrides it, in execution order, and a
+// component keeps exactly its own hooks across disabling and re-enabling.
+TEST(FrameLoop, FrameHooksReachOnlyTheComponentsThatOverrideThem) {
+  engine::testing::Harness h;
+  std::vector<std::string> trace;
+  g_trace = &trace;
+  struct Plain : engine::Script {};
+  struct OnlyUpdate : engine::Script {
+    void Update() override { Mark(name() + ".Update"); }
+  };
+  struct OnlyLate : engine::Script {
+    void LateUpdate() override { Mark(name() + ".Late"); }
+  };
+  struct FixedAndLate : engine::Script {
+    void FixedUpdate() override { Mark(name() + ".Fixed"); }
+    void LateUpdate() override { Mark(name() + ".Late"); }
+  };
+  GameObject::Create("p")->AddComponent<Plain>();
+  auto* a = GameObject::Create("a")->AddComponent<OnlyUpdate>();
+  GameObject::Create("b")->AddComponent<OnlyLate>();
+  GameObject::Create("c")->AddComponent<FixedAndLate>();
+  auto* d = GameObject::Create("d")->AddComponent<OnlyUpdate>();
+  const std::vector<std::string> frame = {"c.Fixed", "a.Update", "d.Update", "b.Late", "c.Late"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    trace.clear();
+    h.Frame(0.0201f);  // one fixed step per frame
+    EXPECT_EQ(trace, frame);
+  }
+  EXPECT_EQ(h.runtime().activeBehaviourCount(), 4u);  // the plain one is no longer visited
+
+  a->SetEnabled(false);
+  trace.clear();
+  h.Frame(0.0201f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"c.Fixed", "d.Update", "b.Late", "c.Late"}));
+  a->SetEnabled(true);  // back at the end of its list, with its hook and no other
+  trace.clear();
+  h.Frame(0.0201f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"c.Fixed", "d.Update", "a.Update", "b.Late", "c.Late"}));
+  engine::Destroy(&d->gameObject());
+  h.Frame(0.0201f);
+  trace.clear();
+  h.Frame(0.0201f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"c.Fixed", "a.Update", "b.Late", "c.Late"}));
+  g_trace = nullptr;
+}
+
 TEST(FrameLoop, PausedAppAdvancesNothing) {
   engine::testing::Harness h;
   struct Pausy : engine::Script {

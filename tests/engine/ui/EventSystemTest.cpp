@@ -208,6 +208,71 @@ TEST_F(EventSystemTest, TheFrontMostHitFollowsSortingOrderThenHierarchyOrder) {
   EXPECT_EQ(es.Raycast({540, 960}).gameObject->name(), "First");
 }
 
+// The packed hit list follows every change a hit depends on, with no frame between the change
+// and the next raycast.
+TEST_F(EventSystemTest, HitsFollowEachChangeWithoutAFrameBetween) {
+  uitest::AddImage(canvasObject, "Back", {1080, 1920});
+  engine::RectTransform* group = uitest::AddRect(canvasObject, "Group", {400, 400});
+  engine::Image* target = uitest::AddImage(&group->gameObject(), "Target", {200, 200});
+  auto& es = engine::EventSystem::current();
+  auto front = [&](Vector2 p) {
+    engine::RaycastResult r = es.Raycast(p);
+    return r.gameObject ? r.gameObject->name() : std::string("-");
+  };
+  ASSERT_EQ(front({540, 960}), "Target");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Vector2 point;
+    const char* hit;
+  };
+  const Step steps[] = {
+      {"moved",
+       [&] {
+         target->rectTransform()->SetAnchoredPosition({300, 0});
+       },
+       {840, 960},
+       "Target"},
+      {"left behind", [] {}, {540, 960}, "Back"},
+      {"parent scaled",
+       [&] {
+         group->SetLocalScale({0.5f, 0.5f, 1});
+       },
+       {690, 960},
+       "Target"},
+      {"outside the scaled rect", [] {}, {840, 960}, "Back"},
+      {"parent inactive", [&] { group->gameObject().SetActive(false); }, {690, 960}, "Back"},
+      {"active again", [&] { group->gameObject().SetActive(true); }, {690, 960}, "Target"},
+      {"graphic disabled", [&] { target->SetEnabled(false); }, {690, 960}, "Back"},
+      {"enabled, not a target", [&] { target->SetEnabled(true), target->SetRaycastTarget(false); }, {690, 960}, "Back"},
+      {"a target again", [&] { target->SetRaycastTarget(true); }, {690, 960}, "Target"},
+      {"resized",
+       [&] {
+         target->rectTransform()->SetSizeDelta({400, 200});
+       },
+       {780, 960},
+       "Target"},
+      {"parent turned",
+       [&] {
+         group->SetLocalEulerAngles({0, 0, 90});
+       },
+       {540, 1110},
+       "Target"},
+      {"destroyed", [&] { engine::DestroyImmediate(&target->gameObject()); }, {540, 1110}, "Back"},
+      {"added",
+       [&] {
+         uitest::AddImage(canvasObject, "New", {50, 50}, {-300, 0});
+       },
+       {240, 960},
+       "New"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    EXPECT_EQ(front(s.point), s.hit);
+  }
+}
+
 TEST_F(EventSystemTest, HoverSendsMoveWithoutAPressAndExitWhenLeaving) {
   auto* rec = AddRecorder(&uitest::AddImage(canvasObject, "Target", {200, 100})->gameObject());
   rec->recordMoves = true;

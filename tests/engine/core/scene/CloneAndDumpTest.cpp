@@ -93,6 +93,27 @@ TEST_F(CloneAndDump, CopyingAComponentReturnsTheCopysMatchingComponentAndKeepsIn
   EXPECT_FALSE(copyLabel->awoken());
 }
 
+// The direct copy gives what writing every field and reading it back gives, field kind by kind;
+// a component whose declaration differs between the two sides goes the JSON way.
+TEST_F(CloneAndDump, TheDirectCopyEqualsTheCopyThroughJson) {
+  auto* shifting = root->GetChild(0)->AddComponent<Shifting>();
+  shifting->extended = true, shifting->extra = 5, shifting->last = 9;
+  nlohmann::json dumps[2];
+  const engine::CopyPath paths[] = {engine::CopyPath::Direct, engine::CopyPath::Json};
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* copy = engine::Instantiate(root, nullptr, paths[i]);
+    ASSERT_NE(copy, nullptr);
+    dumps[i] = engine::DumpObject(*copy);
+    const Shifting* s = copy->GetChild(0)->GetComponent<Shifting>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->last, 9);  // a copy that stopped at the first differing field would leave 0
+    EXPECT_EQ(s->extra, 0);
+    engine::DestroyImmediate(copy);
+  }
+  EXPECT_EQ(dumps[0], dumps[1]);
+  EXPECT_EQ(dumps[0]["components"][0]["onDone"].size(), 3u);
+}
+
 TEST_F(CloneAndDump, ADumpLoadsBackToTheSameDump) {
   nlohmann::json first = engine::DumpScene();
   const nlohmann::json& rootNode = first["roots"][1];

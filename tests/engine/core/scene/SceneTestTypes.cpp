@@ -80,6 +80,7 @@ void RegisterSceneTestTypes() {
   engine::TypeRegistry::Register<WakeProbe>();
   engine::TypeRegistry::Register<EarlyProbe>();
   engine::TypeRegistry::Register<Spawner>();
+  engine::TypeRegistry::Register<Shifting>();
   engine::TypeRegistry::Register<Recorder>()
       .Bind("Ping", &Recorder::Ping)
       .Bind("Say", &Recorder::Say)

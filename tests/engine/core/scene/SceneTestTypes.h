@@ -138,6 +138,20 @@ class Spawner : public engine::Script {
   void Awake() override;
 };
 
+// Declares a field only while a run-time flag (not itself a field) is set, so that two objects
+// of the type declare different fields.
+class Shifting : public engine::Script {
+  QUIMBEL_COMPONENT(Shifting, engine::Script)
+ public:
+  bool extended = false;
+  int extra = 0;
+  int last = 0;
+  void Fields(engine::FieldVisitor& v) override {
+    if (extended) v.Field("extra", extra);
+    v.Field("last", last);
+  }
+};
+
 // A stand-in rect transform plugged in through the "rect" transform kind.
 class TestRect : public engine::Transform {
  public:
