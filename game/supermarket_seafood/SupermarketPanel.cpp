@@ -50,6 +50,7 @@ void SupermarketPanel::Fields(engine::FieldVisitor& v) {
 }
 
 void SupermarketPanel::Awake() {
+  if (!_alphaTweenAnim) _alphaTweenAnim = GetComponent<AlphaTweenAnim>();
   if (_doneBtn) _doneBtn->onClick.Add(this, [this] { OnPressDoneBtn(); });
   if (_xBtn) _xBtn->onClick.Add(this, [this] { OnPressXBtn(); });
   if (auto* tutorial = engine::FindObjectOfType<TutorialCtrl>(true)) tutorial->SetDoneTutorial();
