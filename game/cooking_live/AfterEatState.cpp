@@ -6,6 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
+#include "game/cooking_live/HamburgerMukbangItemCtrl.h"
 #include "game/cooking_live/JellyMukbang.h"
 #include "game/cooking_live/StateMachine.h"
 #include "game/core/AudioManager.h"
@@ -30,15 +31,22 @@ void AfterEatState::Awake() {
 }
 
 std::string AfterEatState::ChooseReaction(ItemMukbang* item, EmotionType& emotion) const {
-  if (auto* jelly = dynamic_cast<JellyMukbang*>(item)) {
-    DecorItemSO* topping = jelly->DecorOf(DecorType::Topping1);
-    if (!topping || !_toppingEmotion || !_toppingEmotion->Data.TryGetValue(topping, emotion)) return {};
-    const std::string part = Lower(std::string(engine::EnumToName(emotion)));
+  auto pickContaining = [this](EmotionType e) -> std::string {
+    const std::string part = Lower(std::string(engine::EnumToName(e)));
     std::vector<std::string> found;
     for (const std::string& name : AnimationNames())
       if (name.find(part) != std::string::npos) found.push_back(name);
     if (found.empty()) return {};
     return found[engine::Random::Range(0, static_cast<int>(found.size()))];
+  };
+  if (auto* jelly = dynamic_cast<JellyMukbang*>(item)) {
+    DecorItemSO* topping = jelly->DecorOf(DecorType::Topping1);
+    if (!topping || !_toppingEmotion || !_toppingEmotion->Data.TryGetValue(topping, emotion)) return {};
+    return pickContaining(emotion);
+  }
+  if (dynamic_cast<HamburgerMukbangItemCtrl*>(item)) {
+    emotion = EmotionType::Happyface;
+    return pickContaining(emotion);
   }
   // A gelato, no item or any other item: exactly the cold face.
   emotion = EmotionType::Coldface;

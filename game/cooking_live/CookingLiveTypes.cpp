@@ -32,6 +32,8 @@
 #include "game/cooking_live/ChooseIceScreamStep.h"
 #include "game/cooking_live/ChooseToppingStep.h"
 #include "game/cooking_live/GelatoDecorItem.h"
+#include "game/cooking_live/GelatoMukbang.h"
+#include "game/cooking_live/HamburgerMukbangItemCtrl.h"
 #include "game/cooking_live/MakeGelatoPanel.h"
 #include "game/cooking_live/MakeHamburgerPanel.h"
 #include "game/cooking_live/MakeJellyPanel.h"
@@ -76,6 +78,8 @@ void RegisterCookingLive() {
   TypeRegistry::Register<ChooseCupStep>();
   TypeRegistry::Register<ChooseIceScreamStep>();
   TypeRegistry::Register<ChooseToppingStep>();
+  TypeRegistry::Register<GelatoMukbang>();
+  TypeRegistry::Register<HamburgerMukbangItemCtrl>();
   TypeRegistry::Register<MakeHamburgerPanel>();
   TypeRegistry::Register<JellyDecorPanel>();
   TypeRegistry::Register<CompletedPanel>();

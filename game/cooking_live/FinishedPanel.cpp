@@ -81,8 +81,8 @@ void FinishedPanel::ShowPanel(MukbangItemSO* item, const std::vector<DecorItemSO
   if (_screenshotLive) {
     switch (DataCache::GameMode()) {
       case GamePlayMode::Jelly: _screenshotLive->SetupForLiveJelly(item, decorItems); break;
-      case GamePlayMode::Gelato: _screenshotLive->ActiveAttachment("Gelato"); break;
-      case GamePlayMode::Hamburger: _screenshotLive->ActiveAttachment("Hamburger"); break;
+      case GamePlayMode::Gelato: _screenshotLive->SetupForGelato(decorItems); break;
+      case GamePlayMode::Hamburger: _screenshotLive->SetupForHamburger(decorItems); break;
       default: break;
     }
   }

@@ -28,6 +28,8 @@ void GamePlayLivePanel::Fields(engine::FieldVisitor& v) {
   v.Field("_giftPopup", _giftPopup);
   v.Field("_attachments", _attachments);
   v.Field("_jellyTemplate", _jellyTemplate);
+  v.Field("_gelatoTemplate", _gelatoTemplate);
+  v.Field("_hamburgerTemplate", _hamburgerTemplate);
 }
 
 void GamePlayLivePanel::ShowPanel(GamePlayMode mode) {
@@ -42,6 +44,10 @@ void GamePlayLivePanel::ShowPanel(GamePlayMode mode) {
   if (mode == GamePlayMode::Jelly) {
     SetupForMakeJelly(live.first, live.second);
     Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnStartLiveGamePlay, std::any(live.second));
+  } else if (mode == GamePlayMode::Gelato) {
+    SetupForMakeGelato(live.second);
+  } else if (mode == GamePlayMode::Hamburger) {
+    SetupForMakeHamburger(live.second);
   } else {
     engine::Log::Error("GamePlayLivePanel: no eatable dish for the {} mode", engine::EnumToName(mode));
     if (_giftPopup) _giftPopup->ShowGift();
@@ -49,23 +55,41 @@ void GamePlayLivePanel::ShowPanel(GamePlayMode mode) {
   if (_overlay) _overlay->SetRaycastTarget(false);
 }
 
-void GamePlayLivePanel::SetupForMakeJelly(MukbangItemSO* item, const std::vector<DecorItemSO*>& decorItems) {
-  _item = item;
-  _decorItems = decorItems;
-  if (!item) engine::Log::Error("GamePlayLivePanel: the jelly stream has no dish");
-  if (!_jellyTemplate) engine::Log::Error("GamePlayLivePanel on '{}' has no jelly template", path());
+template <class T, class InitCopy>
+void GamePlayLivePanel::PlaceCopies(T* itemTemplate, const char* what, InitCopy init) {
+  if (!itemTemplate) engine::Log::Error("GamePlayLivePanel on '{}' has no {} template", path(), what);
   engine::Ref<GamePlayLivePanel> self(this);
   for (auto& anchor : _attachments) {
-    if (!anchor || !_jellyTemplate) continue;
-    JellyMukbang* copy = engine::Instantiate(_jellyTemplate.Get(), &anchor->gameObject());
+    if (!anchor || !itemTemplate) continue;
+    T* copy = engine::Instantiate(itemTemplate, &anchor->gameObject());
     copy->gameObject().SetActive(true);
-    copy->Init(item, decorItems);
+    init(*copy);
     copy->onDone = [self](ItemMukbang* done) {
       if (self) self->OnDone(done);
     };
     _mukbangItems.emplace_back(copy);
   }
+}
+
+void GamePlayLivePanel::SetupForMakeJelly(MukbangItemSO* item, const std::vector<DecorItemSO*>& decorItems) {
+  _item = item;
+  _decorItems = decorItems;
+  if (!item) engine::Log::Error("GamePlayLivePanel: the jelly stream has no dish");
+  PlaceCopies(_jellyTemplate.Get(), "jelly", [item, &decorItems](JellyMukbang& copy) { copy.Init(item, decorItems); });
   if (_viewerRequestNotify) _viewerRequestNotify->Check(decorItems);
+  if (_giftPopup) _giftPopup->ShowGift();
+}
+
+void GamePlayLivePanel::SetupForMakeGelato(const std::vector<DecorItemSO*>& decorItems) {
+  _decorItems = decorItems;
+  PlaceCopies(_gelatoTemplate.Get(), "gelato", [&decorItems](GelatoMukbang& copy) { copy.Init(decorItems); });
+  if (_giftPopup) _giftPopup->ShowGift();
+}
+
+void GamePlayLivePanel::SetupForMakeHamburger(const std::vector<DecorItemSO*>& decorItems) {
+  _decorItems = decorItems;
+  PlaceCopies(_hamburgerTemplate.Get(), "hamburger",
+              [&decorItems](HamburgerMukbangItemCtrl& copy) { copy.Init(decorItems); });
   if (_giftPopup) _giftPopup->ShowGift();
 }
 

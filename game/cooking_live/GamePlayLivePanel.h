@@ -12,6 +12,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/cooking_live/GelatoMukbang.h"
+#include "game/cooking_live/HamburgerMukbangItemCtrl.h"
 #include "game/cooking_live/JellyMukbang.h"
 #include "game/cooking_live/ViewerRequestNotify.h"
 #include "game/cooking_live/VirtualCommentCtrl.h"
@@ -36,12 +38,16 @@ class GamePlayLivePanel : public AnimatedPanel {
   engine::Ref<GiftPopup> _giftPopup;
   std::vector<engine::Ref<engine::RectTransform>> _attachments;
   engine::Ref<JellyMukbang> _jellyTemplate;
+  engine::Ref<GelatoMukbang> _gelatoTemplate;
+  engine::Ref<HamburgerMukbangItemCtrl> _hamburgerTemplate;
 
   void Fields(engine::FieldVisitor& v) override;
 
   void ShowPanel(GamePlayMode mode);
   void ShowIntro(std::function<void()> onCompleted) override;
   void SetupForMakeJelly(MukbangItemSO* item, const std::vector<DecorItemSO*>& decorItems);
+  void SetupForMakeGelato(const std::vector<DecorItemSO*>& decorItems);
+  void SetupForMakeHamburger(const std::vector<DecorItemSO*>& decorItems);
   void OnDone(ItemMukbang* item);
 
   const std::vector<engine::Ref<ItemMukbang>>& MukbangItems() const { return _mukbangItems; }
@@ -57,6 +63,9 @@ class GamePlayLivePanel : public AnimatedPanel {
  private:
   void LogStream(bool end) const;
   void Reward();
+  // One copy of the template under each anchor, initialised by init and followed to its end.
+  template <class T, class InitCopy>
+  void PlaceCopies(T* itemTemplate, const char* what, InitCopy init);
 
   MukbangItemSO* _item = nullptr;
   std::vector<DecorItemSO*> _decorItems;

@@ -80,6 +80,19 @@ void ItemMukbang::HideTool() {
   });
 }
 
+void ItemMukbang::PopToolBackToRest() {
+  if (!_tool) return;
+  engine::Tweens::Kill(&gameObject());
+  engine::Ref<engine::Image> tool = _tool;
+  engine::Ref<ItemMukbang> self(this);
+  const float back = _scaleTime / 2;
+  engine::Tweens::Scale(_tool->transform(), 0.0f, _scaleTime).SetTarget(&gameObject()).OnComplete([tool, self, back] {
+    if (!tool || !self) return;
+    engine::Tweens::Scale(tool->transform(), 1.0f, back).SetTarget(&self->gameObject());
+    if (auto* rect = tool->transform().AsRectTransform()) rect->SetAnchoredPosition({0, 0});
+  });
+}
+
 void ItemMukbang::MoveToolToFinger() {
   if (!_tool) return;
   engine::Vector2 offset = Offset();

@@ -54,6 +54,9 @@ class ItemMukbang : public engine::Script,
   void BringAnchorToFront();
   void Publish(const char* topic);
   void PlayEatSound(SoundType type);
+  // Stops the item's own tweens, pops the tool out and back in at its rest place on the dish
+  // (tool tweens bound to the item's object): the hiding of a tool that always stays shown.
+  void PopToolBackToRest();
 
   int _curStep = 0;
   bool _isDone = false;

@@ -54,18 +54,7 @@ void JellyMukbang::ShowTool() {
   engine::Tweens::Scale(tool, 1.0f, _scaleTime).SetTarget(&gameObject());
 }
 
-void JellyMukbang::HideTool() {
-  if (!_tool) return;
-  engine::Tweens::Kill(&gameObject());
-  engine::Ref<engine::Image> tool = _tool;
-  engine::Ref<JellyMukbang> self(this);
-  const float back = _scaleTime / 2;
-  engine::Tweens::Scale(_tool->transform(), 0.0f, _scaleTime).SetTarget(&gameObject()).OnComplete([tool, self, back] {
-    if (!tool || !self) return;
-    engine::Tweens::Scale(tool->transform(), 1.0f, back).SetTarget(&self->gameObject());
-    if (auto* rect = tool->transform().AsRectTransform()) rect->SetAnchoredPosition({0, 0});
-  });
-}
+void JellyMukbang::HideTool() { PopToolBackToRest(); }
 
 void JellyMukbang::Consume() {
   if (IsDone()) return;

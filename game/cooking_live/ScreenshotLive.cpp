@@ -6,6 +6,8 @@ void ScreenshotLive::Fields(engine::FieldVisitor& v) {
   v.Field("_modelSelector", _modelSelector);
   v.Field("_attachments", _attachments);
   v.Field("_jellyMukbangs", _jellyMukbangs);
+  v.Field("_gelatoMukbangs", _gelatoMukbangs);
+  v.Field("_hamburgerMukbangs", _hamburgerMukbangs);
 }
 
 void ScreenshotLive::ActiveAttachment(const std::string& key) {
@@ -17,6 +19,33 @@ void ScreenshotLive::SetupForLiveJelly(MukbangItemSO* item, const std::vector<De
   ActiveAttachment("Jelly");
   for (auto& jelly : _jellyMukbangs)
     if (jelly) jelly->Init(item, decorItems);
+}
+
+namespace {
+
+template <class T>
+void ShowAfresh(std::vector<engine::Ref<T>>& items, const std::vector<DecorItemSO*>& decorItems) {
+  for (auto& item : items) {
+    if (!item) continue;
+    item->gameObject().SetActive(true);
+    item->Init(decorItems);
+  }
+}
+
+}  // namespace
+
+void ScreenshotLive::SetupForGelato(const std::vector<DecorItemSO*>& items) {
+  for (auto& gelato : _gelatoMukbangs)
+    if (gelato) gelato->gameObject().SetActive(false);
+  ActiveAttachment("Gelato");
+  ShowAfresh(_gelatoMukbangs, items);
+}
+
+void ScreenshotLive::SetupForHamburger(const std::vector<DecorItemSO*>& items) {
+  for (auto& burger : _hamburgerMukbangs)
+    if (burger) burger->gameObject().SetActive(false);
+  ActiveAttachment("Hamburger");
+  ShowAfresh(_hamburgerMukbangs, items);
 }
 
 void ScreenshotLive::SetupForLiveSupermarket(const std::vector<SupermarketItemSO*>& items) {

@@ -14,6 +14,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/cooking_live/GelatoMukbang.h"
+#include "game/cooking_live/HamburgerMukbangItemCtrl.h"
 #include "game/cooking_live/JellyMukbang.h"
 #include "game/cooking_live/ModelSelector.h"
 #include "game/core/DecorItemSO.h"
@@ -29,12 +31,17 @@ class ScreenshotLive : public engine::Script {
   engine::Ref<ModelSelector> _modelSelector;
   engine::OrderedMap<std::string, engine::Ref<engine::GameObject>> _attachments;
   std::vector<engine::Ref<JellyMukbang>> _jellyMukbangs;
+  std::vector<engine::Ref<GelatoMukbang>> _gelatoMukbangs;
+  std::vector<engine::Ref<HamburgerMukbangItemCtrl>> _hamburgerMukbangs;
 
   void Fields(engine::FieldVisitor& v) override;
 
   // Shows the named dish group only.
   void ActiveAttachment(const std::string& key);
   void SetupForLiveJelly(MukbangItemSO* item, const std::vector<DecorItemSO*>& decorItems);
+  // The "Gelato" or "Hamburger" group with each of its items shown afresh, unbitten.
+  void SetupForGelato(const std::vector<DecorItemSO*>& items);
+  void SetupForHamburger(const std::vector<DecorItemSO*>& items);
   // Switches the card to the supermarket group and keeps the products for its views.
   void SetupForLiveSupermarket(const std::vector<SupermarketItemSO*>& items);
   const std::vector<SupermarketItemSO*>& SupermarketItems() const { return items_; }

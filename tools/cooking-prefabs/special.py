@@ -103,7 +103,7 @@ for name, (color, unlock, price, level) in SCOOPS.items():
     sprite("Sprites/Icons/DecorItem/Icecream/" + name, (170, 150), color, "disc", label)
     sprite("Sprites/Items/DecorItem/Icecream/" + name, (170, 150), color, "disc", label)
 # The spoon loaded with the scoops' colours, one per set of colours in the order pink, yellow, green.
-COLOURS = {"pink": "#F48FB1", "yellow": "#FFE082", "green": "#A5D6A7"}
+COLOURS = {"pink": "#D81B60", "yellow": "#F9A825", "green": "#2E7D32"}  # deeper than the scoops
 names = list(COLOURS)
 for mask in range(1, 8):
     chosen = [c for i, c in enumerate(names) if mask & (1 << i)]
@@ -217,7 +217,7 @@ gelato = node("MakeGelatoPanel", rect=FULL, active=False, comps=[
     step_bar(len(GELATO_STEPS)),
     dict(node("CoinBar", (330, 690), (360, 96)), prefab="Prefabs/UI/CoinBar"),
     text("Title", (-230, 690), (520, 100), "SP.gelato", 60, "#0277BD"),
-    image("Counter", (0, -200), (760, 120), sprite("Sprites/UI/Special/gelato-counter", (760, 120), "#90A4AE",
+    image("Counter", (0, -110), (760, 120), sprite("Sprites/UI/Special/gelato-counter", (760, 120), "#90A4AE",
                                                     label=""), raycast=False),
     gelato_view("Gelato", "Gelato", pos=(0, 60)),
     bottom_bar()])
@@ -244,6 +244,53 @@ def gelato_item(name, path, raycast=True, active=False):
 
 
 write("Prefabs/Live/GelatoMukbang.json", gelato_item("GelatoMukbang", ""))
+
+# ---- the burger's items: bitten bun frames, the sauce drizzle, the bite masks ----
+BUNS = {"CrustUp": {"bun-sesame-up": "#E2B67B", "bun-brioche-up": "#D09349"},
+        "CrustDown": {"bun-sesame-down": "#DCAD70", "bun-brioche-down": "#D28C37"}}
+for kind, buns in BUNS.items():
+    for name, color in buns.items():
+        for frame, height in ((3, 140), (4, 80)):
+            sprite("Sprites/Items/DecorItem/Hamburger/%s/%s_%d" % (kind, name, frame), (320, height), color,
+                   "bun" if kind == "CrustUp" else "bun-base", name.split("-")[1] + " bun")
+SAUCES = {"ketchup": "#D32F2F", "mustard": "#FBC02D", "mayo": "#FFF3D6"}
+for name, color in SAUCES.items():  # the drizzle on the eaten burger
+    sprite("Sprites/Items/DecorItem/Hamburger/Sauce/" + name, (240, 44), color, "pill", name)
+BITES = [520, 400, 290, 180]  # the burger left after each bite, measured from its bottom
+for i, h in enumerate(BITES):
+    sprite("Sprites/UI/Special/bite-%d" % (i + 1), (440, h), "#FFFFFF", label="")
+
+# The burger's layers from the bottom, with their heights on the eaten burger (half of the kitchen's).
+LAYERS = [("Hamburger_CrustDown", 60), ("Hamburger_Vegetable1", 105), ("Hamburger_Meat", 150),
+          ("Hamburger_Cheese", 190), ("Hamburger_Vegetable2", 225), ("Hamburger_Sauce", 262),
+          ("Hamburger_Topping", 295), ("Hamburger_CrustUp", 350)]
+BOTTOM = {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]}
+
+
+def layer(kind, y, size=(160, 160)):
+    n = image(kind.split("_")[1], (0, y), size, raycast=False, active=False)
+    n["rect"].update(BOTTOM)
+    return n
+
+
+def hamburger_item(name, path, raycast=True, active=False):
+    mask = image("Mask", (0, -260), (440, BITES[0]), raycast=False,
+                 extra=[{"$type": "Mask", "showMaskGraphic": False}], children=[layer(k, y) for k, y in LAYERS])
+    mask["rect"]["pivot"] = [0.5, 0]
+    burger = image("Burger", (0, 0), (440, 520), S["clear"], raycast=False, children=[mask])
+    fields = {"$type": "HamburgerMukbangItemCtrl", "_icon": ref(sub(path, "Touch"), "Image"),
+              "_tool": ref(sub(path, "Burger"), "Image"),
+              "_decorIcons": [{"key": k, "value": ref(sub(path, "Burger/Mask/" + k.split("_")[1]), "Image")}
+                              for k, _ in LAYERS],
+              "_stepMasks": [asset("Sprites/UI/Special/bite-%d" % (i + 1)) for i in range(len(BITES))],
+              "_mask": ref(sub(path, "Burger/Mask"), "Image")}
+    n = node(name, (0, 0), (420, 420), [fields], [image("Touch", (0, 0), (420, 520), S["clear"], raycast=raycast),
+                                                  burger], active)
+    n["rect"]["scale"] = [0.75, 0.75]
+    return n
+
+
+write("Prefabs/Live/HamburgerMukbang.json", hamburger_item("HamburgerMukbang", ""))
 
 with open(os.path.join(OUT, "Localization", "special.csv"), "w") as fh:
     fh.write("Key,English,Vietnamese\n")

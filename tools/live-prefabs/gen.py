@@ -225,7 +225,10 @@ def request_card():
 live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
     {"$type": "GamePlayLivePanel", "_virtualCommentCtrl": ref("Comments", "VirtualCommentCtrl"), "_overlay": ref("Overlay", "Image"),
      "_delayToNext": 1.0, "_attachments": [ref("Table/Anchor%d" % i, "RectTransform") for i in range(len(ANCHORS))],
-     "_jellyTemplate": ref("JellyTemplate", "JellyMukbang"), "_viewerRequestNotify": ref("RequestCard", "ViewerRequestNotify")},
+     "_jellyTemplate": ref("JellyTemplate", "JellyMukbang"), "_viewerRequestNotify": ref("RequestCard", "ViewerRequestNotify"),
+     # the special levels' dishes come from tools/cooking-prefabs/special.py
+     "_gelatoTemplate": ref("GelatoTemplate", "GelatoMukbang"),
+     "_hamburgerTemplate": ref("HamburgerTemplate", "HamburgerMukbangItemCtrl")},
     {"$type": "Image", "sprite": sprite("live-bg", [1080, 1920], "#FCE4EC"), "raycastTarget": False}], children=[
     image("Wall", (0, 420), (1080, 1100), sprite("live-wall", [1080, 1100], "#F8BBD0"), raycast=False),
     image("LiveBadge", (-400, 860), (230, 70), sprite("live-badge", [230, 70], "#E53935"), raycast=False),
@@ -260,6 +263,8 @@ live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
         image("Vibrant", (0, 0), (190, 170), sprite("phone-shake", [190, 170], "#90A4AE66"), raycast=False, active=False)]),
     {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [330, 860]}},
     jelly_item("JellyTemplate", "JellyTemplate", active=False),
+    {"name": "GelatoTemplate", "prefab": "Prefabs/Live/GelatoMukbang"},
+    {"name": "HamburgerTemplate", "prefab": "Prefabs/Live/HamburgerMukbang"},
     request_card(),
     image("Overlay", (0, 0), (0, 0), color="#00000000", rect=FULL),
 ])
@@ -272,8 +277,13 @@ seg_w = BAR_W / len(BONUSES)
 segments = [image("Bonus%d" % i, (-BAR_W / 2 + seg_w * (i + 0.5), 0), (seg_w - 6, 64),
                   sprite("bonus-%d" % b, [int(seg_w) - 6, 64], {2: "#FFE082", 3: "#FFB74D", 5: "#FF7043"}[b]), raycast=False,
                   children=[text("Text", (0, 0), (seg_w - 10, 60), "x%d" % b, 36, "#4E342E")]) for i, b in enumerate(BONUSES)]
-card_groups = [node(k, (0, -190), (640, 440), children=[jelly_item("Dish", "Card/Jelly/Dish", raycast=False, spoon=False)]
-                    if k == "Jelly" else None, active=k == "Jelly") for k in ("Jelly", "Gelato", "Hamburger", "Seafood", "spmk")]
+SPECIAL_DISHES = {"Gelato": "Prefabs/Live/GelatoMukbang", "Hamburger": "Prefabs/Live/HamburgerMukbang"}
+card_dishes = {"Jelly": [jelly_item("Dish", "Card/Jelly/Dish", raycast=False, spoon=False)]}
+for k, prefab in SPECIAL_DISHES.items():  # not touchable on the card
+    card_dishes[k] = [{"name": "Dish", "prefab": prefab,
+                       "overrides": [{"path": "Touch", "$component": "Image", "raycastTarget": False}]}]
+card_groups = [node(k, (0, -190), (640, 440), children=card_dishes.get(k), active=k == "Jelly")
+               for k in ("Jelly", "Gelato", "Hamburger", "Seafood", "spmk")]
 for g in card_groups: g["rect"]["scale"] = [0.6, 0.6]
 finished = node("FinishedPanel", rect=FULL, active=False, comps=[
     {"$type": "FinishedPanel", "_background": ref("Background", "AlphaTweenAnim"), "_claimBtn": ref("Bottom/ClaimBtn", "Button"),
@@ -290,7 +300,9 @@ finished = node("FinishedPanel", rect=FULL, active=False, comps=[
     image("Card", (0, 240), (700, 760), sprite("photo-card", [700, 760], "#FFFFFF"), raycast=False, comps=[
         {"$type": "ScreenshotLive", "_modelSelector": ref("Card/Character", "ModelSelector"),
          "_attachments": [{"key": k, "value": ref("Card/" + k)} for k in ("Jelly", "Gelato", "Hamburger", "Seafood", "spmk")],
-         "_jellyMukbangs": [ref("Card/Jelly/Dish", "JellyMukbang")]}],
+         "_jellyMukbangs": [ref("Card/Jelly/Dish", "JellyMukbang")],
+         "_gelatoMukbangs": [ref("Card/Gelato/Dish", "GelatoMukbang")],
+         "_hamburgerMukbangs": [ref("Card/Hamburger/Dish", "HamburgerMukbangItemCtrl")]}],
         children=[character("Character", (0, 130), (600, 800), 0.6, states=False, path="Card/Character")] + card_groups),
     node("Stats", (0, -200), (700, 80), children=[
         image("Heart", (-250, 0), (64, 64), sprite("heart", [64, 64], "#E91E63"), raycast=False),

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "LiveFixture.h"
+#include "game/cooking_live/GelatoMukbang.h"
+#include "game/cooking_live/HamburgerMukbangItemCtrl.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
@@ -131,14 +133,20 @@ TEST_F(CharacterTest, TheLastBiteLetsGoAndAToolGoneMidDragMeansFarAway) {
 TEST_F(CharacterTest, TheReactionFollowsTheFirstToppingOrIsTheColdFace) {
   AddCharacter();
   struct Case {
-    const char* topping;   // nullptr: a jelly without one; "base": an item that is not a jelly
+    const char* topping;   // nullptr: a jelly without one; "base", "gelato", "hamburger": other items
     const char* contains;  // "" = nothing to play
-  } cases[] = {{"cherry", "happyface"}, {"kiwi", "sourface"}, {nullptr, ""}, {"base", "coldface"}};
+  } cases[] = {{"cherry", "happyface"}, {"kiwi", "sourface"},   {nullptr, ""},
+               {"base", "coldface"},    {"gelato", "coldface"}, {"hamburger", "happyface"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.topping ? c.topping : "none");
     ItemMukbang* item = nullptr;
-    if (c.topping && std::string(c.topping) == "base") {
+    const std::string kind = c.topping ? c.topping : "";
+    if (kind == "base") {
       item = live::AddRect(canvasObject, "Item")->gameObject().AddComponent<ItemMukbang>();
+    } else if (kind == "gelato") {
+      item = live::AddRect(canvasObject, "Item")->gameObject().AddComponent<GelatoMukbang>();
+    } else if (kind == "hamburger") {
+      item = live::AddRect(canvasObject, "Item")->gameObject().AddComponent<HamburgerMukbangItemCtrl>();
     } else {
       JellyMukbang* jelly = AddJelly();
       std::vector<DecorItemSO*> items;
