@@ -20,6 +20,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SaveGuard.h"
+#include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlImageCodec.h"
 #include "engine/ui/Screen.h"
@@ -82,6 +83,11 @@ int RunDesktopApp(const AppOptions& given) {
     options.headless = true;
   }
   QuitSignals::Install();
+  // Declared before the run, so it ends after it: the run's end has bounded its own requests;
+  // any other request still in flight is given up then, not waited for at exit.
+  struct CancelRequestsAtEnd {
+    ~CancelRequestsAtEnd() { engine::Http::CancelAll(); }
+  } cancelRequestsAtEnd;
   game::RegisterGameTypes();
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.dataDir = options.dataDir;

@@ -22,9 +22,14 @@ namespace engine {
 namespace {
 
 std::atomic<int> g_inFlight{0};
+std::atomic<bool> g_cancelAll{false};
+constexpr long kCancelPollMs = 10;  // how often a waiting send looks at its cancel flag
 
 struct EasyCleanup {
   void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MultiCleanup {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
 };
 struct HeadersFree {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
@@ -150,7 +155,34 @@ HttpResponse Perform(const HttpRequest& request) {
   std::array<char, CURL_ERROR_SIZE> detail{};
   curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, detail.data());
 
-  CURLcode code = curl_easy_perform(easy.get());
+  // The transfer is driven here, not by curl_easy_perform, so that the cancel flags are looked at
+  // every few milliseconds whatever the transfer waits on; a cancelled name lookup is left to
+  // finish on its own thread (quick exit) instead of being waited for.
+  if (request.cancel) curl_easy_setopt(easy.get(), CURLOPT_QUICK_EXIT, 1L);
+  auto cancelled = [&request] { return g_cancelAll.load() || (request.cancel && request.cancel->load()); };
+  std::unique_ptr<CURLM, MultiCleanup> multi(curl_multi_init());
+  if (!multi || curl_multi_add_handle(multi.get(), easy.get()) != CURLM_OK) {
+    response.error = "could not start the HTTP transfer";
+    return response;
+  }
+  CURLcode code = CURLE_OK;
+  for (int running = 1; running;) {
+    if (cancelled()) {
+      curl_multi_remove_handle(multi.get(), easy.get());
+      response.cancelled = true;
+      response.error = "cancelled";
+      return response;
+    }
+    if (CURLMcode mc = curl_multi_perform(multi.get(), &running); mc != CURLM_OK) {
+      code = CURLE_FAILED_INIT;
+      break;
+    }
+    if (running) curl_multi_poll(multi.get(), nullptr, 0, kCancelPollMs, nullptr);
+  }
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued))
+    if (message->msg == CURLMSG_DONE && message->easy_handle == easy.get()) code = message->data.result;
+  curl_multi_remove_handle(multi.get(), easy.get());
   if (code != CURLE_OK) {
     response.error = detail[0] ? detail.data() : curl_easy_strerror(code);
     if (IsTlsFailure(code)) {
@@ -203,17 +235,20 @@ Task<HttpResponse> Http::SendAsync(HttpRequest request) {
 }
 
 Task<HttpResponse> Http::Head(std::string url, int timeoutMs) {
-  return SendAsync(HttpRequest{HttpMethod::Head, std::move(url), std::nullopt, {}, timeoutMs});
+  return SendAsync(HttpRequest{HttpMethod::Head, std::move(url), std::nullopt, {}, timeoutMs, {}});
 }
 
 Task<HttpResponse> Http::Get(std::string url, int timeoutMs) {
-  return SendAsync(HttpRequest{HttpMethod::Get, std::move(url), std::nullopt, {}, timeoutMs});
+  return SendAsync(HttpRequest{HttpMethod::Get, std::move(url), std::nullopt, {}, timeoutMs, {}});
 }
 
 Task<HttpResponse> Http::Post(std::string url, std::string jsonBody, Headers headers, int timeoutMs) {
-  return SendAsync(HttpRequest{HttpMethod::Post, std::move(url), std::move(jsonBody), std::move(headers), timeoutMs});
+  return SendAsync(
+      HttpRequest{HttpMethod::Post, std::move(url), std::move(jsonBody), std::move(headers), timeoutMs, {}});
 }
 
 int Http::InFlight() { return g_inFlight.load(); }
+
+void Http::CancelAll() { g_cancelAll = true; }
 
 }  // namespace engine

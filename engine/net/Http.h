@@ -30,6 +30,8 @@ class Http {
 
   // Requests begun and not yet answered (any thread).
   static int InFlight();
+  // Gives up every request in flight and every later one (the program is ending).
+  static void CancelAll();
 };
 
 }  // namespace engine

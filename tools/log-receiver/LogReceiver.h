@@ -29,6 +29,9 @@ class LogReceiver {
     for (const char* path :
          {"/event-log-v2", "/batch/event-log-v2", "/kapigateway/abtestingservice/sdk-request/get-config"})
       server_.Post(path, [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
+    // One request per connection, so that Stop returns at once even when a client (the engine's
+    // shared connection cache) keeps its connections open.
+    server_.set_keep_alive_max_count(1);
     port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ <= 0) return;
     thread_ = std::thread([this] { server_.listen_after_bind(); });

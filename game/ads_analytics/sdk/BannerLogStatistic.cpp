@@ -7,6 +7,7 @@
 #include "engine/core/Caught.h"
 #include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/BatchWrapper.h"
+#include "game/ads_analytics/sdk/StopPostStore.h"
 #include "game/ads_analytics/sdk/ZGameObj.h"
 #include "game/ads_analytics/sdk/ZLogKinds.h"
 #include "game/ads_analytics/sdk/ZRun.h"
@@ -60,13 +61,7 @@ void BannerLogStatistic::OnStop() {
     batch.Add(ZAdLog(AdType::Banner, key.AdWhere, 0, key.AdPrecision, key.AdCountry, value->AdRev, key.AdNetwork,
                      key.AdMediation, value->AdLtv));
   }
-  ZRun::Current().StartThread([batch] {
-    try {
-      batch.Send();
-    } catch (...) {
-      engine::Log::Warning("The banner revenue logs could not be sent: {}", engine::CaughtText());
-    }
-  });
+  StopPostStore::Start(StopPostStore::Kind::Batch, batch.Envelopes(), "The banner revenue logs");
 }
 
 }  // namespace Zelmar::ZelmarAnalytics

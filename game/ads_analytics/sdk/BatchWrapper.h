@@ -25,6 +25,7 @@ class MessageBatch {
  public:
   void Add(const BaseZelmarLog& log) { envelopes_.push_back(std::make_shared<DataWrapper>(log)); }
   BatchWrapper Wrap() const { return BatchWrapper(envelopes_); }
+  const std::vector<std::shared_ptr<DataWrapper>>& Envelopes() const { return envelopes_; }
   void Send() const { Wrap().Send(); }
 
  private:

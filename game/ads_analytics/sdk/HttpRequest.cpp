@@ -7,6 +7,7 @@
 #include "engine/net/UrlPolicy.h"
 
 #include "game/ads_analytics/sdk/ZHttpClient.h"
+#include "game/ads_analytics/sdk/ZRun.h"
 #include "game/ads_analytics/sdk/ZSdkException.h"
 
 namespace Zelmar::ZelmarCore {
@@ -54,7 +55,9 @@ void HttpRequest::Invoke() {
     if (JsonBody && JsonBody->find_first_not_of(" \t\r\n\f\v") != std::string::npos) message.body = JsonBody;
     message.headers = Headers;
     message.timeoutMs = Timeout;
+    message.cancel = ZRun::Current().CancelFlag();
     ZHttpAnswer answer = ZHttpClient::Shared()->Send(message);
+    if (answer.cancelled) throw ZSdkCancelled("Request cancelled at the end of the run: " + URL);
     if (answer.kind == ZHttpAnswer::Kind::ConnectionError) throw ZSdkException(answer.error);
     if (answer.status >= 200 && answer.status < 300) Result = answer.body;
     else throw ZSdkException(StatusName(answer.status) + answer.body);

@@ -1,6 +1,7 @@
 // HttpRequest: a blocking HTTP job through the shared client. A 2xx answer's body goes to
 // Result; another status becomes an exception whose message is the status name followed
-// directly by the body; a transport failure or a refused address is kept too. Never throws.
+// directly by the body; a transport failure or a refused address is kept too, and a request
+// given up at the end of the run keeps a ZSdkCancelled. Never throws.
 #pragma once
 
 #include <atomic>

@@ -6,6 +6,7 @@
 #include "engine/core/Caught.h"
 #include "engine/core/Log.h"
 #include "game/ads_analytics/sdk/DataWrapper.h"
+#include "game/ads_analytics/sdk/StopPostStore.h"
 #include "game/ads_analytics/sdk/ZGameObj.h"
 #include "game/ads_analytics/sdk/ZLogKinds.h"
 #include "game/ads_analytics/sdk/ZRun.h"
@@ -31,13 +32,7 @@ void PlayTimeCheckService::Init() {
   ZGameObj::OnGameStop().Add([] {
     auto envelope = std::make_shared<DataWrapper>(
         ZSessionLog("USER_TOTAL_TIME", double(ZTime::CurrentTimeSec() - S().startTime.load()), 0));
-    ZRun::Current().StartThread([envelope] {
-      try {
-        envelope->Send();
-      } catch (...) {
-        engine::Log::Warning("The play time log could not be sent: {}", engine::CaughtText());
-      }
-    });
+    StopPostStore::Start(StopPostStore::Kind::Log, {envelope}, "The play time log");
   });
 }
 

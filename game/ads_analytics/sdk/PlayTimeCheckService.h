@@ -1,5 +1,6 @@
 // PlayTimeCheckService: the run's play time. At every stop a "USER_TOTAL_TIME" session log of the
-// time since the start or the last continue is posted alone on a thread of its own.
+// time since the start or the last continue is posted alone on a thread of its own (a stop-time
+// post: cut off by the end of the run, it is sent at the next start).
 #pragma once
 
 #include <cstdint>

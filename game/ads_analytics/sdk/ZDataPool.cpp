@@ -38,6 +38,8 @@ void ZDataPool::SetText(const std::string& key, std::string text) {
 
 void ZDataPool::SaveData() {
   if (held_) return;  // unreadable at start: never replaced by this run's store
+  // One save at a time, so that the last file written holds the latest snapshot.
+  std::lock_guard lock(saveMutex_);
   nlohmann::json doc = nlohmann::json::object();
   for (auto& [key, value] : cache_.Snapshot()) doc[key] = value;
   file_.Save(doc.dump());

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -137,6 +138,7 @@ class ZDataPool {
 
   ZConcurrentDict<std::string, std::string> cache_;
   ZFile file_;
+  std::mutex saveMutex_;
   bool held_ = false;  // the file could not be read at start
 };
 

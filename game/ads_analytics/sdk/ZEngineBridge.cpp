@@ -25,6 +25,7 @@ class EngineHttpClient final : public ZHttpClient {
     request.body = message.body;
     request.headers = message.headers;
     request.timeoutMs = message.timeoutMs;
+    request.cancel = message.cancel;
     engine::HttpResponse response = engine::Http::Send(request);
     ZHttpAnswer answer;
     answer.kind = response.kind == engine::HttpResultKind::Success         ? ZHttpAnswer::Kind::Success
@@ -33,14 +34,17 @@ class EngineHttpClient final : public ZHttpClient {
     answer.status = response.status;
     answer.body = std::move(response.body);
     answer.error = std::move(response.error);
+    answer.cancelled = response.cancelled;
     return answer;
   }
 };
 
 }  // namespace
 
+std::shared_ptr<ZHttpClient> MakeEngineHttpClient() { return std::make_shared<EngineHttpClient>(); }
+
 void InstallEngineServices() {
-  ZHttpClient::SetShared(std::make_shared<EngineHttpClient>());
+  ZHttpClient::SetShared(MakeEngineHttpClient());
   ZSdkSettings::Set({engine::Settings::Text("/publisher/logHost"), engine::Settings::Text("/publisher/abHost")});
 }
 

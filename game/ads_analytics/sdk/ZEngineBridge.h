@@ -3,7 +3,11 @@
 // load-time hooks.
 #pragma once
 
+#include <memory>
+
 namespace Zelmar::ZelmarCore {
+
+class ZHttpClient;
 
 // Registers the SDK's three load phases with engine::LoadHooks; each run's first phase installs
 // the transport and the hosts. Called once by the game's type registration.
@@ -11,5 +15,7 @@ void RegisterEngineBridge();
 
 // Installs the engine transport and the hosts for the current run (also used by tests).
 void InstallEngineServices();
+// The engine's blocking send as an SDK transport (it honours the messages' cancel flags).
+std::shared_ptr<ZHttpClient> MakeEngineHttpClient();
 
 }  // namespace Zelmar::ZelmarCore

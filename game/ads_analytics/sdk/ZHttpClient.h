@@ -2,6 +2,7 @@
 // the transport can be swapped (the engine's client in the game, a loopback client in tests).
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct ZHttpMessage {
   std::optional<std::string> body;  // sent as UTF-8 "application/json" when present
   std::vector<std::pair<std::string, std::string>> headers;
   int timeoutMs = 100'000;
+  std::shared_ptr<const std::atomic<bool>> cancel;  // once set, the send gives up at once
 };
 
 struct ZHttpAnswer {
@@ -23,7 +25,8 @@ struct ZHttpAnswer {
   Kind kind = Kind::ConnectionError;
   int status = 0;  // HTTP status when an answer arrived
   std::string body;
-  std::string error;  // transport failure text
+  std::string error;       // transport failure text
+  bool cancelled = false;  // given up on the message's cancel flag
 };
 
 class ZHttpClient {

@@ -16,6 +16,7 @@
 #include "game/ads_analytics/sdk/ZPlayerInfoRepo.h"
 #include "game/ads_analytics/sdk/ZRun.h"
 #include "game/ads_analytics/sdk/ZTime.h"
+#include "game/ads_analytics/sdk/StopPostStore.h"
 
 namespace Zelmar::ZelmarAnalytics {
 
@@ -236,13 +237,7 @@ ActionState& Actions() {
     ZGameObj::OnGameContinue().Add([] { ZActionLog("GameContinue").Send(); });
     ZGameObj::OnGameStop().Add([] {
       auto envelope = std::make_shared<DataWrapper>(ZActionLog("GameStop"));
-      ZRun::Current().StartThread([envelope] {
-        try {
-          envelope->Send();
-        } catch (...) {
-          engine::Log::Warning("The GameStop log could not be sent: {}", engine::CaughtText());
-        }
-      });
+      StopPostStore::Start(StopPostStore::Kind::Log, {envelope}, "The GameStop log");
     });
   }
   return s;

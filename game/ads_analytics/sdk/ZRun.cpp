@@ -16,7 +16,7 @@ struct ZRunHolder {
   std::unique_ptr<ZRun> run;
   ~ZRunHolder() {
     if (!run) return;
-    run->Drain();
+    run->DrainWithin(ZRun::kEndBound);
     std::lock_guard lock(g_runMutex);
     g_run.store(nullptr);
   }
@@ -34,7 +34,11 @@ ZRun& ZRun::Current() {
 
 void ZRun::StartThread(std::function<void()> work) {
   std::lock_guard lock(threadsMutex_);
-  threads_.emplace_back(std::move(work));
+  ++runningThreads_;
+  threads_.emplace_back([this, work = std::move(work)] {
+    work();
+    --runningThreads_;
+  });
 }
 
 void ZRun::Drain() {
@@ -46,6 +50,15 @@ void ZRun::Drain() {
   for (auto& t : threads)
     if (t.joinable()) t.join();
   while (working_.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void ZRun::DrainWithin(std::chrono::milliseconds bound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  auto busy = [this] { return runningThreads_.load() > 0 || working_.load() > 0; };
+  while (busy() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  if (busy()) cancel_->store(true);
+  Drain();
 }
 
 ZRun::~ZRun() {

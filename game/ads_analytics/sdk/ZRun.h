@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,8 +38,14 @@ class ZRun {
   // Counts work running on the thread pool, so the end of the run can wait for it.
   void BeginWork() { ++working_; }
   void EndWork() { --working_; }
-  // Joins the plain threads started so far and waits for pool work (tests and shutdown).
+  // Joins the plain threads started so far and waits for pool work (tests).
   void Drain();
+  // The same, but at the bound every request still waiting is cancelled (see CancelFlag) and the
+  // work then ends at once; the end of the run drains this way.
+  void DrainWithin(std::chrono::milliseconds bound);
+  // Set once the run's end gives up waiting: every SDK request carries it.
+  std::shared_ptr<const std::atomic<bool>> CancelFlag() const { return cancel_; }
+  static constexpr std::chrono::milliseconds kEndBound{800};
 
   ~ZRun();
 
@@ -54,6 +61,8 @@ class ZRun {
   std::mutex threadsMutex_;
   std::vector<std::thread> threads_;
   std::atomic<int> working_{0};
+  std::atomic<int> runningThreads_{0};
+  std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace Zelmar::ZelmarCore

@@ -11,6 +11,12 @@ class ZSdkException : public std::runtime_error {
   explicit ZSdkException(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A request given up because the run is ending (its answer may or may not have been sent).
+class ZSdkCancelled : public ZSdkException {
+ public:
+  using ZSdkException::ZSdkException;
+};
+
 class SequenceException : public ZSdkException {
  public:
   using ZSdkException::ZSdkException;

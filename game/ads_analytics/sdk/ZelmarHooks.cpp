@@ -6,6 +6,7 @@
 #include "game/ads_analytics/sdk/LogSendService.h"
 #include "game/ads_analytics/sdk/PlayTimeCheckService.h"
 #include "game/ads_analytics/sdk/RetentionCheckService.h"
+#include "game/ads_analytics/sdk/StopPostStore.h"
 #include "game/ads_analytics/sdk/ZAction.h"
 #include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
 #include "game/ads_analytics/sdk/ZFile.h"
@@ -29,6 +30,7 @@ void AfterFirstScene() {
   // The log queue starts with the run, not with its first log, so logs saved by an earlier run
   // are sent even when this one logs nothing.
   ZelmarAnalytics::LogSendService::Instance();
+  ZelmarAnalytics::StopPostStore::SendKept();
   ZelmarAnalytics::PlayTimeCheckService::Init();
   ZelmarAnalytics::RetentionCheckService::Init();
   AnalyticConfigs::AssignEvent();

@@ -121,7 +121,7 @@ TEST(Http, OutcomesAndStatusNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    HttpResponse r = Http::Send(HttpRequest{HttpMethod::Get, server.Url(c.path), std::nullopt, {}, c.timeoutMs});
+    HttpResponse r = Http::Send(HttpRequest{HttpMethod::Get, server.Url(c.path), std::nullopt, {}, c.timeoutMs, {}});
     EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.StatusName(), c.statusName);
@@ -130,9 +130,48 @@ TEST(Http, OutcomesAndStatusNames) {
   }
 }
 
+// A send waiting on a slow answer gives up within milliseconds of its flag; one whose flag is
+// already set never starts; an unset flag changes nothing; CancelAll stops every later send.
+TEST(Http, CancelFlagsEndASendAtOnce) {
+  LoopbackServer server;
+  auto flag = std::make_shared<std::atomic<bool>>(false);
+  HttpRequest slow{HttpMethod::Get, server.Url("/slow"), std::nullopt, {}, 10000, {}};
+  slow.cancel = flag;
+  std::thread canceller([flag] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    *flag = true;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  HttpResponse r = Http::Send(slow);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  canceller.join();
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_EQ(r.kind, HttpResultKind::ConnectionError);
+  EXPECT_LT(waited, std::chrono::milliseconds(1000));  // the answer would come after 3 s
+
+  HttpResponse again = Http::Send(slow);  // the flag is still set
+  EXPECT_TRUE(again.cancelled);
+
+  HttpRequest hello{HttpMethod::Get, server.Url("/hello"), std::nullopt, {}, 5000, {}};
+  hello.cancel = std::make_shared<std::atomic<bool>>(false);
+  HttpResponse ok = Http::Send(hello);
+  EXPECT_TRUE(ok.ok());
+  EXPECT_FALSE(ok.cancelled);
+  EXPECT_EQ(ok.body, "hi there");
+
+  EXPECT_EXIT(
+      {
+        Http::CancelAll();
+        ::_exit(Http::Send(HttpRequest{HttpMethod::Get, server.Url("/hello"), std::nullopt, {}, 5000, {}}).cancelled
+                    ? 0
+                    : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(Http, RefusedPortIsConnectionError) {
   std::string url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
-  HttpResponse r = Http::Send(HttpRequest{HttpMethod::Head, url, std::nullopt, {}, 2000});
+  HttpResponse r = Http::Send(HttpRequest{HttpMethod::Head, url, std::nullopt, {}, 2000, {}});
   EXPECT_EQ(r.kind, HttpResultKind::ConnectionError);
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(r.error.empty());
@@ -144,7 +183,8 @@ TEST(Http, PostSendsJsonBodyAndHeaders) {
                       server.Url("/echo"),
                       R"({"a":1,"text":"é"})",
                       {{"X-Api-Key", "k1"}, {"Accept", "text/plain"}},
-                      5000};
+                      5000,
+                      {}};
   HttpResponse r = Http::Send(request);
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.body, "Request processed successfully.");
@@ -174,12 +214,12 @@ TEST(Http, AsyncHeadCompletesOnTheMainThread) {
 
 TEST(Http, PlainHttpRefusedForNonLoopbackHostsWarnedOncePerHost) {
   engine::testing::Harness h;
-  HttpResponse r = Http::Send(HttpRequest{HttpMethod::Get, "http://example.com/", std::nullopt, {}, 1000});
+  HttpResponse r = Http::Send(HttpRequest{HttpMethod::Get, "http://example.com/", std::nullopt, {}, 1000, {}});
   EXPECT_EQ(r.kind, HttpResultKind::ConnectionError);
   EXPECT_EQ(r.error, "plain http is refused for the non-loopback host 'example.com'");
-  Http::Send(HttpRequest{HttpMethod::Post, "http://example.com/again", "{}", {}, 1000});
-  Http::Send(HttpRequest{HttpMethod::Get, "ftp://127.0.0.2/file", std::nullopt, {}, 1000});
-  Http::Send(HttpRequest{HttpMethod::Get, "ftp://127.0.0.2/other", std::nullopt, {}, 1000});
+  Http::Send(HttpRequest{HttpMethod::Post, "http://example.com/again", "{}", {}, 1000, {}});
+  Http::Send(HttpRequest{HttpMethod::Get, "ftp://127.0.0.2/file", std::nullopt, {}, 1000, {}});
+  Http::Send(HttpRequest{HttpMethod::Get, "ftp://127.0.0.2/other", std::nullopt, {}, 1000, {}});
   const std::vector<std::string> expected = {
       "HTTP GET to 'example.com' refused: plain http is refused for the non-loopback host 'example.com'",
       "HTTP GET to '127.0.0.2' refused: the scheme 'ftp' is not supported"};
@@ -193,7 +233,7 @@ TEST(Http, FailedTlsCheckWarnedOncePerHost) {
   std::string url = server.Url("/hello");
   url.replace(0, std::string("http://127.0.0.1").size(), "https://localhost");
   for (int i = 0; i < 3; ++i) {
-    HttpResponse r = Http::Send(HttpRequest{HttpMethod::Get, url, std::nullopt, {}, 3000});
+    HttpResponse r = Http::Send(HttpRequest{HttpMethod::Get, url, std::nullopt, {}, 3000, {}});
     EXPECT_EQ(r.kind, HttpResultKind::ConnectionError);
   }
   auto warnings = h.log().Texts(engine::LogLevel::Warning);

@@ -150,13 +150,15 @@ class SdkFixture : public ::testing::Test {
 
   // Boots the SDK of the current run (the engine's load-time phases).
   virtual void Install() {
-    ZHttpClient::SetShared(std::make_shared<LoopbackClient>());
-    ZSdkSettings::Set({receiver_.url(), receiver_.url()});
+    ZHttpClient::SetShared(Transport());
+    ZSdkSettings::Set({Host(), Host()});
     ZFile::OnStart();
     ZDeviceInfoRepo::Init(facts_);
     ZelmarHooks::BeforeFirstScene();
     ZelmarHooks::AfterFirstScene();
   }
+  virtual std::shared_ptr<ZHttpClient> Transport() { return std::make_shared<LoopbackClient>(); }
+  virtual std::string Host() const { return receiver_.url(); }  // of the log and A/B services
   // Quits the run (a stop, then the store is saved) and starts the next one on the same data.
   void Restart() {
     harness_->Restart();
