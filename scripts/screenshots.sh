@@ -56,6 +56,15 @@ if want daily-login; then
     >"$work/daily-login/user-data.json"
   shot daily-login --seconds 7 --tap 540,1560@5.5
 fi
+# The decoration room opened from home's button, its living room partly decorated (the next
+# door still locked), dragged along to the pet house and the door.
+if want decor-room; then
+  mkdir -p "$work/decor-room"
+  printf '%s\n' '{"Coin": 1500, "UserName": "Player", "Exp": 0, "Followers": 0, "PurchasedItems": [], "FurnitureUsed":' \
+    '["[living-room][bg][1]", "[living-room][rug][1]", "[living-room][sofa][0]", "[living-room][lamp][0]",' \
+    '"[living-room][pethouse][0]", "[living-room][door-front][2]"]}' >"$work/decor-room/user-data.json"
+  shot decor-room --seconds 11 --tap 190,1358@6 --drag "800,900>300,900@8.5+0.6"
+fi
 # A completed-mission notice slid in over home.
 if want mission-notice; then
   echo "$out/mission-notice.png"

@@ -133,6 +133,8 @@ void DecorRoomModePanel::ToRoom(const std::string& roomId, const std::string& vi
     if (!self) return;
     self->SetUiAnimsActive(true);
     self->ChangeMode(HUDRoomMode::HUD, nullptr, true);
+    // The mode outlives the room, so the change above may do nothing: the button follows this room.
+    self->RefreshDecorateBtn();
   });
 }
 
@@ -258,6 +260,12 @@ void DecorRoomModePanel::OnFurnitureBought(FurnitureCtrl* piece) {
       false);
 }
 
+std::string DecorRoomModePanel::QuitInterPlacement(int remoteValue, int boughtCount) {
+  if (remoteValue == 2) return boughtCount > 0 ? "quit-decor-room-buy-item" : "";
+  if (remoteValue == 1) return "quit-decor-room";
+  return "";
+}
+
 void DecorRoomModePanel::BackHome() {
   if (_backBtn) _backBtn->SetInteractable(false);
   FirebaseTrackingEvent::LogEvent2Param("quit_decor_mode", "has_buy", BOUGHT_COUNT() > 0 ? "True" : "False",
@@ -266,11 +274,8 @@ void DecorRoomModePanel::BackHome() {
   engine::Ref<DecorRoomModePanel> self(this);
   auto toHome = [self] {
     auto swap = [self] {
-      const int inter = RemoteValue::SHOW_INTER_QUIT_DECOR_MODE();
-      if (AdsManager* ads = AdsManager::Instance()) {
-        if (inter == 2 && BOUGHT_COUNT() > 0) ads->ShowInter("quit-decor-room-buy-item");
-        else if (inter == 1) ads->ShowInter("quit-decor-room");
-      }
+      const std::string placement = QuitInterPlacement(RemoteValue::SHOW_INTER_QUIT_DECOR_MODE(), BOUGHT_COUNT());
+      if (AdsManager* ads = AdsManager::Instance(); ads && !placement.empty()) ads->ShowInter(placement);
       if (self) self->gameObject().SetActive(false);
       if (HomePanel* home = UIManager::Instance()->Home()) home->ShowIntro(nullptr);
     };

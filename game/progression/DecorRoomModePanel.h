@@ -63,6 +63,10 @@ class DecorRoomModePanel : public AnimatedPanel {
   // locations when none shows it.
   int GetIndex(const FurnitureSO* so) const;
 
+  // The interstitial on leaving, by the remote value: 2 only after a purchase, 1 always, else
+  // none (empty).
+  static std::string QuitInterPlacement(int remoteValue, int boughtCount);
+
   void OnPressDecorate();
   void OnPressEdit();
   void OnPressConfirmEdit();

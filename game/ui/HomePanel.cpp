@@ -11,9 +11,11 @@
 #include "game/core/ObserverTopic.h"
 #include "game/progression/DailyLoginPopup.h"
 #include "game/progression/DailyMissionManager.h"
+#include "game/progression/DecorRoomModePanel.h"
 #include "game/progression/GachaPopup.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/ui/GameManager.h"
+#include "game/ui/TransitionPanel.h"
 #include "game/ui/UIAnim.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UserProfile.h"
@@ -26,6 +28,7 @@ void HomePanel::Fields(engine::FieldVisitor& v) {
   v.Field("_decorBtn", _decorBtn);
   v.Field("_dailyMissionBtn", _dailyMissionBtn);
   v.Field("_gachaBtn", _gachaBtn);
+  v.Field("_decorRoomBtn", _decorRoomBtn);
 }
 
 UIAnimCtrl& HomePanel::AnimCtrl() {
@@ -52,6 +55,10 @@ void HomePanel::Awake() {
   if (_gachaBtn)
     _gachaBtn->onClick.Add([self] {
       if (self) self->OnClickGacha();
+    });
+  if (_decorRoomBtn)
+    _decorRoomBtn->onClick.Add([self] {
+      if (self) self->OnClickDecorRoom();
     });
   if (DailyLoginPopup::IsComplete()) DestroyDailyMission();
 }
@@ -110,4 +117,14 @@ void HomePanel::OnClickDailyMission() {
 void HomePanel::OnClickGacha() {
   FirebaseTrackingEvent::LogEvent1Param("UI_click_gacha", "", "");
   UIManager::Instance()->GachaPopup()->ShowPopup(nullptr);
+}
+
+void HomePanel::OnClickDecorRoom() {
+  engine::Ref<HomePanel> self(this);
+  UIManager::Instance()->Transition()->Transition(
+      [self] {
+        if (self) self->gameObject().SetActive(false);
+        if (auto* room = UIManager::Instance()->Get<DecorRoomModePanel>()) room->gameObject().SetActive(true);
+      },
+      nullptr);
 }

@@ -1,6 +1,7 @@
 // HomePanel: the home screen, the hub between plays. It enters and leaves with the animations
 // of its elements, starts the mission notices and the home music whenever it shows, records a
-// level-up for the end-of-stream screens, and handles the daily-login, decor and mission buttons.
+// level-up for the end-of-stream screens, and handles the daily-login, decor, mission, gacha and decoration-room
+// buttons.
 #pragma once
 
 #include <any>
@@ -28,6 +29,7 @@ class HomePanel : public engine::Script, public IPanel {
   engine::Ref<engine::Button> _decorBtn;
   engine::Ref<engine::Button> _dailyMissionBtn;
   engine::Ref<engine::Button> _gachaBtn;
+  engine::Ref<engine::Button> _decorRoomBtn;
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -54,7 +56,8 @@ class HomePanel : public engine::Script, public IPanel {
   void OnClickDaily();
   void OnClickDecor();
   void OnClickDailyMission();
-  void OnClickGacha();  // shows the gacha wheel
+  void OnClickGacha();      // shows the gacha wheel
+  void OnClickDecorRoom();  // the transition, then the decoration room in place of home
   UIAnimCtrl& AnimCtrl();
 
   std::unique_ptr<UIAnimCtrl> _uiAnimCtrl;
