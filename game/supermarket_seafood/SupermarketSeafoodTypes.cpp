@@ -19,6 +19,18 @@
 #include "game/supermarket_seafood/JumpChildScrollView.h"
 #include "game/supermarket_seafood/DoorCtrl.h"
 #include "game/supermarket_seafood/FridgeCtrl.h"
+#include "game/supermarket_seafood/BillItemCtrl.h"
+#include "game/supermarket_seafood/BlindBoxItemCtrl.h"
+#include "game/supermarket_seafood/SupermarketItemMukbang.h"
+#include "game/supermarket_seafood/DragDropItem.h"
+#include "game/supermarket_seafood/PayDoneState.h"
+#include "game/supermarket_seafood/PayIdleState.h"
+#include "game/supermarket_seafood/PayMachineCtrl.h"
+#include "game/supermarket_seafood/PayMachineState.h"
+#include "game/supermarket_seafood/ScanCtrl.h"
+#include "game/supermarket_seafood/ScanItem.h"
+#include "game/supermarket_seafood/ScanState.h"
+#include "game/supermarket_seafood/WaitScanState.h"
 
 void RegisterSupermarketSeafood() {
   using engine::TypeRegistry;
@@ -40,4 +52,16 @@ void RegisterSupermarketSeafood() {
   TypeRegistry::Register<JumpChildScrollView>();
   TypeRegistry::Register<DoorCtrl>();
   TypeRegistry::Register<FridgeCtrl>();
+  TypeRegistry::Register<DragDropItem>();
+  TypeRegistry::Register<ScanItem>();
+  TypeRegistry::Register<BillItemCtrl>();
+  TypeRegistry::Register<PayMachineCtrl>();
+  TypeRegistry::Register<PayMachineState>();
+  TypeRegistry::Register<PayIdleState>();
+  TypeRegistry::Register<WaitScanState>();
+  TypeRegistry::Register<ScanState>();
+  TypeRegistry::Register<PayDoneState>();
+  TypeRegistry::Register<ScanCtrl>();
+  TypeRegistry::Register<SupermarketItemMukbang>();
+  TypeRegistry::Register<BlindBoxItemCtrl>();
 }

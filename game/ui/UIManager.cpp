@@ -113,7 +113,9 @@ namespace {
 
 void Entry(IPanel* panel, std::function<void()> onCompleted = nullptr) { panel->ShowIntro(std::move(onCompleted)); }
 void Exit(IPanel* panel) { panel->ShowOuttro(nullptr); }
-void SetOn(engine::Component* screen, bool on) { screen->gameObject().SetActive(on); }
+void SetOn(engine::Component* screen, bool on) {
+  if (screen) screen->gameObject().SetActive(on);  // a screen the scene lacks has nothing to show or hide
+}
 
 }  // namespace
 
@@ -215,7 +217,7 @@ void UIManager::ShowSupermarketLivePanel(const std::vector<SupermarketItemSO*>& 
 }
 
 void UIManager::ShowSupermarketEndLivePanel(const std::vector<SupermarketItemSO*>& items, int coin, int followers) {
-  EndLive()->GetComponentInChildren<ScreenshotLive>(true)->SetupForLiveSupermarket(items);
+  EndLive()->Setup(items);
   UserData::Instance().AddFollowers(followers);
   Entry(EndLive(), Later([coin, followers](UIManager& ui) {
           SetOn(ui.SupermarketLive(), false);
