@@ -1,16 +1,15 @@
 # Generates the supermarket's paying half: python3 tools/checkout-prefabs/gen.py assets
 # The pay screen with its self-checkout machine, the supermarket live stream and its end screen
-# (Prefabs/Supermarket/), their sprites (Sprites/UI/Checkout/), the blind box's skeleton, the
-# product view's animator, three sounds and the localization table checkout.csv. The live and
-# end screens take the character, the comment column, the chat box and the photo card from the
-# generated cooking live screens (run tools/live-prefabs/gen.py first).
+# (Prefabs/Supermarket/), their sprites (Sprites/UI/Checkout/), the product view's animator, three
+# sounds and the localization table checkout.csv. The live and end screens take the character,
+# the comment column, the chat box and the photo card from the generated cooking live screens
+# (run tools/live-prefabs/gen.py first).
 import json, os, sys
 
 OUT = sys.argv[1]
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 VIEWS = 12  # scan views, bill lines and table views: a full basket
-KEYS = {
-    "Su.live": ("LIVE:Supermarket haul", "TRỰC TIẾP:Đi chợ siêu thị"),
+KEYS = {  # "Su.live" is in the shop's table
     "L.followers": ("followers", "người theo dõi"),
     "CO.title": ("Self-checkout", "Tự thanh toán"),
     "CO.scanHint": ("Drag each product to the scanner", "Kéo từng món tới máy quét"),
@@ -87,18 +86,7 @@ def fade(duration=0.3):
             {"$type": "AlphaTweenAnim", "_duration": duration, "_loopCount": 1, "_from": 0, "_to": 1}]
 
 
-# ---- shared content: the blind box, the product view's animator, sounds ----
-BOX_SKINS = {"box-pink": "#F48FB1", "box-blue": "#81D4FA", "box-yellow": "#FFE082"}
-write("Skeletons/blind-box.json", {
-    "bones": [{"name": "root"}, {"name": "lid", "parent": "root", "y": 60}],
-    "slots": [{"name": "box", "bone": "root", "attachment": "box"}, {"name": "lid", "bone": "lid", "attachment": "lid"}],
-    "skins": dict({"default": {"box": {"box": {"size": [150, 130], "color": "#FFE082"}},
-                               "lid": {"lid": {"size": [170, 40], "color": "#FFB300"}}}},
-                  **{k: {"box": {"box": {"size": [150, 130], "color": c}}, "lid": {"lid": {"size": [170, 40], "color": "#FFFFFF"}}}
-                     for k, c in BOX_SKINS.items()}),
-    "animations": {"idle": {"duration": 2.0, "bones": {"lid": [{"time": 0, "x": 0, "y": 60}, {"time": 1, "x": 0, "y": 66},
-                                                                 {"time": 2, "x": 0, "y": 60}]}},
-                   "animation": {"duration": 1.0, "bones": {"lid": [{"time": 0, "x": 0, "y": 60}, {"time": 0.6, "x": 0, "y": 180}]}}}})
+# ---- shared content: the product view's animator, sounds (the blind box is the shop's) ----
 write("Animators/spmk-item.json", {"defaultState": "spmk-item-idle", "states": [
     {"name": "spmk-item-idle", "loop": True, "length": 1.0, "curves": [{"property": "scale", "keys": [[0, 1, 0, 0]]}]},
     {"name": "open-blind-box", "length": 0.6,
@@ -112,7 +100,7 @@ def icon_view(path, size):
     return ([{"$type": "ItemSpmkIconCtrl", "_IconImg": ref(path + "/Icon", "Image"), "_BlindboxShelf": "Blindbox",
               "_BlindboxSkel": ref(path + "/Box", "SkeletonGraphic")}],
             [image("Icon", (0, 0), size, raycast=False, comps=[{"$type": "ScaleByParent", "_defaultOffset": 1.0, "_byParentW": True}]),
-             node("Box", (0, 0), size, [{"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/blind-box"),
+             node("Box", (0, 0), size, [{"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/blindbox"),
                                          "startingAnimation": "idle", "startingLoop": True}], active=False)])
 
 
@@ -204,7 +192,7 @@ for i, (x, y) in enumerate(TABLE_POS):
              "_delayTap": 0.6, "_numTapToOpen": 2}], [
             image("Light", (0, 0), (200, 200), sprite("box-light", [200, 200], "#FFF59D88", picture="sparkles"), raycast=False,
                   active=False),
-            node("Box", (0, 0), (150, 150), [{"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/blind-box"),
+            node("Box", (0, 0), (150, 150), [{"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/blindbox"),
                                              "startingAnimation": "idle", "startingLoop": True},
                                             {"$type": "SpringCtrl"}]),
             image("Sparkles", (0, 60), (160, 80), sprite("box-sparkles", [160, 80], "#FFFFFF", picture="sparkles"), raycast=False,
