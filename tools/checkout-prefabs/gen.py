@@ -105,7 +105,7 @@ def icon_view(path, size):
 
 
 # ---- the pay screen ----
-SCAN_POS = [(-400 + 160 * (i % 6), -520 - 190 * (i // 6)) for i in range(VIEWS)]
+SCAN_POS = [(-425 + 170 * (i % 6), -520 - 200 * (i // 6)) for i in range(VIEWS)]
 LINE_H = 46
 scan_views = []
 for i, (x, y) in enumerate(SCAN_POS):
@@ -115,7 +115,8 @@ for i, (x, y) in enumerate(SCAN_POS):
                                                                        "_iconCtrl": ref("Counter/Scan%d" % i, "ItemSpmkIconCtrl")}] + comps,
                            ch, active=False))
     scan_views[-1]["rect"]["rot"] = [0, 0, (-8, 5, -3, 7, -5, 4)[i % 6]]
-bill_lines = [node("Line%d" % i, (0, 300 - LINE_H * i), (560, LINE_H - 4),
+    scan_views[-1]["rect"]["scale"] = [0.6, 0.6, 1]  # the icons take their native size
+bill_lines = [node("Line%d" % i, (0, 250 - LINE_H * i), (560, LINE_H - 4),
                    [{"$type": "BillItemCtrl", "_itemName": ref("Machine/Screens/Bill/Line%d/Name" % i, "Text"),
                      "_itemPrice": ref("Machine/Screens/Bill/Line%d/Price" % i, "Text")}],
                    [text("Name", (-80, 0), (400, LINE_H - 4), "", 30, "#263238", align="Left"),
@@ -178,7 +179,8 @@ TABLE_POS = [(-440 + 176 * (i % 6), -560 - 210 * (i // 6) + (0 if i % 2 else 30)
 table_views = []
 for i, (x, y) in enumerate(TABLE_POS):
     p = "Table/Slot%d/Item" % i
-    table_views.append(node("Slot%d" % i, (x, y + 560), (170, 170), children=[node("Item", (0, 0), (170, 170), [
+    table_views.append(node("Slot%d" % i, (x, y + 560), (170, 170), rect={"pos": [x, y + 560], "size": [170, 170],
+                                                                      "scale": [0.7, 0.7, 1]}, children=[node("Item", (0, 0), (170, 170), [
         {"$type": "SupermarketItemMukbang", "_icon": ref(p + "/IconParent/Icon", "Image"), "_tool": ref(p + "/Tool", "Image"),
          "_iconParent": ref(p + "/IconParent", "RectTransform"), "_blindBox": ref(p + "/BlindBox", "BlindBoxItemCtrl"),
          "_blindBoxSkel": ref(p + "/BlindBox/Box", "SkeletonGraphic"), "_blindBoxObj": ref(p + "/BlindBox")},
@@ -224,16 +226,15 @@ live = node("SupermarketLivePanel", rect=FULL, active=False, comps=[
     # Outside the top bar, which appears after ShowPanel has set the display to the coins left.
     {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [200, 860]}},
     node("Top", (0, 860), (1080, 120), [{"$type": "UIAnim"}], [
-        image("LiveBadge", (-360, 0), (330, 70), asset("Sprites/UI/Live/live-badge"), raycast=False),
-        text("LiveTxt", (-360, 0), (320, 60), "", 28, "#FFFFFF", rich=True),
-        node("Viewers", (-110, 0), (160, 60), [{"$type": "Text", "text": "0", "fontSize": 38, "alignment": "Left",
+        image("LiveBadge", (-330, 0), (400, 70), asset("Sprites/UI/Live/live-badge"), raycast=False),
+        text("LiveTxt", (-330, 0), (390, 60), "", 26, "#FFFFFF", rich=True),
+        node("Viewers", (-40, 0), (140, 60), [{"$type": "Text", "text": "0", "fontSize": 38, "alignment": "Left",
                                                 "color": "#263238", "raycastTarget": False},
                                                {"$type": "VirtualViewerCtrl", "_viewerTxt": ref("Top/Viewers", "Text"),
                                                 "_timeChange": {"MinVal": 1.0, "MaxVal": 3.0}}]),
         image("PhoneBtn", (450, 0), (110, 110), sprite("photo-button", [110, 110], "#FFFFFF", picture="camera"),
               comps=[{"$type": "Button"}])], active=False),
-    image("Flash", (0, 0), (0, 0), sprite("photo-flash", [1080, 1920], "#FFFFFF55"), raycast=False, rect=FULL,
-          comps=[{"$type": "ParticleSystem", "looping": False, "playOnAwake": False}]),
+    node("Flash", rect=FULL, comps=[{"$type": "ParticleSystem", "looping": False, "playOnAwake": False}]),
 ])
 write("Prefabs/Supermarket/SupermarketLivePanel.json", live)
 

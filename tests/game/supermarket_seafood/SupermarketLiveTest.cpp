@@ -256,3 +256,16 @@ TEST_F(SupermarketLiveTest, AStreamWithMoreProductsThanViewsEndsWithTheShownOnes
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SupermarketLiveTest, ACoinChargeThatCannotBeTakenIsLoggedAndThePayoutStillArrives) {
+  Open({Product("pudding")});
+  UserData::Instance().SetCoin(10);  // less than its price of 40
+  EatUp(View(0));
+  EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
+                               "SupermarketLivePanel: could not take 40 coins for 'pudding' (the profile holds 10)"));
+  EXPECT_EQ(UserData::Instance().GetCoin(), 10 + 44);
+}
+
+}  // namespace

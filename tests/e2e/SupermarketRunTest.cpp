@@ -1,0 +1,205 @@
+// On the real scene, by input from home: a supermarket run through the shop, the self-checkout
+// (every product dragged to the scanner), the live stream (every product fed to the character)
+// and the end screen, paid plain and after a rewarded video; coins, the supermarket play counter
+// and the followers kept across a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "engine/io/Preferences.h"
+#include "engine/sdk/AdMediation.h"
+#include "game/ads_analytics/GameTrackingEvent.h"
+#include "game/cooking_live/StateMachine.h"
+#include "game/core/SupermarketItemData.h"
+#include "game/core/UserData.h"
+#include "game/progression/DailyLoginPopup.h"
+#include "game/supermarket_seafood/BlindBoxItemCtrl.h"
+#include "game/supermarket_seafood/EndLivePanel.h"
+#include "game/supermarket_seafood/PayMachineCtrl.h"
+#include "game/supermarket_seafood/PayPanel.h"
+#include "game/supermarket_seafood/SupermarketItemMukbang.h"
+#include "game/supermarket_seafood/SupermarketLivePanel.h"
+#include "game/supermarket_seafood/SupermarketPanel.h"
+#include "game/ui/GameManager.h"
+#include "game/ui/HomePopupCtrl.h"
+#include "game/ui/RandBonusBar.h"
+
+namespace {
+
+using engine::testing::UiDriver;
+
+constexpr const char* kPage0 = "Canvas/SupermarketPanel/Shelves/Viewport/Content/Page0";
+
+class SupermarketRun : public e2e::GameRun {
+ protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    engine::sdk::AdMediation::Instance().rewarded.script.closeAfterSeconds = 0.2;
+    engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 1);
+    engine::Preferences::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
+    engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_PERMISION, 0);
+    UserData::Instance().SetExp(100);  // the supermarket is open
+    UserData::Instance().SetCoin(1000);
+    engine::Preferences::Save();
+    Start();
+  }
+  void Start() {
+    StartGame();
+    ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
+    harness.Seconds(1.0f);
+  }
+  static bool Shown(engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+
+  void EnterShop() {
+    ASSERT_TRUE(ui.Click("Canvas/HomePanel/Modes/SpmkBtn"));
+    ASSERT_TRUE(FramesUntil([] { return Ui()->DoorPanel()->gameObject().activeSelf(); }, 3.0f));
+    harness.Seconds(0.5f);
+    ASSERT_TRUE(ui.Click("Canvas/DoorPanel/TapOpen"));
+    ASSERT_TRUE(FramesUntil([] { return Shown(Ui()->Supermarket()); }, 3.0f));
+    harness.Seconds(1.0f);
+  }
+  void Pick(const std::string& shelfAndProduct) {
+    EXPECT_TRUE(ui.Click(std::string(kPage0) + "/" + shelfAndProduct)) << shelfAndProduct;
+    harness.Seconds(0.7f);
+  }
+
+  // Every product view dragged over the scanner and let go there, then Done.
+  void PayAtTheMachine() {
+    PayMachineCtrl* machine = Ui()->PayPanel()->_payMachineCtrl.Get();
+    const engine::Vector2 scanner = UiDriver::ScreenCenterOf(machine->Scan()->gameObject());
+    for (const auto& view : machine->ScanItems()) {
+      if (!view->gameObject().activeSelf()) continue;
+      const engine::Vector2 from = UiDriver::ScreenCenterOf(view->gameObject());
+      ui.Press(from);
+      for (int i = 1; i <= 12; ++i) ui.MoveTo(engine::Vector2::Lerp(from, scanner, i / 12.0f));
+      ui.Release();
+      harness.Seconds(1.0f);
+      EXPECT_TRUE(view->IsScan) << view->SO()->name();
+    }
+    ASSERT_TRUE(FramesUntil([machine] { return machine->DoneBtn()->gameObject().activeInHierarchy(); }, 2.0f));
+    ASSERT_TRUE(ui.Click(machine->DoneBtn()->gameObject().path()));
+  }
+
+  // One product fed to the character until it is eaten: a blind box opened by two taps, a
+  // package torn open, then the product carried to the mouth and held there, bite after bite.
+  void Feed(SupermarketItemMukbang* view) {
+    SupermarketLivePanel* live = Ui()->SupermarketLive();
+    const engine::Vector3 mouth = live->Character()->MPoint()->position();
+    const engine::Vector2 to{mouth.x, mouth.y - view->Offset().y};
+    for (int attempt = 0; attempt < 30 && !view->IsDone(); ++attempt) {
+      const engine::Vector2 at = UiDriver::ScreenCenterOf(view->Icon()->gameObject());
+      BlindBoxItemCtrl* box = view->_blindBox.Get();
+      if (box && box->gameObject().activeSelf() && !box->IsOpen()) {
+        ui.Tap(at);
+        ui.Tap(at);
+        harness.Seconds(2.0f);
+        continue;
+      }
+      if (view->Item()->HasBox() && !view->IsOpen()) {
+        ui.Tap(at);
+        harness.Seconds(0.7f);
+        continue;
+      }
+      const int step = view->CurStep();
+      ui.Press(at);
+      for (int i = 1; i <= 10; ++i) ui.MoveTo(engine::Vector2::Lerp(at, to, i / 10.0f));
+      for (float t = 0; t < 4.0f && view->CurStep() == step && !view->IsDone(); t += 1.0f / 60.0f)
+        ui.MoveTo(to + engine::Vector2(static_cast<int>(t * 60) % 2 ? 1.0f : 0.0f, 0));
+      ui.Release(to);
+      harness.Seconds(1.2f);  // the character finishes its bite
+    }
+    ASSERT_TRUE(view->IsDone()) << view->Item()->name();
+  }
+
+  // The run from home to the end screen with the products given as shelf paths; returns the
+  // coins the stream's products paid out in total, less their prices.
+  int PlayToEndScreen(const std::vector<std::string>& products) {
+    EnterShop();
+    for (const std::string& p : products) Pick(p);
+    Pick("Drink/juice");
+    EXPECT_TRUE(ui.Click("Canvas/SupermarketPanel/Basket"));  // the juice goes back
+    harness.Seconds(0.8f);
+    EXPECT_EQ(Ui()->Supermarket()->Basket()->Items().size(), products.size());
+    EXPECT_TRUE(ui.Click("Canvas/SupermarketPanel/Bottom/DoneBtn"));
+    EXPECT_TRUE(FramesUntil([] { return Shown(Ui()->PayPanel()); }, 3.0f));
+    harness.Seconds(1.0f);
+    EXPECT_EQ(Ui()->PayPanel()->Items().size(), products.size());
+    const int before = UserData::Instance().GetCoin();
+    PayAtTheMachine();
+    harness.Seconds(1.0f);
+    EXPECT_EQ(UserData::Instance().GetCoin(), before);  // the machine only shows the payment
+    EXPECT_TRUE(FramesUntil([] { return Shown(Ui()->SupermarketLive()); }, 5.0f));
+    harness.Seconds(1.0f);
+    EXPECT_FALSE(Shown(Ui()->PayPanel()));
+
+    SupermarketLivePanel* live = Ui()->SupermarketLive();
+    const GameRewardDataSO* reward = GameManager::Instance()->RewardSO();
+    int net = 0;
+    for (const auto& view : live->_itemMukbangs) {
+      if (!view->gameObject().activeSelf()) continue;
+      SupermarketItemSO* product = view->Item();
+      const int coins = UserData::Instance().GetCoin();
+      const int change = SupermarketLivePanel::Payout(*product, reward) - product->GetPrice();
+      Feed(view.Get());
+      EXPECT_EQ(UserData::Instance().GetCoin(), coins + change) << product->name();
+      net += change;
+    }
+    EXPECT_EQ(live->ConsumeItems().size(), products.size());
+    EXPECT_TRUE(FramesUntil([] { return Shown(Ui()->EndLive()); }, 5.0f));
+    harness.Seconds(1.0f);
+    EXPECT_EQ(Ui()->EndLive()->Coin(), reward->LiveSupermarketCoin);
+    return net;
+  }
+
+  // The end screen's button, the coins' flight and the way home.
+  void TakeReward(bool claim) {
+    EndLivePanel* end = Ui()->EndLive();
+    ASSERT_TRUE(ui.Click(claim ? &end->_claimBtn->gameObject() : &end->_noThankBtn->gameObject()));
+    ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
+    harness.Seconds(1.0f);
+    EXPECT_FALSE(Shown(end));
+  }
+};
+
+TEST_F(SupermarketRun, ShopPayEatAndTakeTheRewardBothWaysKeptAcrossRestarts) {
+  const std::vector<std::string> basket{"Snack/chips", "Drink/cola", "Bakery/donut", "Snack/ramen-cup"};
+  const int reward = GameManager::Instance()->RewardSO()->LiveSupermarketCoin;
+  const int level = GameTrackingEvent::SPMK_LEVEL();
+
+  // No thanks: the plain reward.
+  int coins = UserData::Instance().GetCoin();
+  int net = PlayToEndScreen(basket);
+  const int followers = UserData::Instance().GetFollowers();
+  EXPECT_GT(followers, 0);
+  TakeReward(false);
+  coins += net + reward;
+  EXPECT_EQ(UserData::Instance().GetCoin(), coins);
+  EXPECT_EQ(GameTrackingEvent::SPMK_LEVEL(), level + 1);
+
+  RestartGame();
+  ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
+  harness.Seconds(1.0f);
+  EXPECT_EQ(UserData::Instance().GetCoin(), coins);
+  EXPECT_EQ(UserData::Instance().GetFollowers(), followers);
+  EXPECT_EQ(GameTrackingEvent::SPMK_LEVEL(), level + 1);
+
+  // Claim: the reward times the bonus bar, after the video.
+  net = PlayToEndScreen(basket);
+  EXPECT_GT(UserData::Instance().GetFollowers(), followers);
+  const int allFollowers = UserData::Instance().GetFollowers();
+  Ui()->EndLive()->_randBonus->_bonuses = {1.5f};
+  harness.Seconds(0.2f);
+  TakeReward(true);
+  coins += net + static_cast<int>(1.5f * static_cast<float>(reward));
+  EXPECT_EQ(UserData::Instance().GetCoin(), coins);
+
+  RestartGame();
+  ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
+  EXPECT_EQ(UserData::Instance().GetCoin(), coins);
+  EXPECT_EQ(UserData::Instance().GetFollowers(), allFollowers);
+  EXPECT_EQ(GameTrackingEvent::SPMK_LEVEL(), level + 2);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// game-supermarket_seafood-checkoutshot: draws a moment of the supermarket's paying half into a
+// PNG, for the pictures in docs/screens/. It starts the game as the desktop program does at the
+// supermarket's level, shops four products by taps and, by the chosen moment:
+//   pay   the self-checkout with two products scanned;
+//   live  the live stream with one product eaten;
+//   end   the end screen after the stream.
+//
+//   game-supermarket_seafood-checkoutshot --data-dir DIR --out FILE --moment pay|live|end
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/device/LoadHooks.h"
+#include "engine/io/Preferences.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiDriver.h"
+#include "game/GameLibrary.h"
+#include "game/core/UserData.h"
+#include "game/progression/DailyLoginPopup.h"
+#include "game/supermarket_seafood/PayMachineCtrl.h"
+#include "game/supermarket_seafood/PayPanel.h"
+#include "game/supermarket_seafood/SupermarketItemMukbang.h"
+#include "game/supermarket_seafood/SupermarketLivePanel.h"
+#include "game/ui/HomePopupCtrl.h"
+#include "game/ui/UIManager.h"
+
+int main(int argc, char** argv) {
+  std::string dataDir, out, moment = "pay";
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string_view key = argv[i];
+    if (key == "--data-dir") dataDir = argv[i + 1];
+    if (key == "--out") out = argv[i + 1];
+    if (key == "--moment") moment = argv[i + 1];
+  }
+  if (dataDir.empty() || out.empty()) {
+    std::fprintf(stderr, "usage: %s --data-dir DIR --out FILE --moment pay|live|end\n", argv[0]);
+    return 2;
+  }
+  game::RegisterGameTypes();
+  engine::RuntimeOptions options;
+  options.dataDir = dataDir;
+  engine::Runtime runtime(options);
+  engine::LoadHooks::Begin(runtime);
+  engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 1);
+  engine::Preferences::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
+  engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_PERMISION, 0);
+  UserData::Instance().SetExp(100);
+  UserData::Instance().SetCoin(500);
+  engine::LoadScene("Scenes/Main");
+  engine::testing::UiDriver ui;
+  auto run = [&](float seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) runtime.Tick(1.0f / 60.0f);
+  };
+  run(6.0f);
+  ui.Click("Canvas/HomePanel/Modes/SpmkBtn");
+  run(0.8f);
+  ui.Click("Canvas/DoorPanel/TapOpen");
+  run(1.5f);
+  const std::string page0 = "Canvas/SupermarketPanel/Shelves/Viewport/Content/Page0/";
+  for (const char* p : {"Snack/chips", "Drink/cola", "Bakery/donut", "Snack/ramen-cup"}) {
+    ui.Click(page0 + p);
+    run(0.8f);
+  }
+  ui.Click("Canvas/SupermarketPanel/Bottom/DoneBtn");
+  run(1.5f);
+  UIManager* nav = UIManager::Instance();
+  PayMachineCtrl* machine = nav->PayPanel()->_payMachineCtrl.Get();
+  const engine::Vector2 scanner = engine::testing::UiDriver::ScreenCenterOf(machine->Scan()->gameObject());
+  const size_t scans = moment == "pay" ? 2 : machine->Items().size();
+  for (size_t i = 0; i < scans; ++i) {
+    const engine::Vector2 from = engine::testing::UiDriver::ScreenCenterOf(machine->ScanItems()[i]->gameObject());
+    ui.Press(from);
+    for (int s = 1; s <= 12; ++s) ui.MoveTo(engine::Vector2::Lerp(from, scanner, s / 12.0f));
+    ui.Release();
+    run(1.0f);
+  }
+  if (moment != "pay") {
+    ui.Click(machine->DoneBtn()->gameObject().path());
+    run(4.5f);
+    SupermarketLivePanel* live = nav->SupermarketLive();
+    for (const auto& view : live->_itemMukbangs) {  // the character's bites, without the feeding
+      if (!view->gameObject().activeSelf()) continue;
+      while (!view->IsDone()) view->Consume();
+      if (moment == "live") break;
+    }
+    run(moment == "live" ? 1.5f : 5.0f);
+  }
+  run(0.5f);
+  auto renderer = engine::Renderer::Offscreen();
+  return renderer && renderer->SavePng(out) ? 0 : 1;
+}
