@@ -31,8 +31,12 @@
 #include "game/cooking_live/ChooseCupStep.h"
 #include "game/cooking_live/ChooseIceScreamStep.h"
 #include "game/cooking_live/ChooseToppingStep.h"
+#include "game/cooking_live/ChooseItemStep.h"
+#include "game/cooking_live/ChooseOptionHamburgerStep.h"
+#include "game/cooking_live/ChooseSauceStep.h"
 #include "game/cooking_live/GelatoDecorItem.h"
 #include "game/cooking_live/GelatoMukbang.h"
+#include "game/cooking_live/HamburgerDecor.h"
 #include "game/cooking_live/HamburgerMukbangItemCtrl.h"
 #include "game/cooking_live/MakeGelatoPanel.h"
 #include "game/cooking_live/MakeHamburgerPanel.h"
@@ -80,6 +84,10 @@ void RegisterCookingLive() {
   TypeRegistry::Register<ChooseToppingStep>();
   TypeRegistry::Register<GelatoMukbang>();
   TypeRegistry::Register<HamburgerMukbangItemCtrl>();
+  TypeRegistry::Register<HamburgerDecor>();
+  TypeRegistry::Register<ChooseItemStep>();
+  TypeRegistry::Register<ChooseOptionHamburgerStep>();
+  TypeRegistry::Register<ChooseSauceStep>();
   TypeRegistry::Register<MakeHamburgerPanel>();
   TypeRegistry::Register<JellyDecorPanel>();
   TypeRegistry::Register<CompletedPanel>();

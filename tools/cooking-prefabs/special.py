@@ -147,8 +147,8 @@ def slot_template():
                                                             "raycastTarget": False}])])], active=False)
 
 
-def step_bar(count):
-    icons = [node("Icon%d" % i, (-(count - 1) * 75 + 150 * i, 0), (110, 110),
+def step_bar(count, spacing=150, size=110):
+    icons = [node("Icon%d" % i, (-(count - 1) * spacing / 2 + spacing * i, 0), (size, size),
                   [{"$type": "Image", "sprite": S["wait"], "raycastTarget": False},
                    {"$type": "StepIconCtrl", "_icon": ref("StepBar/Icon%d" % i, "Image"),
                     "_stateSprites": [S["wait"], S["process"], S["done"]]}]) for i in range(count)]
@@ -291,6 +291,80 @@ def hamburger_item(name, path, raycast=True, active=False):
 
 
 write("Prefabs/Live/HamburgerMukbang.json", hamburger_item("HamburgerMukbang", ""))
+
+# ---- the sauce skeletons: the bottle that comes in, shows and pours, and the sauce on the burger ----
+def drizzles(color):
+    return {"drizzle-%d" % (i + 1): {"size": [w, h], "color": color, "shape": "pill", "label": ""}
+            for i, (w, h) in enumerate([(110, 28), (200, 36), (280, 44)])}
+
+
+BOTTLE_IN, POUR_END = 0.8, 3.0  # "showup" when the bottle is in place; the pour runs to the end
+bottle_skins = {name: {"bottle": {"bottle": {"size": [170, 280], "color": color, "shape": "bottle", "label": name}},
+                       "stream": {"stream": {"size": [34, 250], "color": color, "shape": "pill", "label": ""}},
+                       "drizzle": drizzles(color)} for name, color in SAUCES.items()}
+write("Skeletons/sauce-bottle.json", {
+    "bones": [{"name": "root"}, {"name": "bottle", "parent": "root"}, {"name": "stream", "parent": "root", "y": 210},
+              {"name": "drizzle", "parent": "root"}],
+    "slots": [{"name": "drizzle", "bone": "drizzle"}, {"name": "stream", "bone": "stream"},
+              {"name": "bottle", "bone": "bottle", "attachment": "bottle"}],
+    "skins": dict({"default": {}}, **bottle_skins),
+    "animations": {"animation": {
+        "duration": POUR_END,
+        "events": [{"time": BOTTLE_IN, "name": "showup"}],
+        "bones": {"bottle": [{"time": 0, "x": 0, "y": 1100}, {"time": BOTTLE_IN, "x": 0, "y": 420},
+                             {"time": POUR_END, "x": 0, "y": 420}]},
+        "attachments": {"stream": [{"time": 0, "name": ""}, {"time": 0.9, "name": "stream"},
+                                   {"time": POUR_END - 0.1, "name": ""}],
+                        "drizzle": [{"time": 0, "name": ""}, {"time": 1.4, "name": "drizzle-1"},
+                                    {"time": 2.0, "name": "drizzle-2"}, {"time": 2.6, "name": "drizzle-3"}]}}}})
+write("Skeletons/burger-sauce.json", {
+    "bones": [{"name": "root"}], "slots": [{"name": "drizzle", "bone": "root"}],
+    "skins": dict({"default": {}}, **{name: {"drizzle": drizzles(color)} for name, color in SAUCES.items()}),
+    "animations": {"animation": {"duration": 1.0, "attachments": {"drizzle": [
+        {"time": 0, "name": "drizzle-1"}, {"time": 0.5, "name": "drizzle-2"}, {"time": 1.0, "name": "drizzle-3"}]}}}})
+
+# ---- the hamburger kitchen: one step a layer, the burger stacked from the bottom ----
+KITCHEN_Y = {"Hamburger_CrustDown": 120, "Hamburger_Vegetable1": 210, "Hamburger_Meat": 300,
+             "Hamburger_Cheese": 380, "Hamburger_Vegetable2": 450, "Hamburger_Sauce": 524,
+             "Hamburger_Topping": 590, "Hamburger_CrustUp": 700}
+BURGER_BOTTOM = -480
+STEP_KINDS = ["Hamburger_CrustDown", "Hamburger_Vegetable1", "Hamburger_Meat", "Hamburger_Cheese",
+              "Hamburger_Vegetable2", "Hamburger_Sauce", "Hamburger_Topping", "Hamburger_CrustUp"]
+
+
+def burger_view(name, path):
+    layers = [layer(k, KITCHEN_Y[k], (320, 320)) for k in STEP_KINDS if k != "Hamburger_Sauce"]
+    sauce = node("Sauce", (0, KITCHEN_Y["Hamburger_Sauce"]), (300, 60), [
+        {"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/burger-sauce")}], active=False)
+    sauce["rect"].update(BOTTOM)
+    children = layers[:5] + [sauce] + layers[5:]
+    n = node(name, (0, BURGER_BOTTOM + 430), (600, 860), [
+        {"$type": "HamburgerDecor",
+         "_decorSlots": [{"key": k, "value": ref(sub(path, k.split("_")[1]), "Image")} for k in STEP_KINDS
+                         if k != "Hamburger_Sauce"],
+         "_sauceSkeleton": ref(sub(path, "Sauce"), "SkeletonGraphic")}], children)
+    return n
+
+
+steps = [{"$type": "ChooseSauceStep" if k == "Hamburger_Sauce" else "ChooseOptionHamburgerStep", "_DecorType": k}
+         for k in STEP_KINDS]
+steps[STEP_KINDS.index("Hamburger_Sauce")]["_sauceSkeleton"] = ref("Bottle", "SkeletonGraphic")
+hamburger = node("MakeHamburgerPanel", rect=FULL, active=False, comps=[
+    {"$type": "MakeHamburgerPanel", "_selection": ref("Bottom/Picker", "DecorItemSelectionLayout"),
+     "_stepBar": ref("StepBar", "StepBarCtrl"), "_bottom": ref("Bottom", "UIAnim"), "_top": ref("StepBar", "UIAnim"),
+     "_doneBtn": ref("Bottom/DoneBtn", "Button"), "_hamburgerDecor": ref("Burger", "HamburgerDecor"), "_startAt": 0},
+    {"$type": "Image", "sprite": sprite("Sprites/UI/Special/hamburger-bg", (1080, 1920), "#FFF3E0", label="")}] + steps,
+    children=[
+        step_bar(len(STEP_KINDS), 122, 100),
+        dict(node("CoinBar", (330, 690), (360, 96)), prefab="Prefabs/UI/CoinBar"),
+        text("Title", (-230, 690), (520, 100), "SP.hamburger", 60, "#BF360C"),
+        image("Board", (0, BURGER_BOTTOM + 40), (760, 110),
+              sprite("Sprites/UI/Special/cutting-board", (760, 110), "#A1887F", label=""), raycast=False),
+        burger_view("Burger", "Burger"),
+        node("Bottle", (0, 0), (300, 300), [{"$type": "SkeletonGraphic",
+                                             "skeletonDataAsset": asset("Skeletons/sauce-bottle")}], active=False),
+        bottom_bar()])
+write("Prefabs/Cooking/MakeHamburgerPanel.json", hamburger)
 
 with open(os.path.join(OUT, "Localization", "special.csv"), "w") as fh:
     fh.write("Key,English,Vietnamese\n")
