@@ -18,6 +18,7 @@
 #include "game/core/ObserverTopic.h"
 #include "game/core/UserData.h"
 #include "game/ui/GameManager.h"
+#include "game/supermarket_seafood/SeafoodMukbang.h"
 #include "game/ui/UIManager.h"
 
 void GamePlayLivePanel::Fields(engine::FieldVisitor& v) {
@@ -30,6 +31,7 @@ void GamePlayLivePanel::Fields(engine::FieldVisitor& v) {
   v.Field("_jellyTemplate", _jellyTemplate);
   v.Field("_gelatoTemplate", _gelatoTemplate);
   v.Field("_hamburgerTemplate", _hamburgerTemplate);
+  v.Field("_seafoodTemplate", _seafoodTemplate);
 }
 
 void GamePlayLivePanel::ShowPanel(GamePlayMode mode) {
@@ -48,6 +50,8 @@ void GamePlayLivePanel::ShowPanel(GamePlayMode mode) {
     SetupForMakeGelato(live.second);
   } else if (mode == GamePlayMode::Hamburger) {
     SetupForMakeHamburger(live.second);
+  } else if (mode == GamePlayMode::Seafood) {
+    SetUpForMakeSeafood(fish_, topping_);
   } else {
     engine::Log::Error("GamePlayLivePanel: no eatable dish for the {} mode", engine::EnumToName(mode));
     if (_giftPopup) _giftPopup->ShowGift();
@@ -90,6 +94,14 @@ void GamePlayLivePanel::SetupForMakeHamburger(const std::vector<DecorItemSO*>& d
   _decorItems = decorItems;
   PlaceCopies(_hamburgerTemplate.Get(), "hamburger",
               [&decorItems](HamburgerMukbangItemCtrl& copy) { copy.Init(decorItems); });
+  if (_giftPopup) _giftPopup->ShowGift();
+}
+
+void GamePlayLivePanel::SetUpForMakeSeafood(FishSO* fish, ToppingSO* topping) {
+  fish_ = fish;
+  topping_ = topping;
+  if (!fish) engine::Log::Error("GamePlayLivePanel: the seafood stream has no dish");
+  PlaceCopies(_seafoodTemplate.Get(), "seafood", [fish, topping](SeafoodMukbang& copy) { copy.Init(fish, topping); });
   if (_giftPopup) _giftPopup->ShowGift();
 }
 

@@ -25,6 +25,7 @@
 #include "game/ui/GiftPopup.h"
 
 class ToppingSO;
+class SeafoodMukbang;
 
 class GamePlayLivePanel : public AnimatedPanel {
   QUIMBEL_COMPONENT(GamePlayLivePanel, AnimatedPanel)
@@ -40,6 +41,7 @@ class GamePlayLivePanel : public AnimatedPanel {
   engine::Ref<JellyMukbang> _jellyTemplate;
   engine::Ref<GelatoMukbang> _gelatoTemplate;
   engine::Ref<HamburgerMukbangItemCtrl> _hamburgerTemplate;
+  engine::Ref<SeafoodMukbang> _seafoodTemplate;
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -48,6 +50,7 @@ class GamePlayLivePanel : public AnimatedPanel {
   void SetupForMakeJelly(MukbangItemSO* item, const std::vector<DecorItemSO*>& decorItems);
   void SetupForMakeGelato(const std::vector<DecorItemSO*>& decorItems);
   void SetupForMakeHamburger(const std::vector<DecorItemSO*>& decorItems);
+  void SetUpForMakeSeafood(FishSO* fish, ToppingSO* topping);
   void OnDone(ItemMukbang* item);
 
   const std::vector<engine::Ref<ItemMukbang>>& MukbangItems() const { return _mukbangItems; }

@@ -26,6 +26,7 @@
 #include "game/core/DecorItemSO.h"
 #include "game/core/EasterEggSO.h"
 #include "game/core/FishSO.h"
+#include "game/core/ToppingSO.h"
 #include "game/core/GameRewardDataSO.h"
 #include "game/core/MissionSO.h"
 #include "game/core/MukbangItemSO.h"
@@ -49,6 +50,7 @@ void RegisterCoreSubsystem() {
   RegisterFieldsAsset<GameRewardDataSO>();
   RegisterFieldsAsset<DataByLevel>();
   RegisterFieldsAsset<FishSO>();
+  RegisterFieldsAsset<ToppingSO>();
   RegisterFieldsAsset<EasterEggSO>();
   RegisterMissionAssets();
 

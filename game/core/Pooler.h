@@ -38,7 +38,9 @@ class Pooler : public engine::Script {
       }
     }
     engine::GameObject* fresh = CreateNewObject();
-    return fresh ? fresh->GetComponent<T>() : nullptr;
+    if (!fresh) return nullptr;
+    fresh->SetActive(true);  // handed out in use, like a reused one (the template may be inactive)
+    return fresh->GetComponent<T>();
   }
   virtual engine::GameObject* CreateNewObject();
   virtual void FillPool() {}

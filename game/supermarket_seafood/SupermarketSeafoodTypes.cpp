@@ -31,6 +31,33 @@
 #include "game/supermarket_seafood/ScanItem.h"
 #include "game/supermarket_seafood/ScanState.h"
 #include "game/supermarket_seafood/WaitScanState.h"
+#include "game/supermarket_seafood/SkeletonGraphicAnim.h"
+#include "game/supermarket_seafood/Fish.h"
+#include "game/supermarket_seafood/FishCtrl.h"
+#include "game/supermarket_seafood/Hook.h"
+#include "game/supermarket_seafood/Fisher.h"
+#include "game/supermarket_seafood/CloudMover.h"
+#include "game/supermarket_seafood/SeaBGScaler.h"
+#include "game/supermarket_seafood/PressRelay.h"
+#include "game/supermarket_seafood/Kettle.h"
+#include "game/supermarket_seafood/KettleCtrl.h"
+#include "game/supermarket_seafood/Bowl.h"
+#include "game/supermarket_seafood/BowlCtrl.h"
+#include "game/supermarket_seafood/Spice.h"
+#include "game/supermarket_seafood/SpiceCtrl.h"
+#include "game/supermarket_seafood/Steam.h"
+#include "game/supermarket_seafood/Stove.h"
+#include "game/supermarket_seafood/StoveCtrl.h"
+#include "game/supermarket_seafood/Topping.h"
+#include "game/supermarket_seafood/ToppingCtrl.h"
+#include "game/supermarket_seafood/FoodInPlate.h"
+#include "game/supermarket_seafood/BaseCookFishStep.h"
+#include "game/supermarket_seafood/PourWaterStep.h"
+#include "game/supermarket_seafood/AddFishStep.h"
+#include "game/supermarket_seafood/AddSpicesStep.h"
+#include "game/supermarket_seafood/BoilFishStep.h"
+#include "game/supermarket_seafood/AddToppingStep.h"
+#include "game/supermarket_seafood/SeafoodMukbang.h"
 
 void RegisterSupermarketSeafood() {
   using engine::TypeRegistry;
@@ -64,4 +91,31 @@ void RegisterSupermarketSeafood() {
   TypeRegistry::Register<ScanCtrl>();
   TypeRegistry::Register<SupermarketItemMukbang>();
   TypeRegistry::Register<BlindBoxItemCtrl>();
+  TypeRegistry::Register<SkeletonGraphicAnim>();
+  TypeRegistry::Register<Fish>();
+  TypeRegistry::Register<FishCtrl>();
+  TypeRegistry::Register<Hook>();
+  TypeRegistry::Register<Fisher>();
+  TypeRegistry::Register<CloudMover>();
+  TypeRegistry::Register<SeaBGScaler>();
+  TypeRegistry::Register<PressRelay>();
+  TypeRegistry::Register<Kettle>();
+  TypeRegistry::Register<KettleCtrl>();
+  TypeRegistry::Register<Bowl>();
+  TypeRegistry::Register<BowlCtrl>();
+  TypeRegistry::Register<Spice>();
+  TypeRegistry::Register<SpiceCtrl>();
+  TypeRegistry::Register<Steam>();
+  TypeRegistry::Register<Stove>();
+  TypeRegistry::Register<StoveCtrl>();
+  TypeRegistry::Register<Topping>();
+  TypeRegistry::Register<ToppingCtrl>();
+  TypeRegistry::Register<FoodInPlate>();
+  TypeRegistry::Register<BaseCookFishStep>();
+  TypeRegistry::Register<PourWaterStep>();
+  TypeRegistry::Register<AddFishStep>();
+  TypeRegistry::Register<AddSpicesStep>();
+  TypeRegistry::Register<BoilFishStep>();
+  TypeRegistry::Register<AddToppingStep>();
+  TypeRegistry::Register<SeafoodMukbang>();
 }

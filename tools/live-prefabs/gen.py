@@ -187,6 +187,16 @@ def jelly_item(name, template, raycast=True, spoon=True, active=True):
     return node(name, (0, 0), (420, 420), [fields], ch, active=active)
 
 
+def seafood_item(name):
+    # Layers bottom to top: plate, the dish (the icon), its topping, the eating tool.
+    ch = [image("Plate", (0, -100), (460, 150), sprite("seafood-plate", [460, 150], "#ECEFF1")),
+          image("Icon", (0, 0), (360, 260)), image("Topping", (0, 40), (120, 120), raycast=False),
+          image("Tool", (60, 40), (90, 230), raycast=False, active=False)]
+    fields = {"$type": "SeafoodMukbang", "_icon": ref(name + "/Icon", "Image"), "_tool": ref(name + "/Tool", "Image"),
+              "toppingImg": ref(name + "/Topping", "Image")}
+    return node(name, (0, 0), (420, 420), [fields], ch, active=False)
+
+
 COMMENT_ROW = node("Row", (0, -230), (440, 84), [
     {"$type": "CommentCtrl", "_commentTxt": ref("Comments/Row/Text", "Text"), "_avatar": ref("Comments/Row/Avatar", "Image"),
      "_cmtFrame": ref("Comments/Row", "Image"), "_modelSelector": ref("Comments/Row/Head", "ModelSelector"), "_maxChar": 30},
@@ -228,7 +238,8 @@ live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
      "_jellyTemplate": ref("JellyTemplate", "JellyMukbang"), "_viewerRequestNotify": ref("RequestCard", "ViewerRequestNotify"),
      # the special levels' dishes come from tools/cooking-prefabs/special.py
      "_gelatoTemplate": ref("GelatoTemplate", "GelatoMukbang"),
-     "_hamburgerTemplate": ref("HamburgerTemplate", "HamburgerMukbangItemCtrl")},
+     "_hamburgerTemplate": ref("HamburgerTemplate", "HamburgerMukbangItemCtrl"),
+     "_seafoodTemplate": ref("SeafoodTemplate", "SeafoodMukbang")},
     {"$type": "Image", "sprite": sprite("live-bg", [1080, 1920], "#FCE4EC"), "raycastTarget": False}], children=[
     image("Wall", (0, 420), (1080, 1100), sprite("live-wall", [1080, 1100], "#F8BBD0"), raycast=False),
     image("LiveBadge", (-400, 860), (230, 70), sprite("live-badge", [230, 70], "#E53935"), raycast=False),
@@ -265,6 +276,7 @@ live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
     jelly_item("JellyTemplate", "JellyTemplate", active=False),
     {"name": "GelatoTemplate", "prefab": "Prefabs/Live/GelatoMukbang"},
     {"name": "HamburgerTemplate", "prefab": "Prefabs/Live/HamburgerMukbang"},
+    seafood_item("SeafoodTemplate"),
     request_card(),
     image("Overlay", (0, 0), (0, 0), color="#00000000", rect=FULL),
 ])

@@ -1,0 +1,169 @@
+// The seafood mode on the real scene by input, from home to home with a seeded sea: shots until
+// a catch, the catch thrown back, shots until another, cook now, the five kitchen steps by taps,
+// the completed screen, the live stream eaten bite by bite, the finished screen and home; the
+// coins and experience it paid are kept across a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameRun.h"
+#include "engine/core/Random.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/ui/Image.h"
+#include "game/cooking_live/CompletedPanel.h"
+#include "game/cooking_live/FinishedPanel.h"
+#include "game/cooking_live/GamePlayLivePanel.h"
+#include "game/cooking_live/StateMachine.h"
+#include "game/core/DataCache.h"
+#include "game/core/UserData.h"
+#include "game/supermarket_seafood/CaughtFishLayer.h"
+#include "game/supermarket_seafood/Fisher.h"
+#include "game/supermarket_seafood/FishingEvent.h"
+#include "game/supermarket_seafood/MakeSeaFoodPanel.h"
+#include "game/supermarket_seafood/SeafoodMukbang.h"
+#include "game/ui/GiftPopup.h"
+
+namespace {
+
+using engine::testing::UiDriver;
+
+const std::string kKitchen = "Canvas/MakeSeaFoodPanel/CookFishPanel/CookPanel/";
+
+class SeafoodLevel : public e2e::GameRun {
+ protected:
+  static MakeSeaFoodPanel* Panel() { return Ui()->Get<MakeSeaFoodPanel>(); }
+  static Fisher* TheFisher() { return Ui()->Get<FishingEvent>()->Fisher(); }
+  static CaughtFishLayer* Layer() { return Ui()->Get<CaughtFishLayer>(); }
+  static GamePlayLivePanel* Live() { return Ui()->GamePlayLive(); }
+  static bool Shown(engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+
+  void ToHome() {
+    ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
+    harness.Seconds(1.0f);
+  }
+  // Taps on the sea whenever the hook may shoot, until the catch popup is up; the shots taken.
+  int FishUntilCatch() {
+    for (int shot = 1; shot <= 40; ++shot) {
+      if (!FramesUntil([] { return TheFisher()->isFishing; }, 6.0f)) break;
+      ui.Tap({540, 300});
+      FramesUntil([] { return TheFisher()->isFishing || Shown(Layer()); }, 5.0f);
+      if (Shown(Layer())) {
+        harness.Seconds(0.4f);  // the popup's fade
+        return shot;
+      }
+    }
+    ADD_FAILURE() << "no catch in 40 shots";
+    return 0;
+  }
+  bool Tap(const std::string& prop) { return ui.Click(kKitchen + prop); }
+  bool StepIs(int step) {
+    return FramesUntil([step] { return Panel()->CurrentStep() == step; }, 8.0f);
+  }
+  // One bite: the dish pressed, its tool brought to the mouth and held until the character bites.
+  bool Bite(ItemMukbang* item, engine::Vector3 mouth) {
+    if (Shown(Ui()->GiftPopup())) {  // the viewer's gift first, taken with its video
+      harness.Seconds(0.6f);
+      ui.Click("Canvas/GiftPopup/Popup/ClaimBtn");
+      FramesUntil([] { return !Shown(Ui()->GiftPopup()); }, 4.0f);
+    }
+    const engine::Vector2 from = UiDriver::ScreenCenterOf(item->Icon()->gameObject());
+    const engine::Vector2 to{mouth.x, mouth.y - item->Offset().y};
+    ui.Press(from);
+    for (int i = 1; i <= 10; ++i) ui.MoveTo(from + (to - from) * (i / 10.0f));
+    bool bitten = false;
+    for (float t = 0; t < 8 && !bitten; t += 1.0f / 60) {
+      ui.MoveTo(to + engine::Vector2(static_cast<int>(t * 60) % 2 ? 1.0f : 0.0f, 0));
+      bitten = item->IsDone() || !item->Tool()->gameObject().activeSelf();
+    }
+    ui.Release(to);
+    harness.Seconds(0.5f);
+    return bitten;
+  }
+};
+
+TEST_F(SeafoodLevel, FromHomeThroughFishingAndTheKitchenToTheStreamAndHomeKeepingItsPay) {
+  engine::sdk::AdMediation::Instance().rewarded.script.closeAfterSeconds = 0.2;
+  StartGame();
+  ToHome();
+  engine::Random::InitState(2026);
+  const int coins0 = UserData::Instance().GetCoin();
+  const int exp0 = UserData::Instance().GetExp();
+
+  ASSERT_TRUE(ui.Click("Canvas/HomePanel/Modes/SeafoodBtn"));
+  ASSERT_TRUE(FramesUntil([] { return Shown(Panel()) && !HomeShown(); }, 4.0f));
+  EXPECT_FALSE(Shown(Panel()->CookFishPanel()));
+
+  // A catch, thrown back: it leaves the sea and one creature takes its place.
+  ASSERT_GT(FishUntilCatch(), 0);
+  Fish* first = TheFisher()->CurrentFish();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Layer()->notifiTxt->text(), CaughtFishLayer::Caption(first->fishSO->Name));
+  ASSERT_TRUE(ui.Click(&Layer()->reselectBtn->gameObject()));
+  ASSERT_TRUE(FramesUntil([] { return !Shown(Layer()); }, 2.0f));
+  EXPECT_EQ(TheFisher()->CurrentFish(), nullptr);
+
+  // Another catch, cooked now.
+  ASSERT_GT(FishUntilCatch(), 0);
+  Fish* caught = TheFisher()->CurrentFish();
+  ASSERT_NE(caught, nullptr);
+  FishSO* kind = caught->fishSO;
+  ASSERT_TRUE(ui.Click(&Layer()->cookNowBtn->gameObject()));
+  ASSERT_TRUE(FramesUntil([] { return Shown(Panel()->CookFishPanel()) && !Shown(Ui()->Get<FishingEvent>()); }, 4.0f));
+  EXPECT_EQ(Panel()->FishCaught(), caught);
+
+  // The five steps, each by a tap on its prop.
+  ASSERT_TRUE(Tap("Kettle"));
+  ASSERT_TRUE(StepIs(1));
+  ASSERT_TRUE(FramesUntil([] { return Shown(Panel()->FishHand()); }, 2.0f));
+  ASSERT_TRUE(Tap("FishBtn"));
+  ASSERT_TRUE(StepIs(2));
+  ASSERT_TRUE(Tap("Bowl"));
+  ASSERT_TRUE(StepIs(3));
+  ASSERT_TRUE(Tap("Stove"));
+  ASSERT_TRUE(StepIs(4));
+  ASSERT_TRUE(ui.Click("Canvas/MakeSeaFoodPanel/CookFishPanel/FoodPresentation/Toppings/lemon"));
+  ASSERT_TRUE(ui.Click(&Panel()->DoneToppingBtn()->gameObject()));
+
+  ASSERT_TRUE(FramesUntil([] { return Shown(Ui()->Completed()); }, 3.0f));
+  EXPECT_EQ(Ui()->Completed()->Mode(), GamePlayMode::Seafood);
+  ASSERT_TRUE(FramesUntil([] { return Shown(Live()); }, 6.0f));
+  EXPECT_FALSE(Shown(Panel()));
+  EXPECT_EQ(DataCache::GameMode(), GamePlayMode::Seafood);
+  harness.Seconds(0.8f);
+
+  // The stream: every copy eaten bite by bite, one bite per dish frame.
+  ASSERT_EQ(Live()->MukbangItems().size(), 2u);
+  auto* machine = Live()->GetComponentInChildren<StateMachine>();
+  ASSERT_NE(machine, nullptr);
+  const engine::Vector3 mouth = machine->Character()->MPoint()->position();
+  for (const auto& copy : Live()->MukbangItems()) {
+    auto* dish = dynamic_cast<SeafoodMukbang*>(copy.Get());
+    ASSERT_NE(dish, nullptr);
+    EXPECT_EQ(dish->fishSO(), kind);
+    const int frames = static_cast<int>(kind->Steps.size());
+    for (int bite = 1; bite <= frames; ++bite) {
+      SCOPED_TRACE(bite);
+      ASSERT_FALSE(dish->IsDone());
+      ASSERT_TRUE(Bite(dish, mouth));
+      EXPECT_EQ(dish->CurStep(), bite);
+    }
+    EXPECT_TRUE(dish->IsDone());
+  }
+  ASSERT_TRUE(FramesUntil([] { return Shown(Ui()->FinishedPanel()); }, 4.0f));
+  harness.Seconds(1.0f);
+  EXPECT_EQ(UserData::Instance().GetExp(), exp0 + 50);
+  const int coinsBefore = UserData::Instance().GetCoin();
+  ASSERT_TRUE(ui.Click(&Ui()->FinishedPanel()->_noThankBtn->gameObject()));
+  harness.Frame();
+  EXPECT_EQ(UserData::Instance().GetCoin(), coinsBefore + 100);
+  ToHome();
+
+  const int coins = UserData::Instance().GetCoin();
+  EXPECT_GE(coins, coins0 + 100);  // gifts taken on the way add theirs
+  RestartGame();
+  ToHome();
+  EXPECT_EQ(UserData::Instance().GetCoin(), coins);
+  EXPECT_EQ(UserData::Instance().GetExp(), exp0 + 50);
+}
+
+}  // namespace
