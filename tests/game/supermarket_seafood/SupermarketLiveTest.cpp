@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/io/Localization.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -266,6 +267,26 @@ TEST_F(SupermarketLiveTest, ACoinChargeThatCannotBeTakenIsLoggedAndThePayoutStil
   EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
                                "SupermarketLivePanel: could not take 40 coins for 'pudding' (the profile holds 10)"));
   EXPECT_EQ(UserData::Instance().GetCoin(), 10 + 44);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SupermarketLiveTest, TheLiveLabelIsTwoColouredAndTheChatJoinsTheColumnInThePlayersBubble) {
+  EXPECT_EQ(SupermarketLivePanel::LiveText("LIVE: Supermarket haul"),
+            "<color=#e10000>LIVE</color>:<color=#3f2202> Supermarket haul</color>");
+  EXPECT_EQ(SupermarketLivePanel::LiveText("LIVE"), "<color=#e10000>LIVE</color>:<color=#3f2202></color>");
+  Open({Product("donut")});
+  EXPECT_EQ(live->_liveTxt->text(), SupermarketLivePanel::LiveText(engine::Localization::Localize("Su.live")));
+  VirtualCommentCtrl* column = live->_virtualCommentCtrl.Get();
+  const size_t queued = column->QueueSize();
+  live->_inputField->onSubmit.Invoke("");
+  EXPECT_EQ(column->QueueSize(), queued);
+  live->_inputField->SetText("so many snacks");
+  live->_inputField->onSubmit.Invoke("so many snacks");
+  EXPECT_EQ(column->QueueSize(), queued + 1);
+  EXPECT_EQ(live->_inputField->text(), "");
 }
 
 }  // namespace
