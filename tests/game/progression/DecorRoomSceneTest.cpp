@@ -1,8 +1,9 @@
 // The decoration room on the real scene, played by taps from the home screen's button: pieces
 // bought in price order, a variant changed in the picker, the character walking after the room
-// is dragged, the locked door's toast, leaving with the analytics and the interstitial, the
-// placements kept across a restart; a full room opening its door, travel between rooms, an edit
-// of a door seen from the next room stored under its own room, and the home door.
+// is dragged and its taps, the locked door's toast, leaving with the analytics and the
+// interstitial, the placements kept across a restart; a full room opening its door, travel
+// between rooms, an edit of a door seen from the next room stored under its own room, and the
+// home door; leaving while the character walks; an offer refused for want of coins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,8 +108,9 @@ class DecorRoomScene : public ::testing::Test {
     if (!ui.Click(kDecorateBtn)) return false;
     harness.Seconds(1.0f);
     if (!ui.Click(kBuyBtn)) return false;
-    return harness.FramesUntil([] { return Picker()->gameObject().activeSelf(); }, 5.0f) &&
-           (harness.Seconds(1.0f), true);
+    if (!harness.FramesUntil([] { return Picker()->gameObject().activeSelf(); }, 5.0f)) return false;
+    harness.Seconds(1.0f);
+    return true;
   }
   void ClosePickerAndConfirm() {
     ASSERT_TRUE(ui.Click(kPickerHide));
@@ -179,11 +181,17 @@ TEST_F(DecorRoomScene, PiecesBoughtInPriceOrderRestyledAndKeptAcrossARestart) {
   ASSERT_TRUE(ui.Click("Canvas/SelectDecorItemPopup/Popup/Slots/Slot2"));
   EXPECT_EQ(Used("living-room", "sofa"), 1);
   ClosePickerAndConfirm();
+  // Every close of the picker until the next offer reports the last purchase again.
+  EXPECT_EQ(EventCount("buy_item_decor"), 3);
+  EXPECT_EQ(LastEvent("buy_item_decor")["theme"], "1");
 
   // Dragged with the room, the character walks back to the nearest standing point.
   DecorRoomMode::DecorRoomCharacterCtrl* character = Panel()->Character();
   bool walked = false;
   DragRoom(-400);
+  ASSERT_EQ(character->CurState(), "walk");
+  ASSERT_TRUE(ui.Click(&character->gameObject()));  // no interaction while it walks
+  EXPECT_EQ(character->Skeleton()->animationState()->GetCurrent(0)->animation().name, "walk");
   for (int i = 0; i < 180; ++i) {
     walked |= character->CurState() == "walk";
     harness.Frame();
@@ -195,10 +203,18 @@ TEST_F(DecorRoomScene, PiecesBoughtInPriceOrderRestyledAndKeptAcrossARestart) {
   ASSERT_NE(stand, nullptr);
   EXPECT_LT(std::fabs(character->transform().position().x - stand->position().x), 10.0f);
 
-  // A tap while idle plays one of its interaction animations.
+  // A tap while idle plays one of its interaction animations; a second tap starts another at once.
   ASSERT_TRUE(ui.Click(&character->gameObject()));
-  const std::string playing = character->Skeleton()->animationState()->GetCurrent(0)->animation().name;
+  const engine::TrackEntry* first = character->Skeleton()->animationState()->GetCurrent(0);
+  const std::string playing = first->animation().name;
   EXPECT_TRUE(playing == "happyface" || playing == "selfie") << playing;
+  EXPECT_EQ(character->CurState(), "idle");
+  ASSERT_TRUE(ui.Click(&character->gameObject()));
+  const engine::TrackEntry* second = character->Skeleton()->animationState()->GetCurrent(0);
+  EXPECT_NE(second, first);
+  EXPECT_NE(second->animation().name, "idle");
+  harness.Seconds(2.0f);
+  EXPECT_EQ(character->Skeleton()->animationState()->GetCurrent(0)->animation().name, "idle");
 
   // The next room's door stays shut while the room is not full.
   ASSERT_TRUE(ui.Click(InRoom("door-1")));
@@ -241,6 +257,7 @@ TEST_F(DecorRoomScene, AFullRoomOpensItsDoorToTheNextRoomAndEditsThereKeepTheirR
   }
   EXPECT_EQ(bought, 6);  // the background was placed on entry
   EXPECT_TRUE(Room()->IsFullProcess());
+  EXPECT_TRUE(Room()->m_Pet->gameObject().activeSelf());  // the pet house is placed
   EXPECT_FALSE(next->_lockOverlay->activeSelf());
   // The doors were bought with their first variant after the plain look.
   EXPECT_EQ(Used("living-room", "door-front"), 1);
@@ -281,6 +298,43 @@ TEST_F(DecorRoomScene, AFullRoomOpensItsDoorToTheNextRoomAndEditsThereKeepTheirR
   ASSERT_TRUE(ui.Click(InRoom("door-front")));
   ASSERT_TRUE(harness.FramesUntil([] { return HomeShown() && !Panel()->gameObject().activeSelf(); }, 6.0f));
   EXPECT_EQ(LastEvent("quit_decor_mode")["has_buy"], "True");
+}
+
+TEST_F(DecorRoomScene, LeavingWhileTheCharacterWalksOpensTheDoorOnlyOnceItStops) {
+  Enter();
+  DecorRoomMode::DecorRoomCharacterCtrl* character = Panel()->Character();
+  // Put off its standing point, it walks slowly back; the view is already on the door.
+  character->SmoothFollow()->_smoothTime = 3.0f;
+  character->transform().SetPosition(character->transform().position() - engine::Vector3{300, 0, 0});
+  harness.Frame();
+  ASSERT_TRUE(character->IsFollowing());
+  auto doorEntry = [] { return Room()->RoomDoor()->_skeleton->animationState()->GetCurrent(0); };
+  const engine::TrackEntry* closed = doorEntry();  // the entry's close, played backwards
+  ASSERT_TRUE(ui.Click(kBackBtn));
+  harness.Seconds(1.5f);
+  ASSERT_TRUE(character->IsFollowing());
+  EXPECT_EQ(doorEntry(), closed);  // not opened yet
+  ASSERT_TRUE(harness.FramesUntil([&] { return !character->IsFollowing(); }, 20.0f));
+  harness.Frames(2);
+  ASSERT_NE(doorEntry(), closed);
+  EXPECT_EQ(doorEntry()->animation().name, FurnitureDoorCtrl::DOOR_ANIMATION);
+  EXPECT_EQ(doorEntry()->timeScale, 1.0f);  // opening
+  ASSERT_TRUE(harness.FramesUntil([] { return HomeShown() && !Panel()->gameObject().activeSelf(); }, 6.0f));
+}
+
+TEST_F(DecorRoomScene, TooFewCoinsLeaveTheOfferOpenAndNothingBought) {
+  UserData::Instance().TakeCoin(UserData::Instance().GetCoin() - 50);  // the rug costs 80
+  Enter();
+  ASSERT_TRUE(ui.Click(kDecorateBtn));
+  harness.Seconds(1.0f);
+  EXPECT_FALSE(Offer()->_buyBtn->interactable());
+  Offer()->OnPressBuy();  // refused by the profile as well
+  harness.Seconds(1.0f);
+  EXPECT_TRUE(Offer()->gameObject().activeSelf());
+  EXPECT_EQ(UserData::Instance().GetCoin(), 50);
+  EXPECT_EQ(Used("living-room", "rug"), -1);
+  EXPECT_EQ(Offer()->BoughtFurniture(), nullptr);
+  EXPECT_EQ(DecorRoomModePanel::BOUGHT_COUNT(), 0);
 }
 
 TEST_F(DecorRoomScene, ChangingToTheCurrentModeDoesNothing) {
