@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset debug >/dev/null
-cmake --build --preset debug -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot game-cooking_live-liveshot
+cmake --build --preset debug -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot game-cooking_live-liveshot \
+  game-supermarket_seafood-seashot
 exe=build/debug/app/quimbel
 out=docs/screens
 mkdir -p "$out"
@@ -84,6 +85,14 @@ for moment in meal:live finished:finished level-up:levelup; do
     echo "$out/live-${moment%%:*}.png"
     build/debug/tests/game-cooking_live-liveshot --data-dir "$work/live-${moment%%:*}" --out "$out/live-${moment%%:*}.png" \
       --moment "${moment##*:}" >"$work/live-${moment%%:*}.log" 2>&1 || { cat "$work/live-${moment%%:*}.log" >&2; exit 1; }
+  fi
+done
+# The seafood mode: the sea, a catch, the kettle pouring, the topping choice and the dish on the stream.
+for moment in sea catch kettle topping live; do
+  if want "seafood-$moment"; then
+    echo "$out/seafood-$moment.png"
+    build/debug/tests/game-supermarket_seafood-seashot --data-dir "$work/seafood-$moment" --out "$out/seafood-$moment.png" \
+      --moment "$moment" >"$work/seafood-$moment.log" 2>&1 || { cat "$work/seafood-$moment.log" >&2; exit 1; }
   fi
 done
 exit 0

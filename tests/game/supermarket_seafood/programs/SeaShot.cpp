@@ -17,6 +17,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiDriver.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     Fisher* fisher = sea->Fisher();
     fisher->currentFish = engine::Ref<Fish>(fish);
     fish->fishCtrl->GotCaught(fisher->hook.Get());
+    engine::Tweens::Kill(&fish->gameObject());  // its swim ends on the hook
     ui_->Get<CaughtFishLayer>()->CaughtFishPopUp(fish);
     run(1.2f);
   }
