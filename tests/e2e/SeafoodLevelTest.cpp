@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/ui/Image.h"
+#include "game/ads_analytics/GameTrackingEvent.h"
 #include "game/cooking_live/CompletedPanel.h"
 #include "game/cooking_live/FinishedPanel.h"
 #include "game/cooking_live/GamePlayLivePanel.h"
@@ -88,6 +89,7 @@ TEST_F(SeafoodLevel, FromHomeThroughFishingAndTheKitchenToTheStreamAndHomeKeepin
   engine::Random::InitState(2026);
   const int coins0 = UserData::Instance().GetCoin();
   const int exp0 = UserData::Instance().GetExp();
+  const int played0 = GameTrackingEvent::MakeGelato::MAKE_GELATO_LEVEL();  // the finished screen's count of other modes
 
   ASSERT_TRUE(ui.Click("Canvas/HomePanel/Modes/SeafoodBtn"));
   ASSERT_TRUE(FramesUntil([] { return Shown(Panel()) && !HomeShown(); }, 4.0f));
@@ -164,6 +166,7 @@ TEST_F(SeafoodLevel, FromHomeThroughFishingAndTheKitchenToTheStreamAndHomeKeepin
   ToHome();
   EXPECT_EQ(UserData::Instance().GetCoin(), coins);
   EXPECT_EQ(UserData::Instance().GetExp(), exp0 + 50);
+  EXPECT_EQ(GameTrackingEvent::MakeGelato::MAKE_GELATO_LEVEL(), played0 + 1);
 }
 
 }  // namespace
