@@ -61,7 +61,9 @@ fi
 # door still locked), dragged along to the pet house and the door.
 if want decor-room; then
   mkdir -p "$work/decor-room"
-  printf '%s\n' '{"Coin": 1500, "UserName": "Player", "Exp": 0, "Followers": 0, "PurchasedItems": [], "FurnitureUsed":' \
+  # Level 5, where the room opens, with the first announcements already seen.
+  printf '{"int": {"FRIST_OPEN_DAILY_LOGIN": 1, "FRIST_OPEN_SUPERMARKET": 1}}' >"$work/decor-room/prefs.json"
+  printf '%s\n' '{"Coin": 1500, "UserName": "Player", "Exp": 700, "Followers": 0, "PurchasedItems": [], "FurnitureUsed":' \
     '["[living-room][bg][1]", "[living-room][rug][1]", "[living-room][sofa][0]", "[living-room][lamp][0]",' \
     '"[living-room][pethouse][0]", "[living-room][door-front][2]"]}' >"$work/decor-room/user-data.json"
   shot decor-room --seconds 11 --tap 190,1358@6 --drag "800,900>300,900@8.5+0.6"

@@ -19,6 +19,16 @@
 #include "game/progression/MissionCompleteNotify.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/progression/PartTimeJobPanel.h"
+#include "game/progression/AudioParttimeJob.h"
+#include "game/progression/CheatGameManager.h"
+#include "game/progression/CheatPopup.h"
+#include "game/progression/HideElement.h"
+#include "game/progression/CountdownTime.h"
+#include "game/progression/CupOfBobaTea.h"
+#include "game/progression/CustomerJobParttime.h"
+#include "game/progression/FinishPanel.h"
+#include "game/progression/HowToPlayPopup.h"
+#include "game/progression/ReadyGoText.h"
 #include "game/progression/DecorPanel.h"
 #include "game/progression/DecorRoomModePanel.h"
 #include "game/progression/DecorRoomProcessPopup.h"
@@ -53,6 +63,16 @@ void RegisterProgression() {
   TypeRegistry::Register<MilestoneIconCtrl>();
   TypeRegistry::Register<MilestoneProcessCtrl>();
   TypeRegistry::Register<PartTimeJobPanel>();
+  TypeRegistry::Register<AudioParttimeJob>();
+  TypeRegistry::Register<CheatGameManager>();
+  TypeRegistry::Register<CheatPopup>();
+  TypeRegistry::Register<HideElement>();
+  TypeRegistry::Register<CountdownTime>();
+  TypeRegistry::Register<CupOfBobaTea>();
+  TypeRegistry::Register<CustomerJobParttime>();
+  TypeRegistry::Register<FinishPanel>();
+  TypeRegistry::Register<HowToPlayPopup>();
+  TypeRegistry::Register<ReadyGoText>();
   TypeRegistry::Register<DecorPanel>();
   TypeRegistry::Register<DecorRoomModePanel>();
   TypeRegistry::Register<DecorRoomProcessPopup>();

@@ -11,11 +11,8 @@
 #include "game/core/ObserverTopic.h"
 #include "game/progression/DailyLoginPopup.h"
 #include "game/progression/DailyMissionManager.h"
-#include "game/progression/DecorRoomModePanel.h"
-#include "game/progression/GachaPopup.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/ui/GameManager.h"
-#include "game/ui/TransitionPanel.h"
 #include "game/ui/UIAnim.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UserProfile.h"
@@ -27,8 +24,6 @@ void HomePanel::Fields(engine::FieldVisitor& v) {
   v.Field("_dailyBtn", _dailyBtn);
   v.Field("_decorBtn", _decorBtn);
   v.Field("_dailyMissionBtn", _dailyMissionBtn);
-  v.Field("_gachaBtn", _gachaBtn);
-  v.Field("_decorRoomBtn", _decorRoomBtn);
 }
 
 UIAnimCtrl& HomePanel::AnimCtrl() {
@@ -51,14 +46,6 @@ void HomePanel::Awake() {
   if (_dailyMissionBtn)
     _dailyMissionBtn->onClick.Add([self] {
       if (self) self->OnClickDailyMission();
-    });
-  if (_gachaBtn)
-    _gachaBtn->onClick.Add([self] {
-      if (self) self->OnClickGacha();
-    });
-  if (_decorRoomBtn)
-    _decorRoomBtn->onClick.Add([self] {
-      if (self) self->OnClickDecorRoom();
     });
   if (DailyLoginPopup::IsComplete()) DestroyDailyMission();
 }
@@ -112,19 +99,4 @@ void HomePanel::OnClickDailyMission() {
   FirebaseTrackingEvent::LogEvent1Param("UI_click_daily-mission", "mission_day",
                                         std::to_string(missions ? missions->IndexDay() : 0));
   UIManager::Instance()->ShowDailyMissionPopup();
-}
-
-void HomePanel::OnClickGacha() {
-  FirebaseTrackingEvent::LogEvent1Param("UI_click_gacha", "", "");
-  UIManager::Instance()->GachaPopup()->ShowPopup(nullptr);
-}
-
-void HomePanel::OnClickDecorRoom() {
-  engine::Ref<HomePanel> self(this);
-  UIManager::Instance()->Transition()->Transition(
-      [self] {
-        if (self) self->gameObject().SetActive(false);
-        if (auto* room = UIManager::Instance()->Get<DecorRoomModePanel>()) room->gameObject().SetActive(true);
-      },
-      nullptr);
 }

@@ -1,7 +1,6 @@
 // HomePanel: the home screen, the hub between plays. It enters and leaves with the animations
 // of its elements, starts the mission notices and the home music whenever it shows, records a
-// level-up for the end-of-stream screens, and handles the daily-login, decor, mission, gacha and decoration-room
-// buttons.
+// level-up for the end-of-stream screens, and handles the daily-login, decor and mission buttons.
 #pragma once
 
 #include <any>
@@ -28,8 +27,6 @@ class HomePanel : public engine::Script, public IPanel {
   engine::Ref<engine::Button> _dailyBtn;
   engine::Ref<engine::Button> _decorBtn;
   engine::Ref<engine::Button> _dailyMissionBtn;
-  engine::Ref<engine::Button> _gachaBtn;
-  engine::Ref<engine::Button> _decorRoomBtn;
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -56,8 +53,6 @@ class HomePanel : public engine::Script, public IPanel {
   void OnClickDaily();
   void OnClickDecor();
   void OnClickDailyMission();
-  void OnClickGacha();      // shows the gacha wheel
-  void OnClickDecorRoom();  // the transition, then the decoration room in place of home
   UIAnimCtrl& AnimCtrl();
 
   std::unique_ptr<UIAnimCtrl> _uiAnimCtrl;

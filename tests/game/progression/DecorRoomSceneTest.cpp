@@ -28,7 +28,10 @@
 #include "game/progression/DecorRoomProcessPopup.h"
 #include "game/progression/SelectDecorItemPopup.h"
 #include "game/progression/SmoothFollow.h"
+#include "game/core/LevelUtils.h"
+#include "game/progression/DailyLoginPopup.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/HomePopupCtrl.h"
 #include "game/ui/NotifyCtrl.h"
 #include "game/ui/TutorialCtrl.h"
 #include "game/ui/UIBlocker.h"
@@ -78,7 +81,14 @@ int EventCount(const std::string& name) {
 
 class DecorRoomScene : public ::testing::Test {
  protected:
-  void SetUp() override { Start(); }
+  void SetUp() override {
+    // A returning player at the room's level, past the first announcements.
+    engine::Preferences::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
+    engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 1);
+    Start();
+    UserData::Instance().SetExp(LevelUtils::GetRangeExp(LevelUtils::UserType, 5)->first);
+    Restart();
+  }
   void Start() {
     engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);  // past the first run's tutorial
     game::RegisterGameTypes();

@@ -26,8 +26,11 @@
 #include "game/core/ObserverTopic.h"
 #include "game/core/UserData.h"
 #include "game/ui/TutorialCtrl.h"
+#include "game/core/LevelUtils.h"
+#include "game/progression/DailyLoginPopup.h"
 #include "game/progression/GachaPopup.h"
 #include "game/progression/ItemDecorManager.h"
+#include "game/ui/HomePopupCtrl.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -56,7 +59,12 @@ class GachaScene : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::sdk::AdMediation::Instance().rewarded.script.closeAfterSeconds = 0.2;
+    // A returning player at the wheel's level, past the first announcements.
+    engine::Preferences::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
+    engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 1);
     Start();
+    UserData::Instance().SetExp(LevelUtils::GetRangeExp(LevelUtils::UserType, 4)->first);
+    Restart();
   }
   void Start() {
     engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);  // past the first run, whose tutorial hides the button

@@ -1,0 +1,134 @@
+// The home screen's mode gate on the real scene: locked buttons answer with the level toast,
+// a level-up unlocks at once every mode whose level it has reached (a jump past several, two
+// modes of one level), the unlocked buttons open their modes, and the state is rebuilt from
+// the level at the next start.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/device/LoadHooks.h"
+#include "engine/io/Preferences.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
+#include "game/GameLibrary.h"
+#include "game/core/LevelUtils.h"
+#include "game/core/UserData.h"
+#include "game/progression/DailyLoginPopup.h"
+#include "game/progression/GachaPopup.h"
+#include "game/progression/PartTimeJobPanel.h"
+#include "game/progression/UnlockModeCtrl.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/HomePopupCtrl.h"
+#include "game/ui/NotifyCtrl.h"
+#include "game/ui/TutorialCtrl.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UnlockButton.h"
+
+namespace {
+
+constexpr const char* kButtons = "Canvas/HomePanel/Buttons/";
+
+UnlockModeCtrl* Gate() { return engine::FindObjectOfType<UnlockModeCtrl>(true); }
+UnlockButton* SubMode() {
+  return engine::testing::UiDriver::Find("Canvas/HomePanel/Modes/SpmkBtn")->GetComponent<UnlockButton>();
+}
+std::string Toast() { return UIManager::Instance()->Notify()->_message->text(); }
+int ExpOfLevel(int level) { return LevelUtils::GetRangeExp(LevelUtils::UserType, level)->first; }
+
+class UnlockModeScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);
+    engine::Preferences::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
+    engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 1);
+    Start();
+  }
+  void Start() {
+    game::RegisterGameTypes();
+    engine::LoadHooks::Begin(harness.runtime());
+    engine::LoadScene("Scenes/Main");
+    harness.Seconds(3.5f);
+  }
+  void Tap(const std::string& button) {
+    ASSERT_TRUE(ui.Click(kButtons + button));
+    harness.Frames(2);
+  }
+
+  engine::testing::Harness harness;
+  engine::testing::UiDriver ui;
+};
+
+TEST_F(UnlockModeScene, LockedButtonsTellTheirLevel) {
+  ASSERT_EQ(LevelUtils::GetUserLevel(), 1);
+  struct Case {
+    const char* button;
+    std::string level;
+    const char* mode;
+  } cases[] = {{"PartimeJobBtn", std::to_string(Gate()->_partimeJobRequireLv), "Part-time Job"},
+               {"GachaBtn", std::to_string(Gate()->_gachaRequireLv), "Lucky Wheel"},
+               {"DecorRoomBtn", std::to_string(Gate()->_decorRoomRequireLv), "Decor Room"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Tap(c.button);
+    EXPECT_EQ(Toast(), "Unlocks at level " + c.level + ": " + c.mode);
+    EXPECT_TRUE(UIManager::Instance()->Home()->gameObject().activeSelf());
+  }
+  EXPECT_FALSE(UIManager::Instance()->GachaPopup()->gameObject().activeSelf());
+  EXPECT_FALSE(UIManager::Instance()->PartTimeJob()->gameObject().activeSelf());
+  EXPECT_TRUE(SubMode()->IsLock());
+}
+
+TEST_F(UnlockModeScene, ALevelUpPastSeveralLevelsUnlocksThemAllAtOnce) {
+  UnlockModeCtrl* gate = Gate();
+  ASSERT_LT(gate->_gachaRequireLv, gate->_decorRoomRequireLv);
+  UserData::Instance().AddExp(
+      ExpOfLevel(gate->_gachaRequireLv));  // one "OnLvUp" past the sub-mode and part-time levels
+  EXPECT_FALSE(SubMode()->IsLock());
+  EXPECT_FALSE(gate->PartimeJobLocked());
+  EXPECT_FALSE(gate->GachaLocked());
+  EXPECT_TRUE(gate->DecorRoomLocked());
+
+  Tap("GachaBtn");  // opens without a toast
+  harness.Seconds(1.0f);
+  EXPECT_TRUE(UIManager::Instance()->GachaPopup()->gameObject().activeSelf());
+  ASSERT_TRUE(ui.Click("Canvas/GachaPopup/Popup/HideBtn"));
+  harness.Seconds(1.0f);
+  Tap("PartimeJobBtn");
+  EXPECT_TRUE(UIManager::Instance()->PartTimeJob()->gameObject().activeSelf());
+  EXPECT_FALSE(UIManager::Instance()->Home()->gameObject().activeSelf());
+  EXPECT_TRUE(UnlockModeCtrl::HasFirstVisitPartimeJob());
+
+  // The next start rebuilds the same state from the level.
+  harness.Restart();
+  Start();
+  EXPECT_FALSE(SubMode()->IsLock());
+  EXPECT_FALSE(Gate()->PartimeJobLocked());
+  EXPECT_FALSE(Gate()->GachaLocked());
+  EXPECT_TRUE(Gate()->DecorRoomLocked());
+}
+
+TEST_F(UnlockModeScene, ModesOfOneLevelUnlockTogether) {
+  UnlockModeCtrl* gate = Gate();
+  gate->_partimeJobRequireLv = gate->_gachaRequireLv = gate->_decorRoomRequireLv = 3;
+  UserData::Instance().AddExp(ExpOfLevel(2));
+  EXPECT_TRUE(gate->PartimeJobLocked());
+  UserData::Instance().AddExp(ExpOfLevel(3) - ExpOfLevel(2));
+  EXPECT_FALSE(gate->PartimeJobLocked());
+  EXPECT_FALSE(gate->GachaLocked());
+  EXPECT_FALSE(gate->DecorRoomLocked());
+}
+
+TEST_F(UnlockModeScene, TheMissionButtonShowsFromItsLevel) {
+  UnlockModeCtrl* gate = Gate();
+  gate->_dailyMissionRequireLv = 3;
+  engine::GameObject* missions = engine::testing::UiDriver::Find(std::string(kButtons) + "DailyMissionBtn");
+  UserData::Instance().AddExp(ExpOfLevel(2));
+  EXPECT_FALSE(missions->activeSelf());
+  UserData::Instance().AddExp(ExpOfLevel(3) - ExpOfLevel(2));
+  EXPECT_TRUE(missions->activeSelf());
+}
+
+}  // namespace
