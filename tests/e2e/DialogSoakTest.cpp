@@ -42,8 +42,10 @@ TEST_F(DialogSoak, HundredThousandFramesOfOpeningAndClosingEveryDialogKeepMemory
   harness.Seconds(1.0f);
 
   std::vector<engine::Ref<Popup>> dialogs;
+  // Every dialog that can open over home: those of a screen that is not shown (the part-time job's) wait for it.
   for (Popup* p : engine::FindObjectsOfType<Popup>(true))
-    if (p->transform().IsChildOf(&Ui()->transform())) dialogs.emplace_back(p);
+    if (p->transform().IsChildOf(&Ui()->transform()) && p->transform().parent()->gameObject().activeInHierarchy())
+      dialogs.emplace_back(p);
   ASSERT_FALSE(dialogs.empty());
 
   const auto began = std::chrono::steady_clock::now();
