@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -61,25 +62,36 @@ bool ShowBusyStream(engine::testing::Harness& h) {
   return live->MukbangItems().size() == 3 && live->_virtualCommentCtrl->Showing().size() >= 5;
 }
 
-void Report(benchmark::State& state, std::vector<double> values, const char* unit) {
+void Report(benchmark::State& state, std::vector<double> values, const std::string& unit) {
   std::sort(values.begin(), values.end());
   if (values.empty()) return;
-  state.counters[std::string("median_") + unit] = values[values.size() / 2];
-  state.counters[std::string("p99_") + unit] = values[std::min(values.size() - 1, values.size() * 99 / 100)];
-  state.counters[std::string("max_") + unit] = values.back();
+  state.counters["median_" + unit] = values[values.size() / 2];
+  state.counters["p99_" + unit] = values[std::min(values.size() - 1, values.size() * 99 / 100)];
+  state.counters["max_" + unit] = values.back();
+}
+
+double ThreadCpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 void BM_LiveStreamUpdate(benchmark::State& state) {
   game::RegisterGameTypes();
   engine::testing::Harness h;
   if (!ShowBusyStream(h)) return state.SkipWithError("the live stream did not come up");
-  std::vector<double> us;
+  // Main-thread CPU time, as the screen frames are measured (a loaded machine's preemptions
+  // are not the frame's cost), and the wall time beside it.
+  std::vector<double> cpu, wall;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ThreadCpuMicros();
     h.Frame();
-    us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    cpu.push_back(ThreadCpuMicros() - c0);
+    wall.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
   }
-  Report(state, std::move(us), "us");
+  Report(state, std::move(cpu), "us");
+  Report(state, std::move(wall), "wall_us");
 }
 BENCHMARK(BM_LiveStreamUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(3000);
 

@@ -1,5 +1,5 @@
 // Cost of hit-testing one pointer event against 2,000 UI elements: a canvas of 50 rows, each
-// a raycast target holding 40 cell images (target: at most 50 us per event).
+// a raycast target holding 40 cell images (target: at most 25 us per event).
 #include <benchmark/benchmark.h>
 
 #include <vector>

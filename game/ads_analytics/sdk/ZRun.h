@@ -45,7 +45,7 @@ class ZRun {
   void DrainWithin(std::chrono::milliseconds bound);
   // Set once the run's end gives up waiting: every SDK request carries it.
   std::shared_ptr<const std::atomic<bool>> CancelFlag() const { return cancel_; }
-  static constexpr std::chrono::milliseconds kEndBound{800};
+  static constexpr std::chrono::milliseconds kEndBound{500};
 
   ~ZRun();
 

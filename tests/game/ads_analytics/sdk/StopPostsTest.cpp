@@ -46,7 +46,7 @@ TEST_F(StopPostsTest, PostsCutOffByTheQuitAreSentOnceAtTheNextStartAndNeverAgain
   const auto quitStart = std::chrono::steady_clock::now();
   h().Restart();  // the quit's stop posts the play time and the banner batch; no answer comes
   const auto quitTook = std::chrono::steady_clock::now() - quitStart;
-  EXPECT_LT(quitTook, std::chrono::milliseconds(1500));  // bound 0.8 s; the rest of a quit is milliseconds
+  EXPECT_LT(quitTook, std::chrono::milliseconds(1500));  // bound 0.5 s; the rest of a quit is milliseconds
   ASSERT_EQ(receiver_.ReceivedOn(kSingle).size(), 1u);   // both reached the host before the cut
   ASSERT_EQ(receiver_.ReceivedOn(kBatch).size(), 1u);
   receiver_.Stop();  // its late answers go nowhere
