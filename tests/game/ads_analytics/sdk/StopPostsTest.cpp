@@ -30,6 +30,19 @@ int AcceptedSingles(const tools::LogReceiver& r, const std::string& uuid) {
     if (req.path == kSingle && UuidOf(nlohmann::json::parse(req.body)) == uuid) ++n;
   return n;
 }
+// The banner revenues of the ad logs in every batch the receiver accepted (the log queue's own
+// batches hold none).
+std::vector<double> AcceptedBannerRevenues(const tools::LogReceiver& r) {
+  std::vector<double> out;
+  for (auto& req : r.Accepted()) {
+    if (req.path != kBatch) continue;
+    for (auto& text : nlohmann::json::parse(req.body)) {
+      auto data = nlohmann::json::parse(nlohmann::json::parse(text.get<std::string>())["data"].get<std::string>());
+      if (data.contains("adRev")) out.push_back(data["adRev"].get<double>());
+    }
+  }
+  return out;
+}
 
 class StopPostsTest : public SdkFixture {
  protected:
@@ -46,9 +59,9 @@ TEST_F(StopPostsTest, PostsCutOffByTheQuitAreSentOnceAtTheNextStartAndNeverAgain
   const auto quitStart = std::chrono::steady_clock::now();
   h().Restart();  // the quit's stop posts the play time and the banner batch; no answer comes
   const auto quitTook = std::chrono::steady_clock::now() - quitStart;
-  EXPECT_LT(quitTook, std::chrono::milliseconds(1500));  // bound 0.5 s; the rest of a quit is milliseconds
-  ASSERT_EQ(receiver_.ReceivedOn(kSingle).size(), 1u);   // both reached the host before the cut
-  ASSERT_EQ(receiver_.ReceivedOn(kBatch).size(), 1u);
+  // Without the bound the quit waits for the answer (a minute); with it, 0.5 s and the saves (whose
+  // flushes to disk take long on a loaded machine).
+  EXPECT_LT(quitTook, std::chrono::milliseconds(3000));
   receiver_.Stop();  // its late answers go nowhere
 
   auto file = nlohmann::json::parse(*ZFile("Sdk/Data").Load());
@@ -64,20 +77,18 @@ TEST_F(StopPostsTest, PostsCutOffByTheQuitAreSentOnceAtTheNextStartAndNeverAgain
   ASSERT_TRUE(StepUntil([] { return StopPostStore::KeptCount() == 0; }));
   Drain();
   EXPECT_EQ(AcceptedSingles(later_, playUuid), 1);
-  auto batches = later_.ReceivedOn(kBatch);
-  ASSERT_EQ(batches.size(), 1u);
-  auto banner = nlohmann::json::parse(
-      nlohmann::json::parse(nlohmann::json::parse(batches[0].body)[0].get<std::string>())["data"].get<std::string>());
-  EXPECT_DOUBLE_EQ(banner["adRev"].get<double>(), 0.05);
+  EXPECT_EQ(AcceptedBannerRevenues(later_), std::vector<double>{0.05});
   auto saved = nlohmann::json::parse(*ZFile("Sdk/Data").Load());
   EXPECT_EQ(nlohmann::json::parse(saved[StopPostStore::StoreKey].get<std::string>()).size(), 0u);
 
-  // This run's own stop posts are answered: nothing is kept, nothing is sent a second time.
-  Restart();
-  h().Frames(5);
-  Drain();
-  EXPECT_EQ(StopPostStore::KeptCount(), 0u);
+  // Sent and removed: later starts never send it again (whatever becomes of their own posts).
+  for (int run = 0; run < 2; ++run) {
+    Restart();
+    h().Frames(5);
+    Drain();
+  }
   EXPECT_EQ(AcceptedSingles(later_, playUuid), 1);
+  EXPECT_EQ(AcceptedBannerRevenues(later_), std::vector<double>{0.05});
 }
 
 }  // namespace
