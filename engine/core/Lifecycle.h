@@ -63,6 +63,7 @@ class Lifecycle {
   void RunDeferredDestroys();
 
  private:
+  static constexpr size_t kPrefetchAhead = 32;
   struct UpdateBucket {
     int order = 0;
     std::array<std::vector<Component*>, kFrameHookCount> items;  // one list per hook
@@ -102,6 +103,10 @@ void Lifecycle::ForEachUpdatable(FrameHook hook, F&& f) {
     // Components enabled during this pass join at the end and run in this pass too,
     // like the platform; index access survives reallocation.
     for (size_t i = 0; i < buckets_[bi].items[h].size(); ++i) {
+      // Components live in allocations of their own: the one a few places ahead is asked for
+      // now, so that long lists do not wait on memory at every call.
+      if (i + kPrefetchAhead < buckets_[bi].items[h].size())
+        __builtin_prefetch(buckets_[bi].items[h][i + kPrefetchAhead]);
       Component* c = buckets_[bi].items[h][i];
       if (!c) continue;
       f(c);
