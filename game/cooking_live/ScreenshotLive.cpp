@@ -8,6 +8,7 @@ void ScreenshotLive::Fields(engine::FieldVisitor& v) {
   v.Field("_jellyMukbangs", _jellyMukbangs);
   v.Field("_gelatoMukbangs", _gelatoMukbangs);
   v.Field("_hamburgerMukbangs", _hamburgerMukbangs);
+  v.Field("_supermarketItemMukbangs", _supermarketItemMukbangs);
 }
 
 void ScreenshotLive::ActiveAttachment(const std::string& key) {
@@ -51,6 +52,11 @@ void ScreenshotLive::SetupForHamburger(const std::vector<DecorItemSO*>& items) {
 void ScreenshotLive::SetupForLiveSupermarket(const std::vector<SupermarketItemSO*>& items) {
   ActiveAttachment(kSupermarket);
   items_ = items;
+  for (auto& view : _supermarketItemMukbangs)
+    if (view) view->gameObject().SetActive(false);
+  // As many products as there are views, in list order.
+  for (size_t i = 0; i < items.size() && i < _supermarketItemMukbangs.size(); ++i)
+    if (_supermarketItemMukbangs[i] && items[i]) _supermarketItemMukbangs[i]->Init(items[i]);
 }
 
 void ScreenshotLive::OnEnable() { StartCoroutine(FreezePose(this)); }

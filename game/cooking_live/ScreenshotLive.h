@@ -20,6 +20,7 @@
 #include "game/cooking_live/ModelSelector.h"
 #include "game/core/DecorItemSO.h"
 #include "game/core/MukbangItemSO.h"
+#include "game/supermarket_seafood/SupermarketItemMukbang.h"
 
 class ScreenshotLive : public engine::Script {
   QUIMBEL_COMPONENT(ScreenshotLive, engine::Script)
@@ -33,6 +34,7 @@ class ScreenshotLive : public engine::Script {
   std::vector<engine::Ref<JellyMukbang>> _jellyMukbangs;
   std::vector<engine::Ref<GelatoMukbang>> _gelatoMukbangs;
   std::vector<engine::Ref<HamburgerMukbangItemCtrl>> _hamburgerMukbangs;
+  std::vector<engine::Ref<SupermarketItemMukbang>> _supermarketItemMukbangs;  // one per product slot
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -42,7 +44,7 @@ class ScreenshotLive : public engine::Script {
   // The "Gelato" or "Hamburger" group with each of its items shown afresh, unbitten.
   void SetupForGelato(const std::vector<DecorItemSO*>& items);
   void SetupForHamburger(const std::vector<DecorItemSO*>& items);
-  // Switches the card to the supermarket group and keeps the products for its views.
+  // Switches the card to the supermarket group and shows the products in its views, fresh.
   void SetupForLiveSupermarket(const std::vector<SupermarketItemSO*>& items);
   const std::vector<SupermarketItemSO*>& SupermarketItems() const { return items_; }
 

@@ -243,6 +243,19 @@ finished = read("Prefabs/Live/FinishedPanel.json")
 fin = {c["name"]: c for c in finished["children"]}
 BONUSES = [2, 3, 5, 3, 2]
 bar = json.loads(json.dumps(fin["BonusBar"]))
+# The photo card's supermarket group: one fresh product view per basket place.
+card = json.loads(json.dumps(fin["Card"]))
+spmk = next(g for g in card["children"] if g["name"] == "spmk")
+CARD_POS = [(-300 + 120 * (i % 6), 60 - 140 * (i // 6)) for i in range(VIEWS)]
+spmk["children"] = [node("Item%d" % i, (x, y), (120, 120), rect={"pos": [x, y], "size": [120, 120], "scale": [0.45, 0.45, 1]},
+                         comps=[
+    {"$type": "SupermarketItemMukbang", "_icon": ref("Card/spmk/Item%d/IconParent/Icon" % i, "Image"),
+     "_iconParent": ref("Card/spmk/Item%d/IconParent" % i, "RectTransform")}], children=[
+    node("IconParent", (0, 0), (120, 120), children=[image("Icon", (0, 0), (120, 120), raycast=False)])], active=False)
+    for i, (x, y) in enumerate(CARD_POS)]
+for c in card["components"]:
+    if c["$type"] == "ScreenshotLive":
+        c["_supermarketItemMukbangs"] = [ref("Card/spmk/Item%d" % i, "SupermarketItemMukbang") for i in range(VIEWS)]
 end = node("EndLivePanel", rect=FULL, active=False, comps=[
     {"$type": "EndLivePanel", "_claimBtn": ref("Bottom/ClaimBtn", "Button"), "_noThankBtn": ref("Bottom/NoThankBtn", "Button"),
      "_coinTxt": ref("Reward/CoinTxt", "Text"), "_coinBonusTxt": ref("Bottom/ClaimBtn/Bonus", "Text"),
@@ -253,7 +266,7 @@ end = node("EndLivePanel", rect=FULL, active=False, comps=[
     {"$type": "Image", "sprite": sprite("spmk-end-bg", [1080, 1920], "#FFF8E1"), "raycastTarget": True}] + fade(0.4), children=[
     text("Title", (0, 800), (900, 110), KEYS["CO.end"][0], 64, "#E65100", "CO.end"),
     {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [300, 680]}},
-    fin["Card"],
+    card,
     node("Photo", (0, 240), (700, 760), [{"$type": "Screenshot", "_screenshootIMG": ref("Photo/Image", "Image")}],
          [image("Image", (0, 0), (700, 760), raycast=False, color="#FFFFFF00")], active=False),
     node("Followers", (0, -200), (700, 80), children=[

@@ -162,6 +162,12 @@ TEST_F(SupermarketLiveTest, EachProductIsChargedAndPaidWhenEatenThenTheEndScreen
   h.Seconds(1.5f);
   EXPECT_TRUE(end->gameObject().activeSelf());
   EXPECT_EQ(end->Coin(), 120);
+  const auto& card = end->ScreenshotLive()->_supermarketItemMukbangs;  // the photo card: fresh, in basket order
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(card[i]->Item(), items[i]);
+    EXPECT_FALSE(card[i]->IsDone());
+  }
+  EXPECT_FALSE(card[items.size()]->gameObject().activeSelf());
   EXPECT_EQ(end->_viewerTxt->text().substr(0, 2), "+2");
   EXPECT_GE(UserData::Instance().GetFollowers(), 21);
   EXPECT_LE(UserData::Instance().GetFollowers(), 24);
