@@ -21,6 +21,9 @@
 #include "engine/device/LoadHooks.h"
 #include "engine/testing/Harness.h"
 #include "game/GameLibrary.h"
+#include "engine/io/Resources.h"
+#include "game/cooking_live/FinishedPanel.h"
+#include "game/cooking_live/GamePlayLivePanel.h"
 #include "game/cooking_live/MakeGelatoPanel.h"
 #include "game/cooking_live/MakeJellyPanel.h"
 #include "game/cooking_live/PreCookingPanel.h"
@@ -28,7 +31,11 @@
 #include "game/events/HatchingPanel.h"
 #include "game/events/XMasGachaPanel.h"
 #include "game/progression/DecorPanel.h"
+#include "game/core/DataCache.h"
+#include "game/core/MukbangItemData.h"
 #include "game/progression/PartTimeJobPanel.h"
+#include "game/supermarket_seafood/MakeSeaFoodPanel.h"
+#include "game/supermarket_seafood/SupermarketPanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/Popup.h"
 #include "game/ui/UIManager.h"
@@ -68,6 +75,15 @@ std::function<engine::Component*()> PanelOf() {
   return [] { return static_cast<engine::Component*>(Ui()->Get<T>()); };
 }
 
+// A finished heart jelly, as the kitchen hands it to the live stream and the finished screen.
+std::vector<DecorItemSO*> JellyDecor() {
+  std::vector<DecorItemSO*> items;
+  for (const char* path :
+       {"Plate/plate-white", "Mold/heart", "Jellywater/strawberry", "Topping1/cherry", "Topping2/sprinkles"})
+    items.push_back(engine::Resources::Load<DecorItemSO>(std::string("SO/DecorItem/") + path));
+  return items;
+}
+
 std::vector<Screen> Screens() {
   auto home = [] { return static_cast<engine::Component*>(Ui()->Home()); };
   auto preCooking = PanelOf<PreCookingPanel>();
@@ -93,6 +109,22 @@ std::vector<Screen> Screens() {
        {PanelOf<EasterEventPanel>()}},
       {"hatching", PanelOf<HatchingPanel>(), {[] { Ui()->ShowHatchingPanel(); }}, {PanelOf<HatchingPanel>()}},
       {"xmas_gacha", PanelOf<XMasGachaPanel>(), {[] { Ui()->ShowXMasGachaPanel(); }}, {PanelOf<XMasGachaPanel>()}},
+      {"live",
+       PanelOf<GamePlayLivePanel>(),
+       {[] {
+         DataCache::LiveItem() = {MukbangItemData::GetItem("heart-strawberry"), JellyDecor()};
+         Ui()->ShowGamePlayLivePanel(GamePlayMode::Jelly);
+       }},
+       {PanelOf<GamePlayLivePanel>()}},
+      {"finished",
+       PanelOf<FinishedPanel>(),
+       {[] { Ui()->ShowFinishPanel(MukbangItemData::GetItem("heart-strawberry"), JellyDecor(), 25); }},
+       {PanelOf<FinishedPanel>()}},
+      {"supermarket",
+       PanelOf<SupermarketPanel>(),
+       {[] { Ui()->ShowSupermarketPanel(); }},
+       {PanelOf<SupermarketPanel>()}},
+      {"seafood", PanelOf<MakeSeaFoodPanel>(), {[] { Ui()->ShowSeafoodPanel(); }}, {PanelOf<MakeSeaFoodPanel>()}},
   };
 }
 
