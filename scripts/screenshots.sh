@@ -68,6 +68,18 @@ if want decor-room; then
     '"[living-room][pethouse][0]", "[living-room][door-front][2]"]}' >"$work/decor-room/user-data.json"
   shot decor-room --seconds 11 --tap 190,1358@6 --drag "800,900>300,900@8.5+0.6"
 fi
+# The mission dialog opened from home's mission button at level 2, today's set part done.
+if want daily-missions; then
+  mkdir -p "$work/daily-missions"
+  printf '{"Coin": 800, "UserName": "Player", "Exp": 100, "Followers": 20, "PurchasedItems": [], "FurnitureUsed": []}' \
+    >"$work/daily-missions/user-data.json"
+  printf '{"int": {"FRIST_OPEN_DAILY_LOGIN": 1, "TUTORIAL_KEY": 1, "FRIST_OPEN_SUPERMARKET": 1}}' >"$work/daily-missions/prefs.json"
+  printf '{"Missions": [{"MissionID": 1, "Progress": 1, "IsClaimed": false, "Params": []},
+    {"MissionID": 3, "Progress": 3, "IsClaimed": false, "Params": []},
+    {"MissionID": 6, "Progress": 0, "IsClaimed": false, "Params": []}],
+    "Reward": "200", "AssignedDate": "%s", "IsClaimed": false}' "$(date +%Y-%m-%d)" >"$work/daily-missions/daily_mission.json"
+  shot daily-missions --seconds 8 --tap 190,640@5
+fi
 # A completed-mission notice slid in over home.
 if want mission-notice; then
   echo "$out/mission-notice.png"

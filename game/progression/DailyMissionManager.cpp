@@ -13,6 +13,7 @@
 #include "game/core/UserData.h"
 #include "game/progression/ItemDecorManager.h"
 #include "game/progression/MissionData.h"
+#include "game/progression/MissionHandleFactory.h"
 #include "game/progression/MissionUtils.h"
 #include "game/ui/UIManager.h"
 
@@ -71,6 +72,23 @@ int DailyMissionManager::FixedDays() const {
 void DailyMissionManager::SetupDailyMission() {
   if (MissionNotifyCtrl* notices = Notices()) notices->SetAllowNotification(true);
   LoadData();
+  DailyMissionPopup* popup = _dailyMissionPopup.Get();
+  if (!popup) {
+    UIManager* ui = UIManager::Instance();
+    popup = ui ? ui->Get<DailyMissionPopup>() : nullptr;
+  }
+  if (popup && _DailyMission) popup->Init(&*_DailyMission);
+}
+
+void DailyMissionManager::InitMission(std::vector<AssignedMission>& missions) {
+  for (AssignedMission& assigned : missions) {
+    MissionSO* definition = MissionData::GetMission(assigned.MissionID);
+    if (!definition) continue;
+    BaseMissionHandle* handle = MissionHandleFactory::CreateMissionHandle(gameObject(), definition->Mode);
+    if (!handle->Init(&assigned))
+      engine::Log::Warning("DailyMissionManager: mission {} is not tracked (its type '{}' is unknown)",
+                           assigned.MissionID, definition->MissionType);
+  }
 }
 
 bool DailyMissionManager::IsValidDailyMission(const std::optional<DailyMission>& mission) {
@@ -95,7 +113,8 @@ bool DailyMissionManager::LoadData() {
     _indexDay = ComputeIndexDay();
     _DailyMission = CreateDailyMission();
   }
-  // Handles that turn the game's topics into progress attach to these missions.
+  if (!_DailyMission) _DailyMission = CreateDailyMission();
+  InitMission(_DailyMission->Missions);
   return true;
 }
 

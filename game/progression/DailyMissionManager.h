@@ -49,8 +49,10 @@ class DailyMissionManager : public SingletonDontDestroy<DailyMissionManager> {
   int IndexDay() const { return _indexDay; }
   void SetIndexDay(int day) { _indexDay = day; }
 
-  void SetupDailyMission();  // allows the notices, loads or assigns the day's set
+  void SetupDailyMission();  // allows the notices, loads or assigns the day's set, fills the dialog
   bool LoadData();           // true
+  // One handle per assigned mission on this object, for the definition's mode.
+  void InitMission(std::vector<AssignedMission>& missions);
   // The record exists, names only known missions and was made for today's local date.
   static bool IsValidDailyMission(const std::optional<DailyMission>& mission);
   DailyMission CreateDailyMission();

@@ -12,6 +12,17 @@
 #include "game/progression/SpinController.h"
 #include "game/progression/DailyMissionManager.h"
 #include "game/progression/DailyMissionPopup.h"
+#include "game/progression/AssignedMissionCtrl.h"
+#include "game/progression/DecorMissionHandle.h"
+#include "game/progression/GachaMissionHandle.h"
+#include "game/progression/MakeGelatoMissionHandle.h"
+#include "game/progression/MakeJellyMissionHandle.h"
+#include "game/progression/MissionIcon.h"
+#include "game/progression/MissionIconCtrl.h"
+#include "game/progression/OtherMissionHandle.h"
+#include "game/progression/PartimeJobMissionHandle.h"
+#include "game/progression/RewardIcon.h"
+#include "game/progression/SupermarketMissionHandle.h"
 #include "game/progression/DailyMissionTagCtrl.h"
 #include "game/progression/SpecialDailyMissionSO.h"
 #include "game/progression/MilestoneIconCtrl.h"
@@ -55,6 +66,19 @@ void RegisterProgression() {
   TypeRegistry::Register<RewardSpinGacha>();
   TypeRegistry::Register<PopupClaimRewardGacha>();
   TypeRegistry::Register<DailyMissionPopup>();
+  TypeRegistry::Register<AssignedMissionCtrl>();
+  TypeRegistry::Register<MissionIcon>();
+  TypeRegistry::Register<SubMissionIcon>();
+  TypeRegistry::Register<CustomerMissionIcon>();
+  TypeRegistry::Register<MissionIconCtrl>();
+  TypeRegistry::Register<RewardIcon>();
+  TypeRegistry::Register<MakeJellyMissionHandle>();
+  TypeRegistry::Register<SupermarketMissionHandle>();
+  TypeRegistry::Register<PartimeJobMissionHandle>();
+  TypeRegistry::Register<MakeGelatoMissionHandle>();
+  TypeRegistry::Register<GachaMissionHandle>();
+  TypeRegistry::Register<DecorMissionHandle>();
+  TypeRegistry::Register<OtherMissionHandle>();
   TypeRegistry::Register<DailyMissionManager>();
   TypeRegistry::Register<DailyMissionTagCtrl>();
   RegisterFieldsAsset<SpecialDailyMissionSO>();

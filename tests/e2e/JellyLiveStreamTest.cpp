@@ -28,6 +28,12 @@
 #include "game/core/UserData.h"
 #include "game/ui/GiftPopup.h"
 #include "game/ui/SpecialLevelPopup.h"
+#include "engine/io/Preferences.h"
+#include "game/core/JsonDataService.h"
+#include "game/progression/DailyMissionManager.h"
+#include "game/progression/DailyMissionPopup.h"
+#include "game/progression/MissionNotifyCtrl.h"
+#include "game/ui/TutorialCtrl.h"
 
 namespace {
 
@@ -215,6 +221,75 @@ TEST_F(JellyLiveStream, TwoLevelsFromHomeToHomeKeepTheirCoinsAndExperienceAcross
   ToHome();
   EXPECT_EQ(UserData::Instance().GetCoin(), coins);
   EXPECT_EQ(UserData::Instance().GetExp(), exp);
+}
+
+// The first day's missions (two jelly streams, a supermarket purchase, an outfit change) at the
+// mission level: the two others skipped by video from the dialog, the jelly levels played by
+// input complete the first with its notice, and the day's reward is claimed and kept.
+TEST_F(JellyLiveStream, TheDaysMissionsCompleteFromJellyLevelsAndTheirRewardIsKept) {
+  engine::sdk::AdMediation::Instance().rewarded.script.closeAfterSeconds = 0.2;
+  engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);  // past the first run's tutorial
+  StartGame();
+  ToHome();
+  UserData::Instance().SetExp(100);  // level 2, the daily-mission level
+  // The dialogs that come up on the way (daily login, the supermarket's unlock, level-up) are
+  // closed by their X.
+  auto* notices = Ui()->Get<MissionNotifyCtrl>();
+  bool noticeSeen = false;
+  const auto closeDialogs = [&] {
+    for (float t = 0; t < 3.0f; t += 0.1f) {
+      for (const auto& view : notices->_notifyList) noticeSeen |= view && view->gameObject().activeInHierarchy();
+      Popup* open = Popup::GetLastActivePopup();
+      engine::Button* hide = open ? open->HideBtn() : nullptr;
+      if (hide && hide->gameObject().activeInHierarchy() && hide->IsInteractable()) {
+        EXPECT_TRUE(ui.Click(&hide->gameObject())) << open->gameObject().path();
+        harness.Seconds(0.8f);
+      }
+      harness.Seconds(0.1f);
+    }
+  };
+  closeDialogs();
+  auto* popup = Ui()->Get<DailyMissionPopup>();
+  ASSERT_NE(popup, nullptr);
+  const auto rows = [] { return UiDriver::Find("Canvas/DailyMissionPopup/Popup/Rows")->Children(); };
+  ASSERT_TRUE(ui.Click("Canvas/HomePanel/Buttons/DailyMissionBtn"));
+  harness.Seconds(1.0f);
+  ASSERT_TRUE(Shown(popup));
+  ASSERT_EQ(rows().size(), 3u);
+  for (int i : {1, 2}) {
+    ASSERT_TRUE(ui.Click(rows()[i]->FindChild("SkipBtn")));
+    harness.Seconds(1.0f);
+    EXPECT_TRUE(rows()[i]->FindChild("Completed")->activeSelf());
+  }
+  ASSERT_TRUE(ui.Click("Canvas/DailyMissionPopup/Popup/HideBtn"));
+  harness.Seconds(1.0f);
+
+  for (int level = 0; level < 2; ++level) {
+    PlayToFinished(level == 0);
+    closeDialogs();
+    ASSERT_TRUE(ui.Click(&Finished()->_noThankBtn->gameObject()));
+    ToHome();
+    closeDialogs();
+  }
+  const AssignedMission& jelly = DailyMissionManager::Instance()->CurrentMission()->Missions[0];
+  EXPECT_EQ(jelly.Progress, 2);
+  EXPECT_TRUE(noticeSeen);  // home is a calm moment: the queued notice slid in
+
+  ASSERT_TRUE(ui.Click("Canvas/HomePanel/Buttons/DailyMissionBtn"));
+  harness.Seconds(1.0f);
+  auto* claim = UiDriver::Find("Canvas/DailyMissionPopup/Popup/ClaimBtn")->GetComponent<engine::Button>();
+  ASSERT_TRUE(claim->IsInteractable());
+  const int coins = UserData::Instance().GetCoin();
+  ASSERT_TRUE(ui.Click(&claim->gameObject()));
+  harness.Seconds(2.0f);
+  EXPECT_EQ(UserData::Instance().GetCoin(), coins + 200);
+
+  RestartGame();
+  ToHome();
+  EXPECT_EQ(UserData::Instance().GetCoin(), coins + 200);
+  EXPECT_TRUE(DailyMissionManager::Instance()->IsClaimedReward());
+  harness.Seconds(1.5f);
+  EXPECT_EQ(DailyMissionManager::Instance()->CurrentMission()->Missions[0].Progress, 2);
 }
 
 }  // namespace

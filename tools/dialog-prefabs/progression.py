@@ -9,7 +9,7 @@ KEYS.update({
     "M.jellyLive": ("Finish {0} jelly live streams", "Hoàn thành {0} buổi phát trực tiếp thạch"),
     "M.jellyRequest": ("Make {0} jelly a viewer asked for", "Làm {0} món thạch theo yêu cầu người xem"),
     "M.buyDrink": ("Buy {0} drinks at the supermarket", "Mua {0} đồ uống ở siêu thị"),
-    "M.eatSweet": ("Eat sweets on {0} supermarket streams", "Ăn đồ ngọt trong {0} buổi phát ở siêu thị"),
+    "M.eatSweet": ("Eat {0} sweets and nothing else on a stream", "Chỉ ăn {0} món ngọt trong một buổi phát"),
     "M.eatDifferent": ("Eat {0} different sweets on stream", "Ăn {0} món ngọt khác nhau khi phát trực tiếp"),
     "M.eatAny": ("Drink {0} drinks on stream", "Uống {0} đồ uống khi phát trực tiếp"),
     "M.spmkLive": ("Finish {0} supermarket live stream", "Hoàn thành {0} buổi phát trực tiếp ở siêu thị"),
