@@ -31,6 +31,7 @@
 #include "game/progression/MakeJellyMissionHandle.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/progression/SupermarketMissionHandle.h"
+#include "game/progression/UnlockModeCtrl.h"
 #include "game/ui/TutorialCtrl.h"
 #include "game/ui/UIManager.h"
 
@@ -86,7 +87,8 @@ class MissionScene : public ::testing::Test {
 TEST_F(MissionScene, HandlesCountOnlyAtTheMissionLevelAndCompleteWithASaveAndANotice) {
   StartWith({{8, 0, false, {}}, {1, 0, false, {}}, {9, 0, false, {}}});  // coins 500, jelly live 2, gelato 1
   ASSERT_EQ(Missions().size(), 3u);
-  UserData::Instance().AddCoin(300);  // level 1: below the mission level
+  UIManager::Instance()->Get<UnlockModeCtrl>()->_dailyMissionRequireLv = 2;  // the shipped gate opens at level 1
+  UserData::Instance().AddCoin(300);                                         // level 1: below the mission level
   DataCache::GameMode() = GamePlayMode::Jelly;
   Publish(ObserverTopic::OnEndLiveGamePlay);
   EXPECT_EQ(Missions()[0].Progress, 0);
