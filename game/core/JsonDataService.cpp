@@ -11,12 +11,20 @@ std::filesystem::path JsonDataService::FullPath(const std::string& relativePath)
 }
 
 bool JsonDataService::SaveJson(const std::string& relativePath, const nlohmann::json& data) {
+  return SaveText(relativePath, data.dump());
+}
+
+bool JsonDataService::SaveJson(const std::string& relativePath, const nlohmann::ordered_json& data) {
+  return SaveText(relativePath, data.dump());
+}
+
+bool JsonDataService::SaveText(const std::string& relativePath, const std::string& text) {
   auto path = FullPath(relativePath);
   try {
     if (!engine::Files::Exists(path) && !engine::Files::CreateDirectory(path.parent_path()))
       throw std::runtime_error("cannot create the folder " + path.parent_path().string());
     // Records saved on every change: atomic now, flushed to disk by a worker.
-    if (!engine::Files::WriteAllText(path, data.dump(), engine::Durability::Deferred))
+    if (!engine::Files::WriteAllText(path, text, engine::Durability::Deferred))
       throw std::runtime_error("cannot write " + path.string());
     return true;
   } catch (const std::exception& e) {

@@ -46,6 +46,8 @@ class JsonDataService : public IDataService {
   }
 
   bool SaveJson(const std::string& relativePath, const nlohmann::json& data) override;
+  // The same, members written in the record's own order.
+  bool SaveJson(const std::string& relativePath, const nlohmann::ordered_json& data);
   std::optional<nlohmann::json> LoadJson(const std::string& relativePath) override;
   std::optional<std::vector<nlohmann::json>> LoadListJson(const std::string& relativePath,
                                                           const std::string& typeName) override;
@@ -63,4 +65,5 @@ class JsonDataService : public IDataService {
     }
   }
   void MoveAside(const std::string& relativePath, const std::string& reason);
+  bool SaveText(const std::string& relativePath, const std::string& text);
 };

@@ -18,8 +18,9 @@ void SlotShelfCtrl::Fields(engine::FieldVisitor& v) {
 void SlotShelfCtrl::Awake() {
   _pickBtn = GetComponent<engine::Button>();
   if (_pickBtn) _pickBtn->onClick.Add(this, [this] { OnPressItemBtn(); });
-  // A product named by the scene is resolved through the catalogue, which fills its frames.
-  if (_itemSO) {
+  // A product named by the scene is resolved through the catalogue, which fills its frames; a
+  // slot filled by Init before its creation keeps its own copy.
+  if (_itemSO && !filledAtRunTime_) {
     SupermarketItemSO* item = SupermarketItemData::GetItem(_itemSO->name());
     if (item) {
       _itemSO = item;
@@ -46,6 +47,7 @@ bool SlotShelfCtrl::Init(SupermarketItemSO* itemSo) {
   if (engine::GameObject* shelf = GameObjectUtils::FindParentByTag(&gameObject(), ShelfTag))
     copy->ShelfName = shelf->name();
   _itemSO = copy;
+  filledAtRunTime_ = true;
   HandleViewItem(copy);
   return true;
 }

@@ -51,4 +51,5 @@ class SlotShelfCtrl : public engine::Script {
   virtual void OnPressItemBtn();
 
   bool canPick_ = true;
+  bool filledAtRunTime_ = false;
 };

@@ -58,6 +58,9 @@
 #include "game/supermarket_seafood/BoilFishStep.h"
 #include "game/supermarket_seafood/AddToppingStep.h"
 #include "game/supermarket_seafood/SeafoodMukbang.h"
+#include "game/supermarket_seafood/SaleComboCtrl.h"
+#include "game/supermarket_seafood/ShelfSaleCtrl.h"
+#include "game/supermarket_seafood/LuckyDessertCtrl.h"
 
 void RegisterSupermarketSeafood() {
   using engine::TypeRegistry;
@@ -118,4 +121,7 @@ void RegisterSupermarketSeafood() {
   TypeRegistry::Register<BoilFishStep>();
   TypeRegistry::Register<AddToppingStep>();
   TypeRegistry::Register<SeafoodMukbang>();
+  TypeRegistry::Register<SaleComboCtrl>();
+  TypeRegistry::Register<ShelfSaleCtrl>();
+  TypeRegistry::Register<LuckyDessertCtrl>();
 }

@@ -12,8 +12,10 @@ KEYS = {
     "Su.done": ("Pay", "Thanh toán"),
     "Su.sale": ("Sale", "Giảm giá"),
     "Su.combo": ("Combo", "Combo"),
+    "Su.buy": ("Buy", "Mua"),
+    "Su.play": ("Play", "Chơi"),
     "Su.fridge": ("Tap to open", "Chạm để mở"),
-    "Su.lucky": ("Lucky dessert", "Món tráng miệng may mắn"),
+    "Su.lucky": ("Lucky dessert", "Tráng miệng may mắn"),
     "Su.blindbox": ("Blind box", "Hộp bí ẩn"),
     "Su.live": ("LIVE: Supermarket haul", "LIVE: Đi siêu thị"),
 }
@@ -108,7 +110,18 @@ write("Skeletons/blindbox.json", {
 })
 
 
-def slot(path, name, product, pos, sale=False, run_time=False):
+SOUNDS = {"drag": (0.6, 392), "gacha_machine": (1.2, 294), "ball_out": (0.4, 587), "ball_out_2": (0.4, 659)}
+for name, (length, tone) in SOUNDS.items():
+    write("Audio/Sounds/" + name + ".json", {"length": length, "tone": tone})
+table_path = os.path.join(OUT, "SO/GameSound/GameSound.json")
+table = json.load(open(table_path))
+for name in SOUNDS:
+    entry = asset("Audio/Sounds/" + name)
+    if entry not in table["Sounds"]: table["Sounds"].append(entry)
+write("SO/GameSound/GameSound.json", table)
+
+
+def slot(path, name, product, pos, run_time=False, pickable=True, scale=None):
     """A shelf slot at path/name: a tap area, two pictures under "Views", the price and sale tags."""
     me = path + "/" + name
     comp = {"$type": "SlotShelfCtrl", "_priceTxt": ref(me + "/PriceTag/Price", "Text"),
@@ -121,7 +134,10 @@ def slot(path, name, product, pos, sale=False, run_time=False):
     ])
     label = [text("Name", (0, -88), (260, 40), product.replace("-", " "), 30, "#3E2723")] if product and not run_time \
         else []
-    return node(name, pos, (240, 300), [img(S["hit"]), {"$type": "Button"}, comp], [
+    own = [img(S["hit"]), {"$type": "Button"}] if pickable else []
+    rect = {"pos": list(pos), "size": [240, 300]}
+    if scale: rect["scale"] = [scale, scale, 1]
+    return node(name, pos, (240, 300), own + [comp], rect=rect, children=[
         views] + label + [
         node("PriceTag", (0, -125), (150, 56), [img(S["tag"], raycast=False)],
              [text("Price", (0, 0), (140, 50), "0", 38, "#4A3426")]),
@@ -143,8 +159,37 @@ for r, (shelf, products) in enumerate(SHELF_PRODUCTS):
     rows.append(node(shelf, (0, y), (1000, 330), [img(S["shelf"], raycast=False)], slots, tag="shelf"))
 pages.append(rows)
 
-# Page 1: the fridge, whose doors hide its products until tapped.
-fpath = CONTENT + "/Page1/Fridge"
+# Page 1: the sale shelf (products drawn every few days) and the combo stands.
+SALE_SLOTS, STANDS, STAND_SLOTS = 3, 2, 3
+spath = CONTENT + "/Page1/Sale"
+sale_row = node("Items", (0, 360), (1000, 330), [img(S["shelf"], raycast=False)],
+                [slot(spath + "/Items", "Slot%d" % i, None, (-320 + i * 320, 20), run_time=True)
+                 for i in range(SALE_SLOTS)] + [
+                    node("Badge", (-400, 140), (200, 64), [img(S["saletag"], raycast=False)],
+                         [ltext("T", (0, 0), (190, 60), "Su.sale", 30, "#FFFFFF")])], tag="shelf")
+stands = []
+for k in range(STANDS):
+    me = spath + "/Combos/Combo%d" % k
+    stands.append(node("Combo%d" % k, (0, 20 - k * 370), (1000, 340), [img(S["stand"]), {"$type": "Button"}, {
+        "$type": "SaleComboCtrl", "_pickBtn": ref(me, "Button"), "_comboNameTxt": ref(me + "/Name", "Text"),
+        "_shelfSlots": [ref(me + "/Slot%d" % i, "SlotShelfCtrl") for i in range(STAND_SLOTS)],
+        "_leftSale": 0.1, "_rightSale": 0.5}], [
+        text("Name", (-330, 135), (320, 56), "Combo", 40, "#4A3426"),
+        node("Badge", (330, 135), (180, 56), [img(S["saletag"], raycast=False)],
+             [ltext("T", (0, 0), (170, 50), "Su.combo", 34, "#FFFFFF")]),
+    ] + [slot(me, "Slot%d" % i, None, (-340 + i * 230, -20), run_time=True, pickable=False, scale=0.8)
+         for i in range(STAND_SLOTS)] + [
+        node("Buy", (390, -30), (170, 110), [img(S["orange"], raycast=False)],
+             [ltext("T", (0, 0), (160, 100), "Su.buy", 40, "#FFFFFF")])]))
+sale = node("Sale", (0, 0), (1080, 1100), [{
+    "$type": "ShelfSaleCtrl", "_timeSale": 2, "_saleItemCount": SALE_SLOTS, "_saleValue": 0.2,
+    "_saleCombos": [ref(spath + "/Combos/Combo%d" % k, "SaleComboCtrl") for k in range(STANDS)],
+    "_slots": [ref(spath + "/Items/Slot%d" % i, "SlotShelfCtrl") for i in range(SALE_SLOTS)]}],
+    [sale_row, node("Combos", (0, 0), (1080, 1100), [], stands, tag="shelf")])
+pages.append([sale])
+
+# Page 2: the fridge, whose doors hide its products until tapped.
+fpath = CONTENT + "/Page2/Fridge"
 fridge_slots = [slot(fpath + "/Inside", p, p, (-150 + i * 300, 0)) for i, p in enumerate(FRIDGE_PRODUCTS)]
 fridge = node("Fridge", (0, 60), (700, 900), [img(S["fridge"], raycast=False), {
     "$type": "FridgeCtrl", "_lightLeft": ref(fpath + "/LightLeft", "Image"),
@@ -161,6 +206,27 @@ fridge = node("Fridge", (0, 60), (700, 900), [img(S["fridge"], raycast=False), {
          [ltext("Hint", (0, -380), (600, 70), "Su.fridge", 40, "#01579B")]),
 ])
 pages.append([fridge])
+
+# Page 3: the lucky dessert machine (and the blind-box machine beside it).
+LUCKY = ["mochi", "macaron", "dorayaki"]
+lpath = CONTENT + "/Page3/Lucky"
+lucky = node("Lucky", (-260, 40), (460, 760), [img(S["lucky"], raycast=False), {
+    "$type": "LuckyDessertCtrl", "_control": ref(lpath + "/Machine", "Animator"),
+    "_playBtn": ref(lpath + "/PlayBtn", "Button"), "_item": ref(lpath + "/Machine/Item", "SlotShelfCtrl"),
+    "_items": [ref(lpath + "/Display/" + p, "SlotShelfCtrl") for p in LUCKY], "_from": 80, "_to": 360,
+    "_time": 0.6}], [
+    ltext("Title", (0, 330), (440, 60), "Su.lucky", 30, "#FFFFFF"),
+    node("Machine", (0, 120), (400, 400), [{"$type": "Animator"}], [
+        node("control", rect={"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0],
+                              "size": [40, 80]}, comps=[img(S["arm"], raycast=False)]),
+        slot(lpath + "/Machine", "Item", None, (0, 0), run_time=True, pickable=False, scale=0.6),
+    ]),
+    node("Display", (0, -130), (440, 160), [], [slot(lpath + "/Display", p, p, (-140 + i * 140, 0), pickable=False,
+                                                     scale=0.5) for i, p in enumerate(LUCKY)]),
+    node("PlayBtn", (0, -300), (300, 110), [img(S["orange"]), {"$type": "Button"}],
+         [ltext("T", (0, 0), (280, 100), "Su.play", 40, "#FFFFFF")]),
+])
+pages.append([lucky])
 
 page_nodes = [node("Page%d" % i, (i * PAGE, 0), (PAGE, 1100), [], kids,
                    rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [i * PAGE, 0],

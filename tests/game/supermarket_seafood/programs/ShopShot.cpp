@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   } else if (moment == "combo") {
     ui.Click("Canvas/SupermarketPanel/Arrows/Right");
     run(1.0f);
-    ui.Click("Canvas/SupermarketPanel/Shelves/Viewport/Content/Page1/Sale/Combo0");
+    ui.Click("Canvas/SupermarketPanel/Shelves/Viewport/Content/Page1/Sale/Combos/Combo0");
     run(1.0f);
   }
   run(1.0f);
