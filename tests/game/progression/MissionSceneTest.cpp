@@ -13,7 +13,9 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
 #include "engine/sdk/AdMediation.h"
+#include "engine/sdk/CallLog.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/UiDriver.h"
@@ -28,6 +30,7 @@
 #include "game/progression/BaseMissionHandle.h"
 #include "game/progression/DailyMissionManager.h"
 #include "game/progression/DailyMissionPopup.h"
+#include "game/progression/ItemDecorManager.h"
 #include "game/progression/MakeJellyMissionHandle.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/progression/SupermarketMissionHandle.h"
@@ -74,6 +77,18 @@ class MissionScene : public ::testing::Test {
   static void Publish(const char* topic, const std::any& data = {}) {
     Qo::Observer::Instance().NotifyWithData(topic, data);
   }
+  // The parameters of each analytics event of that name, in order, as "name=value,…".
+  static std::vector<std::string> Events(const std::string& name) {
+    std::vector<std::string> out;
+    for (const auto& c : engine::sdk::CallLog::Of("analytics")) {
+      if (c.call != "LogEvent" || c.args["name"] != name) continue;
+      std::string line;
+      for (const auto& p : c.args["parameters"])
+        line += (line.empty() ? "" : ",") + p["name"].get<std::string>() + "=" + p["value"].get<std::string>();
+      out.push_back(line);
+    }
+    return out;
+  }
   static MissionNotifyCtrl* Notices() { return UIManager::Instance()->Get<MissionNotifyCtrl>(); }
   engine::GameObject* Row(int i) {
     engine::GameObject* rows = engine::testing::UiDriver::Find(kRows);
@@ -98,8 +113,10 @@ TEST_F(MissionScene, HandlesCountOnlyAtTheMissionLevelAndCompleteWithASaveAndANo
   UserData::Instance().AddCoin(300);
   EXPECT_EQ(Missions()[0].Progress, 300);
   EXPECT_EQ(Saved().Missions[0].Progress, 0);  // progress alone is not written
+  engine::sdk::CallLog::Clear();
   UserData::Instance().AddCoin(400);
   EXPECT_EQ(Missions()[0].Progress, 700);  // the sum stays past the amount
+  EXPECT_EQ(Events("mission_completed"), std::vector<std::string>{"mission_day=0,mission_ID=8"});
   EXPECT_EQ(Saved().Missions[0].Progress, 700);
   EXPECT_TRUE(Notices()->IsShowing());  // a coin mission is announced at once
   UserData::Instance().AddCoin(50);
@@ -112,6 +129,34 @@ TEST_F(MissionScene, HandlesCountOnlyAtTheMissionLevelAndCompleteWithASaveAndANo
   DataCache::GameMode() = GamePlayMode::Jelly;
   Publish(ObserverTopic::OnEndLiveGamePlay);
   EXPECT_EQ(Missions()[1].Progress, 1);
+  EXPECT_EQ(Missions()[2].Progress, 1);
+  EXPECT_EQ(Saved().Missions[2].Progress, 1);
+}
+
+TEST_F(MissionScene, RequestGachaAndDecorHandlesHearTheirTopics) {
+  StartWith({{2, 0, false, {}}, {7, 0, false, {}}, {16, 0, false, {}}});  // viewer request, gacha, a pet
+  auto decor = [](const char* path) {
+    return engine::Resources::Load<DecorItemSO>(std::string("SO/DecorItem/") + path);
+  };
+  DataCache::RequestInfo().Items = {decor("Plate/plate-white"), decor("Topping1/cherry")};
+  DataCache::GameMode() = GamePlayMode::Jelly;
+  Publish(ObserverTopic::OnStartLiveGamePlay, std::vector<DecorItemSO*>{decor("Topping1/kiwi")});
+  EXPECT_EQ(Missions()[0].Progress, 0);  // not the requested topping
+  DataCache::GameMode() = GamePlayMode::Gelato;
+  Publish(ObserverTopic::OnStartLiveGamePlay, std::vector<DecorItemSO*>{decor("Topping1/cherry")});
+  EXPECT_EQ(Missions()[0].Progress, 0);  // a gelato never meets a jelly request
+  DataCache::GameMode() = GamePlayMode::Jelly;
+  Publish(ObserverTopic::OnStartLiveGamePlay, std::vector<DecorItemSO*>{decor("Topping1/cherry")});
+  EXPECT_EQ(Missions()[0].Progress, 1);  // the plate is not asked of the dish
+
+  Publish(ObserverTopic::OnGacha, std::string("coin"));
+  EXPECT_EQ(Missions()[1].Progress, 1);
+
+  Publish(ObserverTopic::OnChangedItem, ItemDecorManager::EquippedItem{TypeItemDecor::skin, 3});
+  Publish(ObserverTopic::OnChangedItem, 5);
+  EXPECT_EQ(Missions()[2].Progress, 0);
+  EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Info, "Decor Mission: No item selected"));
+  Publish(ObserverTopic::OnChangedItem, ItemDecorManager::EquippedItem{TypeItemDecor::pet, 1});
   EXPECT_EQ(Missions()[2].Progress, 1);
   EXPECT_EQ(Saved().Missions[2].Progress, 1);
 }
@@ -210,6 +255,9 @@ TEST_F(MissionScene, TheDialogSkipsByVideoGoesToAModeAndClaimsTheDayOnce) {
   }
   EXPECT_EQ(Saved().Missions[1].Progress, 3);
   EXPECT_EQ(Saved().Missions[2].Progress, 1);
+  EXPECT_EQ(Events("mission_skip"),
+            (std::vector<std::string>{"mission_day=0,mission_ID=3", "mission_day=0,mission_ID=6"}));
+  EXPECT_TRUE(Events("mission_completed").empty());
   EXPECT_TRUE(Notices()->Queue().empty());
   EXPECT_FALSE(claim->IsInteractable());  // the jelly mission is still open
 
