@@ -3,12 +3,15 @@
 # each from a fresh data folder so that it shows what a first start shows.
 #   scripts/screenshots.sh            # all of them
 #   scripts/screenshots.sh home       # only the named ones
+#   PRESET=ci scripts/screenshots.sh  # from another build preset's tree (debug by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset debug >/dev/null
-cmake --build --preset debug -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot game-cooking_live-liveshot \
+preset=${PRESET:-debug}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot game-cooking_live-liveshot \
   game-supermarket_seafood-seashot
-exe=build/debug/app/quimbel
+build=build/$preset
+exe=$build/app/quimbel
 out=docs/screens
 mkdir -p "$out"
 work=$(mktemp -d)
@@ -83,7 +86,7 @@ fi
 # A completed-mission notice slid in over home.
 if want mission-notice; then
   echo "$out/mission-notice.png"
-  build/debug/tests/game-progression-noticeshot --data-dir "$work/mission-notice" --out "$out/mission-notice.png" \
+  $build/tests/game-progression-noticeshot --data-dir "$work/mission-notice" --out "$out/mission-notice.png" \
     >"$work/mission-notice.log" 2>&1 || { cat "$work/mission-notice.log" >&2; exit 1; }
 fi
 # A jelly level: the start button, the make button, then the kitchen's steps played by taps and
@@ -97,7 +100,7 @@ done
 for moment in meal:live finished:finished level-up:levelup; do
   if want "live-${moment%%:*}"; then
     echo "$out/live-${moment%%:*}.png"
-    build/debug/tests/game-cooking_live-liveshot --data-dir "$work/live-${moment%%:*}" --out "$out/live-${moment%%:*}.png" \
+    $build/tests/game-cooking_live-liveshot --data-dir "$work/live-${moment%%:*}" --out "$out/live-${moment%%:*}.png" \
       --moment "${moment##*:}" >"$work/live-${moment%%:*}.log" 2>&1 || { cat "$work/live-${moment%%:*}.log" >&2; exit 1; }
   fi
 done
@@ -105,7 +108,7 @@ done
 for moment in sea catch kettle topping live; do
   if want "seafood-$moment"; then
     echo "$out/seafood-$moment.png"
-    build/debug/tests/game-supermarket_seafood-seashot --data-dir "$work/seafood-$moment" --out "$out/seafood-$moment.png" \
+    $build/tests/game-supermarket_seafood-seashot --data-dir "$work/seafood-$moment" --out "$out/seafood-$moment.png" \
       --moment "$moment" >"$work/seafood-$moment.log" 2>&1 || { cat "$work/seafood-$moment.log" >&2; exit 1; }
   fi
 done

@@ -79,6 +79,7 @@ void ReadSkins(const nlohmann::json& j, SkeletonData& data) {
         a->picture = ja.value("picture", std::string());
         a->picturePath = PictureSet::Path(a->picture);
         a->shape = ja.value("shape", std::string());
+        a->label = ja.value("label", std::string());
         skin->SetAttachment(slot, name, std::move(a));
       }
     }

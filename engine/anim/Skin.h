@@ -22,6 +22,7 @@ struct Attachment {
   std::string picture;      // a picture set name, if any
   std::string picturePath;  // its file (PictureSet::Path)
   std::string shape;        // a ShapeKind name; empty: a pill
+  std::string label;        // the name drawn on a shape; empty: none
 };
 
 class Skin {

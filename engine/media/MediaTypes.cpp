@@ -8,6 +8,7 @@
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/media/Sprite.h"
+#include "engine/media/SpriteSet.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterMediaTypes() {
   Resources::RegisterDataType<Sprite>([](Sprite& sprite, const AssetSource& source) {
     if (const auto* png = source.File(".png")) sprite.pngPath = png->string();
   });
+  Resources::RegisterDataType<SpriteSet>();
   Resources::RegisterDataType<AudioClip>([](AudioClip& clip, const AssetSource& source) {
     if (const auto* wav = source.File(".wav")) clip.wavPath = wav->string();
   });

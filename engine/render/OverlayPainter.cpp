@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/media/PictureSet.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/TextPainter.h"
 
 namespace engine {
@@ -24,6 +26,15 @@ void OverlayPainter::Outline(const Rect& r, float t, Color color) {
 
 void OverlayPainter::Label(const std::string& text, const Rect& r, float pixelSize, Color color) {
   text_.Label(text, ToTarget(r), pixelSize * scale_, color);
+}
+
+bool OverlayPainter::Picture(const std::string& name, const Rect& r) {
+  if (!pictures_) return false;
+  const Rect target = ToTarget(r);
+  SDL_Texture* picture = pictures_->Get(PictureSet::Path(name), target.width, target.height);
+  if (!picture) return false;
+  painter_.Blit(picture, target, Color::white());
+  return true;
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ Renderer::Renderer(std::unique_ptr<RenderTarget> target)
       pictures_(std::make_unique<PictureCache>(target_->renderer())),
       fonts_(std::make_unique<FontCache>()),
       painter_(std::make_unique<Painter>(*textures_, *shapes_)),
-      text_(std::make_unique<TextPainter>(*painter_, *textures_, *fonts_)) {}
+      text_(std::make_unique<TextPainter>(*painter_, *textures_, *fonts_, pictures_.get())) {}
 
 Renderer::~Renderer() { Detach(); }
 
@@ -59,7 +59,7 @@ void Renderer::Record(DrawList& list) {
   UiRenderer(*painter_, *textures_, *pictures_, *text_, w, h, Settings::Flag("/debug/placeholderNames")).DrawScene();
   if (Runtime::TryCurrent()) {
     OverlayPainter overlay(*painter_, *text_, Screen::width(), Screen::height(),
-                           static_cast<float>(w) / static_cast<float>(std::max(1, Screen::width())));
+                           static_cast<float>(w) / static_cast<float>(std::max(1, Screen::width())), pictures_.get());
     OverlayLayer::Current().Draw(overlay);
   }
   list.DropHidden(w, h);

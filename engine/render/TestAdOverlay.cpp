@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/MainThread.h"
@@ -26,6 +27,10 @@ TestAdOverlay::TestAdOverlay(const sdk::FullScreenPresentation& ad, double count
 
 Rect TestAdOverlay::CloseButtonRect() { return {W() - 280.0f, H() - 160.0f, 240.0f, 120.0f}; }
 Rect TestAdOverlay::TitleRect() { return Row(H() * 0.62f, 180.0f); }
+Rect TestAdOverlay::PictureRect() {
+  const float side = std::min(W(), H()) * 0.3f;
+  return {(W() - side) * 0.5f, H() * 0.62f + 110.0f, side, side};
+}
 
 void TestAdOverlay::Step(double dt) { elapsed_ += dt; }
 
@@ -35,6 +40,17 @@ int TestAdOverlay::secondsLeft() const {
 }
 
 bool TestAdOverlay::closeOffered() const { return ad_.format == sdk::AdFormat::Rewarded || secondsLeft() == 0; }
+
+std::string TestAdOverlay::FormatPicture(sdk::AdFormat format) {
+  switch (format) {
+    case sdk::AdFormat::Rewarded: return "gift";
+    case sdk::AdFormat::AppOpen: return "phone";
+    case sdk::AdFormat::Interstitial:
+    case sdk::AdFormat::Banner:
+    case sdk::AdFormat::MRec: return "television";
+  }
+  return "television";
+}
 
 std::string TestAdOverlay::FormatTitle() const {
   switch (ad_.format) {
@@ -49,6 +65,7 @@ std::string TestAdOverlay::FormatTitle() const {
 
 void TestAdOverlay::Draw(OverlayPainter& p) const {
   p.Fill({0, 0, W(), H()}, kBackdrop);
+  p.Picture(FormatPicture(ad_.format), PictureRect());
   p.Label("Test ad", TitleRect(), 120.0f, kText);
   p.Label(FormatTitle(), Row(H() * 0.54f, 90.0f), 56.0f, kDim);
   p.Label(ad_.adUnitId, Row(H() * 0.49f, 70.0f), 40.0f, kDim);

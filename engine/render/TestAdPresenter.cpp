@@ -40,7 +40,9 @@ void TestAdPresenter::PresentFullScreen(const sdk::FullScreenPresentation& ad, s
 
 void TestAdPresenter::SetViewVisible(sdk::AdFormat format, const std::string& adUnitId, bool visible) {
   auto& slot = views_[{format, adUnitId}];
-  Replace(slot, visible ? std::make_shared<AdBoxOverlay>(ViewRect(format), "Test banner", adUnitId) : nullptr);
+  Replace(slot, visible ? std::make_shared<AdBoxOverlay>(ViewRect(format), "Test banner", adUnitId,
+                                                         TestAdOverlay::FormatPicture(format))
+                        : nullptr);
   if (!visible) views_.erase({format, adUnitId});
 }
 
@@ -54,8 +56,19 @@ const char* TestAdViewPresenter::Label(sdk::AdViewKind kind) {
   return "Test banner";
 }
 
+const char* TestAdViewPresenter::Picture(sdk::AdViewKind kind) {
+  switch (kind) {
+    case sdk::AdViewKind::NativeOverlay: return "label-tag";
+    case sdk::AdViewKind::AudioIcon: return "music-notes";
+    case sdk::AdViewKind::Banner:
+    case sdk::AdViewKind::MediumRectangle: return "television";
+  }
+  return "television";
+}
+
 void TestAdViewPresenter::Show(const sdk::AdViewPresentation& view) {
-  Replace(views_[view.id], std::make_shared<AdBoxOverlay>(view.screenRect, Label(view.kind), view.adUnitId));
+  Replace(views_[view.id],
+          std::make_shared<AdBoxOverlay>(view.screenRect, Label(view.kind), view.adUnitId, Picture(view.kind)));
 }
 
 void TestAdViewPresenter::Hide(uint64_t id) {

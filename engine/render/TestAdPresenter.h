@@ -39,7 +39,8 @@ class TestAdViewPresenter final : public sdk::AdViewPresenter {
  public:
   void Show(const sdk::AdViewPresentation& view) override;
   void Hide(uint64_t id) override;
-  static const char* Label(sdk::AdViewKind kind);  // "Test banner", "Test native ad", "Audio ad"
+  static const char* Label(sdk::AdViewKind kind);    // "Test banner", "Test native ad", "Audio ad"
+  static const char* Picture(sdk::AdViewKind kind);  // the icon: a television, a tag, music notes
 
  private:
   std::map<uint64_t, std::shared_ptr<AdBoxOverlay>> views_;

@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/media/Sprite.h"
+#include "engine/media/SpriteSet.h"
+#include "engine/media/Texture2D.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Outline.h"
@@ -71,8 +75,11 @@ void TextPainter::DrawLayout(const Text& text, const Rect& targetRect, float sca
     Color c = overrideColour ? tintOverride : p.run.color;
     c.a *= alpha;
     if (p.run.kind == TextRun::Kind::Sprite) {
-      float s = p.box.width * scale;
-      painter_.FillRect({x + s * 0.1f, y + s * 0.1f, s * 0.8f, s * 0.8f}, c);
+      const float s = p.box.width * scale;
+      const Sprite* sprite = text.spriteSet() ? text.spriteSet()->Find(p.run.text) : nullptr;
+      if (sprite && overrideColour) continue;  // effects shadow the glyphs, not the pictures
+      if (!sprite || !DrawSprite(*sprite, {x, y, s, s}, alpha * text.color().a))
+        painter_.FillRect({x + s * 0.1f, y + s * 0.1f, s * 0.8f, s * 0.8f}, c);
       continue;
     }
     const int px = PixelSize(p.run.size, scale);
@@ -101,6 +108,24 @@ void TextPainter::DrawGlyphs(const std::string& text, float x, float y, int pixe
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
   painter_.Blit(t, {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)},
                 Color{1, 1, 1, color.a});
+}
+
+bool TextPainter::DrawSprite(const Sprite& sprite, const Rect& box, float alpha) {
+  const Color fade{1, 1, 1, alpha};
+  if (!sprite.picturePath.empty() && pictures_)
+    if (SDL_Texture* picture = pictures_->Get(sprite.picturePath, box.width, box.height)) {
+      painter_.Blit(picture, box, fade);
+      return true;
+    }
+  std::shared_ptr<Texture2D> texture = sprite.pngPath.empty() ? nullptr : sprite.texture();
+  if (texture && !texture->placeholder())
+    if (SDL_Texture* t = textures_.Get(texture)) {
+      painter_.Blit(t, box, fade);
+      return true;
+    }
+  if (sprite.color.a <= 0) return false;
+  painter_.FillRoundedRect(box, box.height * 0.2f, sprite.color.WithAlpha(sprite.color.a * alpha));
+  return true;
 }
 
 void TextPainter::Label(const std::string& text, const Rect& targetRect, float pixelSize, Color color, Align align) {

@@ -333,8 +333,10 @@ void UiRenderer::DrawSkeleton(const SkeletonGraphic& graphic, float alpha) {
         painter_.Blit(picture, box, c);
         continue;
       }
-    if (item.attachment->shape.empty() || !ShapePainter(painter_, text_, scaleY_).Draw(item.attachment->shape, box, c))
+    ShapePainter shapes(painter_, text_, scaleY_);
+    if (item.attachment->shape.empty() || !shapes.Draw(item.attachment->shape, box, c))
       DrawBox(box, c, {0.5f, 1e9f, false});  // body parts: pills and discs
+    if (!item.attachment->label.empty()) shapes.Label(item.attachment->label, box, c);
     if (placeholderNames_) DrawPlaceholderName(item.attachment->name, box, c);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Math.h"
+#include "engine/media/SpriteSet.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -287,6 +288,7 @@ void Text::Fields(FieldVisitor& v) {
   v.Property("outlineWidth", outlineWidth_, [&](float w) { SetOutlineWidth(w); });
   v.Field("outlineColor", outlineColor_);
   v.Field("faceDilate", faceDilate_);
+  v.Field("spriteSet", spriteSet_);
   runsDirty_ = true;
 }
 

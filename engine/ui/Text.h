@@ -1,7 +1,8 @@
 // Text: a rich-text label. The text is parsed into runs (colour, size, bold, inline sprite, line
 // break) for drawing and for tests; sizes are estimated from the font size for layout.
 // Tags: <color=#RRGGBB[AA]|name>…</color>, <size=N|N%|+N|-N>…</size>, <b>…</b>, <br>,
-// <sprite name=NAME> (quotes optional); "\n" breaks a line. Unknown tags stay as text.
+// <sprite name=NAME> (quotes optional, NAME looked up in the text's sprite set); "\n" breaks a
+// line. Unknown tags stay as text.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,8 @@
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
+
+class SpriteSet;
 
 struct TextRun {
   enum class Kind { Text, Sprite, LineBreak };
@@ -53,6 +56,9 @@ class Text : public Graphic, public ILayoutElement {
   void SetOutlineColor(Color c) { outlineColor_ = c; }
   float faceDilate() const { return faceDilate_; }
   void SetFaceDilate(float d) { faceDilate_ = d; }
+  // The sprites inline tags name; none draws each as a square in the text's colour.
+  SpriteSet* spriteSet() const { return spriteSet_; }
+  void SetSpriteSet(SpriteSet* set) { spriteSet_ = set; }
 
   // The parsed runs (adjacent characters with the same style form one run).
   const std::vector<TextRun>& runs() const;
@@ -85,6 +91,7 @@ class Text : public Graphic, public ILayoutElement {
   float outlineWidth_ = 0.0f;
   Color outlineColor_ = Color::black();
   float faceDilate_ = 0.0f;
+  SpriteSet* spriteSet_ = nullptr;
   mutable std::vector<TextRun> runs_;
   mutable bool runsDirty_ = true;
 };

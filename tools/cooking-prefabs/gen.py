@@ -41,8 +41,9 @@ def write(path, data):
         fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
-def sprite(path, size, color):
-    write(path + ".json", {"size": size, "pivot": [0.5, 0.5], "color": color})
+def sprite(path, size, color, **look):
+    # look: "picture" (a picture of the set), or "shape" with an optional "label" (docs/pictures.md)
+    write(path + ".json", dict({"size": size, "pivot": [0.5, 0.5], "color": color}, **look))
     return asset(path)
 
 
@@ -82,28 +83,28 @@ def button(name, pos, size, spr, key=None, active=True, extra=None):
 UI = "Sprites/UI/Cooking/"
 S = {
     "bg": sprite(UI + "kitchen-bg", [1080, 1920], "#FFF3E0"),
-    "wait": sprite(UI + "step-wait", [110, 110], "#BDBDBD"),
-    "process": sprite(UI + "step-process", [110, 110], "#FFCA28"),
-    "done": sprite(UI + "step-done", [110, 110], "#66BB6A"),
-    "fan": sprite(UI + "fan", [240, 240], "#4FC3F7"),
-    "wing": sprite(UI + "fan-wing", [200, 40], "#0288D1"),
-    "bar": sprite(UI + "timer-frame", [700, 50], "#D7CCC8"),
+    "wait": sprite(UI + "step-wait", [110, 110], "#BDBDBD", shape="disc", label=""),
+    "process": sprite(UI + "step-process", [110, 110], "#FFCA28", picture="hourglass"),
+    "done": sprite(UI + "step-done", [110, 110], "#66BB6A", picture="check"),
+    "fan": sprite(UI + "fan", [240, 240], "#4FC3F7", shape="machine", label="fan"),
+    "wing": sprite(UI + "fan-wing", [200, 40], "#0288D1", shape="pill", label=""),
+    "bar": sprite(UI + "timer-frame", [700, 50], "#D7CCC8", shape="pill", label=""),
     "fill": sprite(UI + "timer-fill", [700, 50], "#29B6F6"),
-    "jar": sprite(UI + "sprinkle-jar", [140, 180], "#F48FB1"),
-    "arrow": sprite(UI + "drag-arrow", [360, 80], "#FF7043"),
+    "jar": sprite(UI + "sprinkle-jar", [140, 180], "#F48FB1", picture="jar"),
+    "arrow": sprite(UI + "drag-arrow", [360, 80], "#FF7043", shape="pill", label=""),
     "slot": sprite(UI + "slot-frame", [150, 150], "#FFFFFF"),
     "mark": sprite(UI + "slot-mark", [170, 170], "#FFB300"),
-    "price": sprite(UI + "price-tag", [120, 44], "#FFD54F"),
-    "video": sprite(UI + "video-badge", [56, 56], "#7E57C2"),
+    "price": sprite(UI + "price-tag", [120, 44], "#FFD54F", shape="pill", label=""),
+    "video": sprite(UI + "video-badge", [56, 56], "#7E57C2", picture="clapper"),
     "lock": sprite(UI + "lock-overlay", [150, 150], "#00000088"),
-    "star": sprite(UI + "request-star", [48, 48], "#FF5252"),
-    "phone": sprite(UI + "phone", [120, 180], "#37474F"),
-    "noti": sprite(UI + "phone-badge", [48, 48], "#F44336"),
-    "vibrant": sprite(UI + "phone-waves", [180, 200], "#90CAF9"),
+    "star": sprite(UI + "request-star", [48, 48], "#FF5252", picture="star"),
+    "phone": sprite(UI + "phone", [120, 180], "#37474F", picture="phone"),
+    "noti": sprite(UI + "phone-badge", [48, 48], "#F44336", shape="disc", label=""),
+    "vibrant": sprite(UI + "phone-waves", [180, 200], "#90CAF9", shape="disc", label=""),
     "card": sprite(UI + "request-card", [760, 300], "#FFFFFF"),
-    "avatar0": sprite(UI + "avatar-cat", [120, 120], "#FFCC80"),
-    "avatar1": sprite(UI + "avatar-fox", [120, 120], "#FF8A65"),
-    "avatar2": sprite(UI + "avatar-panda", [120, 120], "#E0E0E0"),
+    "avatar0": sprite(UI + "avatar-cat", [120, 120], "#FFCC80", picture="cat"),
+    "avatar1": sprite(UI + "avatar-fox", [120, 120], "#FF8A65", picture="fox"),
+    "avatar2": sprite(UI + "avatar-panda", [120, 120], "#E0E0E0", picture="panda"),
     "chat": sprite(UI + "chat-main", [600, 90], "#E1F5FE"),
     "green": asset("Sprites/UI/Dialogs/button-green"),
     "orange": asset("Sprites/UI/Dialogs/button-orange"),
@@ -141,11 +142,11 @@ for c in WATERS:
     slots.append({"name": "pour-" + c, "bone": "pour", "attachment": c + " pouring"})
     slots.append({"name": "juice-" + c, "bone": "juice", "attachment": c + " water"})
 for m, mc in MOLDS.items():
-    skins[m + "/" + m] = {"mold-" + m: {m + " mold": {"size": [340, 260], "color": mc}}}
+    skins[m + "/" + m] = {"mold-" + m: {m + " mold": {"size": [340, 260], "color": mc, "shape": "mold", "label": m + " mold"}}}
     for c, cc in WATERS.items():
-        skins[m + "/" + m + "-" + c] = {"jelly-" + c: {c + " jelly": {"size": [260, 190], "color": cc}}}
+        skins[m + "/" + m + "-" + c] = {"jelly-" + c: {c + " jelly": {"size": [260, 190], "color": cc, "shape": "jelly"}}}
 for c, cc in WATERS.items():
-    skins["juice/juice-" + c] = {"juice-" + c: {c + " water": {"size": [150, 150], "color": cc}}}
+    skins["juice/juice-" + c] = {"juice-" + c: {c + " water": {"size": [150, 150], "color": cc, "shape": "cup", "label": c + " water"}}}
     skins["color/" + c] = {"pour-" + c: {c + " pouring": {"size": [40, 200], "color": cc}}}
 anims = {"close": {"duration": 0.3}, "transform": {"duration": 1.0}}
 for m in MOLDS: anims[m] = {"duration": 1.2}
@@ -156,7 +157,7 @@ write("Skeletons/jelly-mold.json", {"bones": [{"name": "root"}, {"name": "pour",
 # ---- the "no sprinkles" item, the display lists, the sprinkle particles ----
 write("SO/DecorItem/Topping2/blink0.json", {"ItemType": "Topping2", "Price": 0, "LevelRequire": 0,
                                             "UnlockType": "Free"})
-sprite("Sprites/Icons/DecorItem/Topping2/blink0", [120, 120], "#ECEFF1")
+sprite("Sprites/Icons/DecorItem/Topping2/blink0", [120, 120], "#ECEFF1", picture="no-entry")
 sprite("Sprites/Items/DecorItem/Topping2/blink0", [10, 10], "#FFFFFF00")
 write("SO/Sort/Topping2.json", {"Items": [asset("SO/DecorItem/Topping2/" + n) for n in
                                           ["blink0", "sprinkles", "whipped-cream", "mint-leaf", "candy-egg"]]})
@@ -178,11 +179,11 @@ def slot_template():
          "_defaultOffset": 0.8}],
         [image("Icon", (0, 0), (120, 120), raycast=False, extra=[{"$type": "ScaleByParent"}]),
          image("Highlight", (55, 55), (48, 48), S["star"], raycast=False, active=False),
-         image("PriceTag", (0, -58), (120, 44), S["price"], raycast=False, active=False,
+         image("PriceTag", (0, -68), (120, 44), S["price"], raycast=False, active=False,
                children=[text("Price", (0, 0), (110, 40), "0", 32)]),
          image("Video", (52, -52), (56, 56), S["video"], raycast=False, active=False),
          image("Lock", (0, 0), (150, 150), S["lock"], raycast=False, active=False,
-               children=[text("Level", (0, 0), (140, 60), "Level 1", 32, "#FFFFFF")])], active=False)
+               children=[text("Level", (0, 32), (140, 50), "Level 1", 30, "#FFFFFF")])], active=False)  # above the icon's label
 
 
 icons = [node("Icon%d" % i, (-375 + 150 * i, 0), (110, 110),
@@ -295,6 +296,7 @@ row = node("Row", (0, 0), (600, 90), [
     image("Frame", (40, 0), (520, 80), S["chat"], raycast=False),
     image("Avatar", (-260, 0), (70, 70), S["avatar0"], raycast=False),
     text("Text", (40, 0), (500, 70), "", 30)], active=False)
+row["children"][2]["components"][0]["spriteSet"] = asset("SpriteSets/Emoji")  # the emoji set of tools/live-prefabs
 card_dish = node("Dish", (-230, 0), (240, 240), [
     {"$type": "DecorCtrl", "_mukbangItemIcon": ref("RequestCard/Dish/Jelly", "Image"),
      "_slots": [{"key": "Plate", "value": ref("RequestCard/Dish/Plate", "Image")},
@@ -316,7 +318,7 @@ pre = node("PreCookingPanel", rect=FULL, active=False, comps=[
          [ltext("Title", (0, 0), (960, 120), "CK.preCooking", 64, "#AD1457")]),
     dict(node("CoinBar", (330, 660), (360, 96)), prefab="Prefabs/UI/CoinBar"),
     node("AdsRect", (400, 480), (200, 200)),
-    image("Streamer", (0, 260), (420, 520), sprite(UI + "streamer-desk", [420, 520], "#F8BBD0"), raycast=False),
+    image("Streamer", (0, 260), (420, 520), sprite(UI + "streamer-desk", [420, 520], "#F8BBD0", shape="furniture", label="streamer's desk"), raycast=False),
     node("Chat", (-160, -250), (620, 520), [
         {"$type": "VirtualCommentCtrl", "_commentTemplate": ref("Chat/Row", "CommentCtrl"), "_delayComment": 1.2,
          "_commentDatas": [{"key": "English", "value": asset("SO/TextArray/PreCookingComments-English")},
@@ -356,7 +358,7 @@ completed = node("CompletedPanel", rect=FULL, active=False, comps=[
     {"$type": "CanvasGroup"},
     {"$type": "AlphaTweenAnim", "_duration": 0.5, "_loopCount": 1, "_from": 0, "_to": 1}], children=[
     ltext("Title", (0, 520), (960, 140), "CK.completed", 72, "#E65100"),
-    image("Glow", (0, 0), (620, 620), sprite(UI + "completed-glow", [620, 620], "#FFE08255"), raycast=False),
+    image("Glow", (0, 0), (620, 620), sprite(UI + "completed-glow", [620, 620], "#FFE08255", shape="disc", label=""), raycast=False),
     node("ItemAttachment", (0, 0), (420, 420)),
     node("Fireworks", (0, 0), (1000, 1400), [
         {"$type": "FireworkCtrl", "_fireworkPrefabs": [ref("Fireworks/Template", "ParticleSystem")],

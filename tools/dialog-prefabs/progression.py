@@ -25,7 +25,7 @@ KEYS.update({
 })
 PRG = "Sprites/UI/Progression/"
 # Seven slots: two rows of three coin days and the wide seventh day with the login skin.
-SLOT_POS = [[-290, 330], [0, 330], [290, 330], [-290, 0], [0, 0], [290, 0], [0, -330]]
+SLOT_POS = [[-290, 305], [0, 305], [290, 305], [-290, -25], [0, -25], [290, -25], [0, -355]]
 DAY_COINS = [100, 150, 200, 250, 300, 400, 0]
 def login_slot(i):
     last = i == 6

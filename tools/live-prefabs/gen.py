@@ -45,10 +45,22 @@ def write(path, data):
         fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
-def sprite(name, size, color):
+def sprite(name, size, color, **look):
+    # look: "picture" (a picture of the set), or "shape" with an optional "label" (docs/pictures.md)
     path = "Sprites/UI/Live/" + name
-    write(path + ".json", {"size": size, "pivot": [0.5, 0.5], "color": color})
+    write(path + ".json", dict({"size": size, "pivot": [0.5, 0.5], "color": color}, **look))
     return asset(path)
+
+
+# The comments' inline emoji: "<sprite name=emoji_N>" for N = 0 to 19, drawn from this set.
+EMOJI = ["face-yum", "face-heart-eyes", "face-star-eyes", "face-drooling", "face-grinning", "face-smiling",
+         "face-tongue", "face-winking", "face-sunglasses", "face-party", "face-hugging", "face-blowing-kiss",
+         "heart-red", "heart-sparkling", "hand-thumbs-up", "hand-clap", "hand-heart", "fire", "sparkles",
+         "party-popper"]
+for i, picture in enumerate(EMOJI):
+    write("Sprites/Emoji/emoji_%d.json" % i, {"size": [64, 64], "pivot": [0.5, 0.5], "picture": picture})
+write("SpriteSets/Emoji.json", {"sprites": ["Sprites/Emoji/emoji_%d" % i for i in range(len(EMOJI))]})
+EMOJI_SET = asset("SpriteSets/Emoji")
 
 
 def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, rect=None):
@@ -66,8 +78,9 @@ def image(name, pos, size, spr=None, color=None, raycast=True, **kw):
     return node(name, pos, size, [c] + kw.pop("comps", []), **kw)
 
 
-def text(name, pos, size, txt, fs=44, color="#4A3426", key=None, align="Center"):
+def text(name, pos, size, txt, fs=44, color="#4A3426", key=None, align="Center", sprites=None):
     comps = [{"$type": "Text", "text": txt, "fontSize": fs, "alignment": align, "color": color, "raycastTarget": False}]
+    if sprites: comps[0]["spriteSet"] = sprites
     if key: comps.append({"$type": "TMProLocalized", "LocalizationKey": key})
     return node(name, pos, size, comps)
 
@@ -77,78 +90,60 @@ def button(name, pos, size, spr, label_key, fs=46, extra=None):
     return node(name, pos, size, [{"$type": "Image", "sprite": spr}, {"$type": "Button"}], ch + (extra or []))
 
 
-# ---- the eating character: two models, each a skeleton with a face per state ----
-FACE = {  # attachment name -> (size, colour)
-    "eye": ([30, 44], "#3E2723"), "eye-big": ([40, 56], "#3E2723"), "eye-happy": ([44, 14], "#3E2723"),
-    "eye-squint": ([40, 8], "#3E2723"), "eye-closed": ([40, 6], "#5D4037"),
-    "smile": ([70, 18], "#D84315"), "open-small": ([50, 36], "#B71C1C"), "open-wide": ([80, 70], "#8E0000"),
-    "chew": ([64, 24], "#C62828"), "grin": ([100, 36], "#D84315"), "sour": ([40, 14], "#6D4C41"),
-    "o": ([40, 48], "#8E0000"), "shiver": ([84, 14], "#4FC3F7"), "fire": ([90, 50], "#FF6D00"),
-    "wavy": ([84, 20], "#558B2F"), "drool": ([60, 44], "#E57373"),
-    "blush": ([60, 24], "#F48FB1"), "cold": ([60, 24], "#81D4FA"), "none": ([1, 1], "#00000000"),
+# ---- the eating character: two models, each a body, hair and a face picture per state ----
+FACES = {  # face attachment -> picture of the set
+    "face-idle": "face-smiling", "face-blink": "face-sleeping", "face-hungry": "face-drooling",
+    "face-hungry1": "face-weary", "face-before-eat": "face-open-mouth", "face-chew": "face-yum",
+    "face-grin": "face-grinning", "face-happy": "face-heart-eyes", "face-happy2": "face-star-eyes",
+    "face-sour": "face-sour", "face-fire": "face-hot", "face-disgust": "face-nauseated", "face-cold": "face-cold",
+    "face-wink": "face-winking", "face-kiss": "face-blowing-kiss", "face-surprise": "face-astonished",
 }
 
 
-def mouth_keys(*pairs):
-    return [{"time": t, "name": n} for t, n in pairs]
-
-
-def face(duration, eyes, mouth, cheeks="none", head_y=None):
-    a = {"duration": duration, "attachments": {
-        "eye-left": mouth_keys(*eyes), "eye-right": mouth_keys(*eyes), "mouth": mouth_keys(*mouth),
-        "cheeks": mouth_keys((0, cheeks))}}
+def face(duration, faces, head_y=None):
+    a = {"duration": duration, "attachments": {"face": [{"time": t, "name": n} for t, n in faces]}}
     if head_y: a["bones"] = {"head": [{"time": t, "x": x, "y": y} for t, x, y in head_y]}
     return a
 
 
 ANIMS = {
-    "idle": face(2.0, [(0, "eye"), (1.8, "eye-closed"), (1.9, "eye")], [(0, "smile")]),
-    "hungry": face(1.5, [(0, "eye-big")], [(0, "open-small"), (0.75, "drool")]),
-    "hungry1": face(1.5, [(0, "eye-big"), (0.7, "eye-closed"), (0.8, "eye-big")], [(0, "drool"), (0.75, "open-small")]),
-    "before-eat": face(0.6, [(0, "eye-big")], [(0, "open-wide")]),
-    "eating": face(0.8, [(0, "eye-happy")], [(0, "open-wide"), (0.2, "chew"), (0.4, "open-small"), (0.6, "chew")]),
-    "happyface": face(1.2, [(0, "eye-happy")], [(0, "grin")], "blush"),
-    "happyface-2": face(1.2, [(0, "eye-happy"), (0.6, "eye-closed"), (0.7, "eye-happy")], [(0, "grin")], "blush",
-                        [(0, 0, 0), (0.6, 0, 14), (1.2, 0, 0)]),
-    "sourface": face(1.2, [(0, "eye-squint")], [(0, "sour")]),
-    "spicefire": face(1.2, [(0, "eye-big")], [(0, "fire")], "blush"),
-    "disgurt": face(1.2, [(0, "eye-squint")], [(0, "wavy")]),
-    "coldface": face(1.2, [(0, "eye-closed")], [(0, "shiver")], "cold"),
-    "selfie-peace": face(1.0, [(0, "eye-happy")], [(0, "grin")], "blush", [(0, 0, 0), (0.5, -20, 0), (1.0, 0, 0)]),
-    "selfie-wink": face(1.0, [(0, "eye"), (0.3, "eye-closed"), (0.7, "eye")], [(0, "smile")], "none",
-                        [(0, 0, 0), (0.5, 20, 0), (1.0, 0, 0)]),
-    "selfie-pout": face(1.0, [(0, "eye-big")], [(0, "o")], "blush"),
-    "surprise": face(1.2, [(0, "eye-big")], [(0, "o")]),
+    "idle": face(2.0, [(0, "face-idle"), (1.8, "face-blink"), (1.9, "face-idle")]),
+    "hungry": face(1.5, [(0, "face-hungry")]),
+    "hungry1": face(1.5, [(0, "face-hungry1"), (0.75, "face-hungry")]),
+    "before-eat": face(0.6, [(0, "face-before-eat")]),
+    # The mouth opens and closes while eating.
+    "eating": face(0.8, [(0, "face-before-eat"), (0.2, "face-chew"), (0.4, "face-before-eat"), (0.6, "face-chew")]),
+    "happyface": face(1.2, [(0, "face-happy")]),
+    "happyface-2": face(1.2, [(0, "face-happy2")], [(0, 0, 0), (0.6, 0, 14), (1.2, 0, 0)]),
+    "sourface": face(1.2, [(0, "face-sour")]),
+    "spicefire": face(1.2, [(0, "face-fire")]),
+    "disgurt": face(1.2, [(0, "face-disgust")]),
+    "coldface": face(1.2, [(0, "face-cold")]),
+    "selfie-peace": face(1.0, [(0, "face-grin")], [(0, 0, 0), (0.5, -20, 0), (1.0, 0, 0)]),
+    "selfie-wink": face(1.0, [(0, "face-idle"), (0.3, "face-wink"), (0.7, "face-idle")], [(0, 0, 0), (0.5, 20, 0), (1.0, 0, 0)]),
+    "selfie-pout": face(1.0, [(0, "face-kiss")]),
+    "surprise": face(1.2, [(0, "face-surprise")]),
 }
 SELFIES = ["selfie-peace", "selfie-wink", "selfie-pout"]
 
 
 def eater(path, skins):
     bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": -170},
-             {"name": "head", "parent": "root", "y": 130}, {"name": "hair", "parent": "head", "y": 120},
-             {"name": "eye-left", "parent": "head", "x": -62, "y": 25}, {"name": "eye-right", "parent": "head", "x": 62, "y": 25},
-             {"name": "cheeks", "parent": "head", "y": -30}, {"name": "mouth", "parent": "head", "y": -75}]
-    slots = [{"name": "body", "bone": "body", "attachment": "body"}, {"name": "head", "bone": "head", "attachment": "head"},
-             {"name": "hair", "bone": "hair", "attachment": "hair"},
-             {"name": "eye-left", "bone": "eye-left", "attachment": "eye"},
-             {"name": "eye-right", "bone": "eye-right", "attachment": "eye"},
-             {"name": "cheeks", "bone": "cheeks", "attachment": "none"}, {"name": "mouth", "bone": "mouth", "attachment": "smile"}]
+             {"name": "head", "parent": "root", "y": 130}, {"name": "hair", "parent": "head", "y": 120}]
+    slots = [{"name": "body", "bone": "body", "attachment": "body"}, {"name": "hair", "bone": "hair", "attachment": "hair"},
+             {"name": "face", "bone": "head", "attachment": "face-idle"}]
     out = {}
-    for skin, (bodyc, hairc, skinc) in skins.items():
-        s = {"body": {"body": {"size": [440, 420], "color": bodyc}}, "head": {"head": {"size": [300, 290], "color": skinc}},
-             "hair": {"hair": {"size": [330, 110], "color": hairc}}}
-        for slot in ("eye-left", "eye-right"):
-            s[slot] = {n: {"size": FACE[n][0], "color": FACE[n][1]} for n in FACE if n.startswith("eye") or n == "none"}
-        s["cheeks"] = {n: {"size": FACE[n][0], "color": FACE[n][1]} for n in ("blush", "cold", "none")}
-        s["mouth"] = {n: {"size": FACE[n][0], "color": FACE[n][1]} for n in FACE if not n.startswith("eye")}
-        out[skin] = s
+    for skin, (bodyc, hairc) in skins.items():
+        out[skin] = {"body": {"body": {"size": [440, 420], "color": bodyc}},
+                     "hair": {"hair": {"size": [330, 110], "color": hairc}},
+                     "face": {n: {"size": [300, 300], "picture": pic} for n, pic in FACES.items()}}
     out["default"] = out[next(iter(skins))]
     write(path + ".json", {"bones": bones, "slots": slots, "skins": out, "animations": ANIMS})
 
 
-eater("Skeletons/eater-a", {"skin_0": ("#F48FB1", "#6D4C41", "#FFCCBC"), "skin_1": ("#CE93D8", "#212121", "#FFE0B2"),
-                            "skin_2": ("#80CBC4", "#FFB300", "#FFCCBC")})
-eater("Skeletons/eater-b", {"skin_100": ("#90CAF9", "#3E2723", "#D7CCC8"), "skin_101": ("#FFAB91", "#5D4037", "#FFE0B2")})
+eater("Skeletons/eater-a", {"skin_0": ("#F48FB1", "#6D4C41"), "skin_1": ("#CE93D8", "#212121"),
+                            "skin_2": ("#80CBC4", "#FFB300")})
+eater("Skeletons/eater-b", {"skin_100": ("#90CAF9", "#3E2723"), "skin_101": ("#FFAB91", "#5D4037")})
 MOUTH = (0, 55)  # the mouth point, in the model's rectangle (head 130 + mouth -75)
 
 
@@ -182,7 +177,7 @@ def jelly_item(name, template, raycast=True, spoon=True, active=True):
     fields = {"$type": "JellyMukbang", "_icon": ref(template + "/Icon", "Image"),
               "_slots": [{"key": k, "value": ref(template + "/" + k, "Image")} for k in ("Plate", "Topping1", "Topping2")]}
     if spoon:
-        ch.append(image("Spoon", (60, 40), (90, 230), sprite("spoon", [90, 230], "#ECEFF1"), raycast=False))
+        ch.append(image("Spoon", (60, 40), (90, 230), sprite("spoon", [90, 230], "#ECEFF1", picture="spoon"), raycast=False))
         fields["_tool"] = ref(template + "/Spoon", "Image")
     return node(name, (0, 0), (420, 420), [fields], ch, active=active)
 
@@ -203,11 +198,12 @@ COMMENT_ROW = node("Row", (0, -230), (440, 84), [
     {"$type": "Image", "sprite": sprite("comment-bubble", [440, 84], "#FFFFFFCC"), "raycastTarget": False},
     {"$type": "CanvasGroup"}], [
     image("Avatar", (-185, 0), (64, 64), raycast=False),
-    image("Head", (-185, 0), (64, 64), sprite("player-head", [64, 64], "#FFCCBC"), raycast=False, comps=[{"$type": "ModelSelector"}]),
-    text("Text", (35, 0), (360, 76), "", 30, "#37474F", align="Left")], active=False)
+    image("Head", (-185, 0), (64, 64), sprite("player-head", [64, 64], "#FFCCBC", shape="disc", label=""), raycast=False, comps=[{"$type": "ModelSelector"}]),
+    text("Text", (35, 0), (360, 76), "", 30, "#37474F", align="Left", sprites=EMOJI_SET)], active=False)
 
-AVATARS = [sprite("avatar-%d" % i, [64, 64], c) for i, c in
-           enumerate(["#FFB74D", "#4DB6AC", "#9575CD", "#F06292", "#AED581", "#4FC3F7"])]
+AVATARS = [sprite("avatar-%d" % i, [64, 64], c, picture=p) for i, (c, p) in
+           enumerate([("#FFB74D", "cat"), ("#4DB6AC", "fox"), ("#9575CD", "panda"), ("#F06292", "bear"),
+                      ("#AED581", "dog"), ("#4FC3F7", "rabbit-face")])]
 
 
 def text_array(path, texts):
@@ -242,10 +238,10 @@ live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
      "_seafoodTemplate": ref("SeafoodTemplate", "SeafoodMukbang")},
     {"$type": "Image", "sprite": sprite("live-bg", [1080, 1920], "#FCE4EC"), "raycastTarget": False}], children=[
     image("Wall", (0, 420), (1080, 1100), sprite("live-wall", [1080, 1100], "#F8BBD0"), raycast=False),
-    image("LiveBadge", (-400, 860), (230, 70), sprite("live-badge", [230, 70], "#E53935"), raycast=False),
+    image("LiveBadge", (-400, 860), (230, 70), sprite("live-badge", [230, 70], "#E53935", shape="pill", label=""), raycast=False),
     text("LiveTxt", (-400, 860), (220, 60), KEYS["LV.live"][0], 30, "#FFFFFF", "LV.live"),
-    image("ViewerIcon", (-270, 860), (60, 60), sprite("viewer-eye", [60, 60], "#455A64"), raycast=False),
-    node("Viewers", (-140, 860), (200, 60), [{"$type": "Text", "text": "0", "fontSize": 40, "alignment": "Left",
+    image("ViewerIcon", (-245, 860), (60, 60), sprite("viewer-eye", [60, 60], "#455A64", picture="viewers"), raycast=False),
+    node("Viewers", (-110, 860), (200, 60), [{"$type": "Text", "text": "0", "fontSize": 40, "alignment": "Left",
                                               "color": "#263238", "raycastTarget": False},
                                              {"$type": "VirtualViewerCtrl", "_viewerTxt": ref("Viewers", "Text"),
                                               "_timeChange": {"MinVal": 1.0, "MaxVal": 3.0}}]),
@@ -266,12 +262,12 @@ live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
                                           "color": "#263238", "richText": False, "raycastTarget": False}]),
         text("Placeholder", (0, 0), (430, 70), KEYS["LV.chat"][0], 32, "#90A4AE", "LV.chat", align="Left")]),
     text("Hint", (0, -880), (900, 70), KEYS["LV.feed"][0], 38, "#6D4C41", "LV.feed"),
-    image("Phone", (440, -760), (150, 150), sprite("phone", [150, 150], "#37474F"), comps=[
+    image("Phone", (440, -760), (150, 150), sprite("phone", [150, 150], "#37474F", picture="phone"), comps=[
         {"$type": "PhoneLiveEvent"},
         {"$type": "PhoneCtrl", "_phoneIcon": ref("Phone", "Image"), "_notiIcon": ref("Phone/Noti", "Image"),
          "_vibrantIcon": ref("Phone/Vibrant", "Image")}], children=[
-        image("Noti", (55, 55), (44, 44), sprite("phone-badge", [44, 44], "#E53935"), raycast=False, active=False),
-        image("Vibrant", (0, 0), (190, 170), sprite("phone-shake", [190, 170], "#90A4AE66"), raycast=False, active=False)]),
+        image("Noti", (55, 55), (44, 44), sprite("phone-badge", [44, 44], "#E53935", shape="disc", label=""), raycast=False, active=False),
+        image("Vibrant", (0, 0), (190, 170), sprite("phone-shake", [190, 170], "#90A4AE66", shape="disc", label=""), raycast=False, active=False)]),
     {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [330, 860]}},
     jelly_item("JellyTemplate", "JellyTemplate", active=False),
     {"name": "GelatoTemplate", "prefab": "Prefabs/Live/GelatoMukbang"},
@@ -317,9 +313,9 @@ finished = node("FinishedPanel", rect=FULL, active=False, comps=[
          "_hamburgerMukbangs": [ref("Card/Hamburger/Dish", "HamburgerMukbangItemCtrl")]}],
         children=[character("Character", (0, 130), (600, 800), 0.6, states=False, path="Card/Character")] + card_groups),
     node("Stats", (0, -200), (700, 80), children=[
-        image("Heart", (-250, 0), (64, 64), sprite("heart", [64, 64], "#E91E63"), raycast=False),
+        image("Heart", (-250, 0), (64, 64), sprite("heart", [64, 64], "#E91E63", picture="heart-red"), raycast=False),
         text("HeartTxt", (-150, 0), (150, 64), "0", 42, "#AD1457"),
-        image("Cmt", (100, 0), (64, 64), sprite("comment-icon", [64, 64], "#42A5F5"), raycast=False),
+        image("Cmt", (100, 0), (64, 64), sprite("comment-icon", [64, 64], "#42A5F5", picture="speech-balloon"), raycast=False),
         text("CmtTxt", (200, 0), (150, 64), "0", 42, "#1565C0")]),
     node("Reward", (0, -320), (500, 100), children=[
         image("Coin", (-90, 0), (90, 90), asset("Sprites/UI/Dialogs/coin"), raycast=False),
@@ -328,7 +324,7 @@ finished = node("FinishedPanel", rect=FULL, active=False, comps=[
         {"$type": "RandBonusBar", "_sliderBar": ref("BonusBar", "Image"), "_point": ref("BonusBar/Point", "Image"),
          "_bonusRects": [ref("BonusBar/Bonus%d" % i, "RectTransform") for i in range(len(BONUSES))], "_offset": 10,
          "_bonuses": BONUSES, "_moveTime": 1.0}],
-        children=segments + [image("Point", (0, 0), (24, 110), sprite("bonus-point", [24, 110], "#212121"), raycast=False)]),
+        children=segments + [image("Point", (0, 0), (24, 110), sprite("bonus-point", [24, 110], "#212121", shape="pill", label=""), raycast=False)]),
     node("Bottom", (0, -700), (900, 300), [{"$type": "UIAnim"}], [
         button("ClaimBtn", (0, 60), (520, 140), asset("Sprites/UI/Dialogs/button-green"), "LV.claim", extra=[
             text("Bonus", (0, -95), (400, 50), "0", 40, "#2E7D32")]),

@@ -125,6 +125,13 @@ TEST_F(OverlayTest, InterstitialDrawsItsBackdropTextAndLaterTheCloseButtonOverTh
   };
   EXPECT_GT(brightIn(title), 200);
   EXPECT_EQ(brightIn({title.x, title.y - 60, title.width, 50}), 0);
+  // The format's picture above the title: most of its middle is not the backdrop.
+  const Rect picture = TestAdOverlay::PictureRect();
+  int drawn = 0, seen = 0;
+  for (float y = picture.y + picture.height * 0.3f; y < picture.yMax() - picture.height * 0.3f; y += 4)
+    for (float x = picture.x + picture.width * 0.3f; x < picture.xMax() - picture.width * 0.3f; x += 4, ++seen)
+      drawn += !Near(PixelAt({x, y}), To32(TestAdOverlay::kBackdrop), 12);
+  EXPECT_GT(drawn, seen / 2) << "the picture of '" << TestAdOverlay::FormatPicture(ad.format) << "'";
 
   harness.Seconds(kCountdown + 0.1f);
   Redraw();
@@ -222,10 +229,18 @@ TEST_F(OverlayTest, AdViewsAreLabelledBoxesAtTheirPositionsUntilHidden) {
   EXPECT_TRUE(Near(PixelAt({rect.x + 20, rect.yMax() - 20}), To32(AdBoxOverlay::kFill)));
   EXPECT_TRUE(Near(PixelAt({rect.x - 2, rect.y + 50}), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(PixelAt({rect.xMax() + 2, rect.y + 50}), {255, 0, 0, 255}));
-  // The label darkens part of the box.
+  // The label darkens part of the box right of the icon, which is drawn on the left.
+  const Rect icon = AdBoxOverlay::IconRect(rect);
+  ASSERT_GT(icon.width, 0);
   int dark = 0;
-  for (float x = rect.x + 20; x < rect.xMax() - 20; x += 1) dark += PixelAt({x, rect.y + rect.height * 0.7f}).r < 100;
+  for (float x = icon.xMax() + 10; x < rect.xMax() - 20; x += 1)
+    dark += PixelAt({x, rect.y + rect.height * 0.7f}).r < 100;
   EXPECT_GT(dark, 10);
+  int drawn = 0;
+  for (float y = icon.y + icon.height * 0.3f; y < icon.yMax() - icon.height * 0.3f; y += 2)
+    for (float x = icon.x + icon.width * 0.3f; x < icon.xMax() - icon.width * 0.3f; x += 2)
+      drawn += !Near(PixelAt({x, y}), To32(AdBoxOverlay::kFill), 12);
+  EXPECT_GT(drawn, 100) << "the icon's picture";
 
   sdk::AdViewPresenter::Current().Hide(id);
   Redraw();

@@ -10,6 +10,7 @@
 
 #include "RenderFixture.h"
 #include "engine/media/Sprite.h"
+#include "engine/media/SpriteSet.h"
 #include "engine/media/Texture2D.h"
 #include "engine/io/Resources.h"
 #include "engine/media/MediaTypes.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Silhouette.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlApi.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -210,6 +212,59 @@ TEST_F(PictureTest, APictureSpritesPixelsAreThePictureAtItsOwnSize) {
   EXPECT_TRUE(lost.texture()->placeholder()) << "the colour stands in";
 }
 
+TEST_F(PictureTest, InlineSpritesAreDrawnFromTheTextsSpriteSet) {
+  // Assets of our own: a picture sprite, a box sprite and a set listing both.
+  const auto root = harness.dataDir() / "assets";
+  auto put = [&](const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((root / path).parent_path());
+    std::ofstream(root / path) << text;
+  };
+  put("Pictures/quadrants.svg", kQuadrantSvg);
+  put("Sprites/Inline/quad.json", R"({"size": [64, 64], "picture": "quadrants"})");
+  put("Sprites/Inline/blue.json", R"({"size": [64, 64], "color": "#0000FF"})");
+  put("SpriteSets/Inline.json", R"({"sprites": ["Sprites/Inline/quad", "Sprites/Inline/blue"]})");
+  harness.runtime().SetAssetsDir(root.string());
+  RegisterMediaTypes();
+  auto* set = Resources::Load<SpriteSet>("SpriteSets/Inline");
+  ASSERT_NE(set, nullptr);
+
+  // Three 200-unit squares from the rectangle's top-left corner: x 140..340, 340..540, 540..740,
+  // world y 870..1070 (a line of 1.2 times the size, the squares on its foot).
+  auto* rt = rendertest::AddRect(canvasObject, "Text", {800, 300}, {540, 960});
+  auto* text = rt->gameObject().AddComponent<Text>();
+  text->SetColor(Color::white());
+  text->SetFontSize(200);
+  text->SetText("<sprite name=quad><sprite name=BLUE><sprite name=gone>");
+  struct Case {
+    const char* what;
+    SpriteSet* set;
+    Color32 quadTopLeft, second, third;
+  };
+  const Case cases[] = {
+      {"without a set: squares in the text's colour", nullptr, kWhite, kWhite, kWhite},
+      {"from the set: the picture, the box, a square for a name it lacks", set, kRed, kBlue, kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    text->SetSpriteSet(c.set);
+    harness.log().Clear();
+    Redraw();
+    Redraw();
+    EXPECT_TRUE(Near(PixelAt({180, 1030}), c.quadTopLeft, 8)) << "the first square's top-left quarter";
+    EXPECT_TRUE(Near(PixelAt({440, 970}), c.second, 8)) << "the second";
+    EXPECT_TRUE(Near(PixelAt({640, 970}), c.third, 8)) << "the third";
+    std::vector<std::string> errors;  // our assets lack the settings, which is logged too
+    for (const std::string& e : harness.log().Texts(LogLevel::Error))
+      if (e.find("Sprite set") != std::string::npos) errors.push_back(e);
+    ASSERT_EQ(errors.size(), c.set ? 1u : 0u) << "the lacking name, once";
+    if (c.set) {
+      EXPECT_NE(errors[0].find("'gone'"), std::string::npos) << errors[0];
+    }
+  }
+  EXPECT_TRUE(Near(PixelAt({300, 930}), kYellow, 8)) << "the picture's bottom-right quarter";
+  EXPECT_EQ(set->Find("Quad"), set->Find("quad")) << "names fold case";
+}
+
 TEST(ShippedSprites, EveryPictureIsInTheSetAndEveryShapeIsAKind) {
   engine::testing::Harness harness;
   RegisterMediaTypes();
@@ -228,6 +283,11 @@ TEST(ShippedSprites, EveryPictureIsInTheSetAndEveryShapeIsAKind) {
     }
   }
   EXPECT_GT(pictures, 50);
+  for (SpriteSet* set : Resources::LoadAll<SpriteSet>("SpriteSets")) {
+    SCOPED_TRACE(set->path());
+    EXPECT_FALSE(set->paths().empty());
+    for (const std::string& path : set->paths()) EXPECT_NE(Resources::Load<Sprite>(path), nullptr) << path;
+  }
 }
 
 TEST(Silhouettes, EveryKindsPartsLieInTheirBoxAndFanWithoutFolding) {

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "LiveFixture.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/io/Localization.h"
+#include "engine/media/SpriteSet.h"
 #include "engine/text/Utf16.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
@@ -53,6 +55,27 @@ TEST_F(LiveTest, RowTextIsCutInCharactersAndItsEmojisAreOneSprite) {
     const std::string mixed = CommentCtrl::FormatContent("(emoji)" + forty + "(emoji)", 30);
     EXPECT_EQ(mixed.rfind(std::string(30, 'a') + "...<sprite", 0), 0u);
   }
+}
+
+TEST_F(LiveTest, EveryEmojiARowCanShowIsAPictureOfItsTextsSpriteSet) {
+  for (const char* prefab : {"Prefabs/Live/GamePlayLivePanel", "Prefabs/Cooking/PreCookingPanel"}) {
+    SCOPED_TRACE(prefab);
+    engine::GameObject* panel = engine::InstantiatePrefab(prefab, canvasObject);
+    ASSERT_NE(panel, nullptr);
+    const auto rows = panel->GetComponentsInChildren<CommentCtrl>(true);
+    ASSERT_FALSE(rows.empty());
+    for (CommentCtrl* row : rows) {
+      ASSERT_TRUE(row->_commentTxt);
+      engine::SpriteSet* set = row->_commentTxt->spriteSet();
+      ASSERT_NE(set, nullptr) << "the row's text has no sprite set";
+      for (int n = 0; n < CommentCtrl::kEmojiSprites; ++n) {
+        const engine::Sprite* emoji = set->Find("emoji_" + std::to_string(n));
+        ASSERT_NE(emoji, nullptr) << n;
+        EXPECT_FALSE(emoji->picture.empty()) << n;
+      }
+    }
+  }
+  EXPECT_TRUE(h.log().Texts(engine::LogLevel::Error).empty());
 }
 
 class CommentColumnTest : public LiveTest {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
@@ -20,6 +21,7 @@
 #include "game/cooking_live/GamePlayLivePanel.h"
 #include "game/cooking_live/StateMachine.h"
 #include "game/core/DataCache.h"
+#include "game/core/DecorItemData.h"
 #include "game/core/MukbangItemData.h"
 #include "game/core/UserData.h"
 #include "game/ui/UIManager.h"
@@ -48,9 +50,12 @@ int main(int argc, char** argv) {
   run(6.0f);
   UIManager* ui = UIManager::Instance();
   if (moment == "levelup") UserData::Instance().AddExp(60);  // the stream's 50 reach the next level
+  // The items as the kitchen hands them over, with their icons and pictures.
   std::vector<DecorItemSO*> items;
-  for (const char* path : {"Plate/plate-white", "Mold/heart", "Jellywater/strawberry", "Topping1/cherry"})
-    items.push_back(engine::Resources::Load<DecorItemSO>(std::string("SO/DecorItem/") + path));
+  for (auto [type, name] : {std::pair{DecorType::Plate, "plate-white"}, std::pair{DecorType::Mold, "heart"},
+                            std::pair{DecorType::Jellywater, "strawberry"}, std::pair{DecorType::Topping1, "cherry"}})
+    for (DecorItemSO* item : DecorItemData::GetDecorItemByType(type))
+      if (item->name() == name) items.push_back(item);
   DataCache::LiveItem() = {MukbangItemData::GetItem("heart-strawberry"), items};
   ui->ShowGamePlayLivePanel(GamePlayMode::Jelly);
   run(2.0f);
