@@ -92,7 +92,7 @@ fi
 # A jelly level: the start button, the make button, then the kitchen's steps played by taps and
 # drags (the fan held, the sprinkle jar dragged), each picture at its own moment.
 jelly=(--tap 430,1620@5 --tap 540,1720@9 --tap 625,1610@11 --tap 540,1810@12.5 --tap 880,1610@13.5 --tap 540,1810@14.5 --drag "700,1300>760,1250@17.5+1.8" --tap 540,780@22 --tap 540,780@22.3 --tap 540,780@22.6 --tap 285,1610@24.8 --tap 540,1810@25.5 --tap 455,1610@26.8 --tap 540,1810@27.2 --drag "300,540>800,540@27.8+2.5")
-for step in pre-cooking:10 jelly-mold:12 jelly-water:14.2 jelly-cool:18.5 jelly-turn-out:22.9 jelly-topping:25.2 \
+for step in pre-cooking:8.6 jelly-mold:12 jelly-water:14.2 jelly-cool:18.5 jelly-turn-out:22.9 jelly-topping:25.2 \
             jelly-sprinkles:29 jelly-completed:31.8; do
   want "${step%%:*}" && shot "${step%%:*}" --seconds "${step##*:}" "${jelly[@]}"
 done

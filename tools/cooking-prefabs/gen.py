@@ -318,7 +318,7 @@ pre = node("PreCookingPanel", rect=FULL, active=False, comps=[
          [ltext("Title", (0, 0), (960, 120), "CK.preCooking", 64, "#AD1457")]),
     dict(node("CoinBar", (330, 660), (360, 96)), prefab="Prefabs/UI/CoinBar"),
     node("AdsRect", (400, 480), (200, 200)),
-    image("Streamer", (0, 260), (420, 520), sprite(UI + "streamer-desk", [420, 520], "#F8BBD0", shape="furniture", label="streamer's desk"), raycast=False),
+    image("Streamer", (0, 260), (420, 520), sprite(UI + "streamer-desk", [420, 520], "#F8BBD0", shape="furniture", label=""), raycast=False),
     node("Chat", (-160, -250), (620, 520), [
         {"$type": "VirtualCommentCtrl", "_commentTemplate": ref("Chat/Row", "CommentCtrl"), "_delayComment": 1.2,
          "_commentDatas": [{"key": "English", "value": asset("SO/TextArray/PreCookingComments-English")},
