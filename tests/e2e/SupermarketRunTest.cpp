@@ -4,6 +4,7 @@
 // and the followers kept across a restart.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,13 @@
 #include "game/supermarket_seafood/BlindBoxItemCtrl.h"
 #include "game/supermarket_seafood/EndLivePanel.h"
 #include "game/supermarket_seafood/PayMachineCtrl.h"
+#include "game/supermarket_seafood/SaleComboCtrl.h"
+#include "game/supermarket_seafood/ShelfSaleCtrl.h"
 #include "game/supermarket_seafood/PayPanel.h"
 #include "game/supermarket_seafood/SupermarketItemMukbang.h"
 #include "game/supermarket_seafood/SupermarketLivePanel.h"
 #include "game/supermarket_seafood/SupermarketPanel.h"
+#include "game/ui/BuyComboPopup.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/HomePopupCtrl.h"
 #include "game/ui/RandBonusBar.h"
@@ -113,19 +117,45 @@ class SupermarketRun : public e2e::GameRun {
     ASSERT_TRUE(view->IsDone()) << view->Item()->name();
   }
 
-  // The run from home to the end screen with the products given as shelf paths; returns the
+  // The sale page: the first sale product, a combo for coins and one after a video.
+  void BuySaleAndCombos() {
+    ASSERT_TRUE(ui.Click("Canvas/SupermarketPanel/Arrows/Right"));
+    harness.Seconds(1.0f);
+    ShelfSaleCtrl* sale = Ui()->Supermarket()->GetComponentInChildren<ShelfSaleCtrl>(true);
+    ASSERT_TRUE(ui.Click(&sale->_slots[0]->gameObject()));
+    harness.Seconds(0.8f);
+    for (int stand : {0, 1}) {
+      ASSERT_TRUE(ui.Click(&sale->_saleCombos[static_cast<size_t>(stand)]->gameObject()));
+      harness.Seconds(0.8f);
+      BuyComboPopup* dialog = Ui()->Get<BuyComboPopup>();
+      ASSERT_TRUE(ui.Click(&(stand == 0 ? dialog->_leftOptionBtn : dialog->_rightOptionBtn)->gameObject()));
+      harness.Seconds(2.0f);
+    }
+  }
+  // The lucky dessert machine after a video.
+  void WinLuckyDessert() {
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(ui.Click("Canvas/SupermarketPanel/Arrows/Right"));
+      harness.Seconds(0.9f);
+    }
+    ASSERT_TRUE(ui.Click("Canvas/SupermarketPanel/Shelves/Viewport/Content/Page3/Lucky/PlayBtn"));
+    harness.Seconds(3.0f);
+  }
+
+  // The run from home to the end screen, the basket filled by `shop` in the shop; returns the
   // coins the stream's products paid out in total, less their prices.
-  int PlayToEndScreen(const std::vector<std::string>& products) {
+  int PlayToEndScreen(const std::function<void()>& shop) {
     EnterShop();
-    for (const std::string& p : products) Pick(p);
     Pick("Drink/juice");
     EXPECT_TRUE(ui.Click("Canvas/SupermarketPanel/Basket"));  // the juice goes back
     harness.Seconds(0.8f);
-    EXPECT_EQ(Ui()->Supermarket()->Basket()->Items().size(), products.size());
+    EXPECT_EQ(Ui()->Supermarket()->Basket()->PickNum(), 0);
+    shop();
+    const size_t count = Ui()->Supermarket()->Basket()->Items().size();
     EXPECT_TRUE(ui.Click("Canvas/SupermarketPanel/Bottom/DoneBtn"));
     EXPECT_TRUE(FramesUntil([] { return Shown(Ui()->PayPanel()); }, 3.0f));
     harness.Seconds(1.0f);
-    EXPECT_EQ(Ui()->PayPanel()->Items().size(), products.size());
+    EXPECT_EQ(Ui()->PayPanel()->Items().size(), count);
     const int before = UserData::Instance().GetCoin();
     PayAtTheMachine();
     harness.Seconds(1.0f);
@@ -146,7 +176,7 @@ class SupermarketRun : public e2e::GameRun {
       EXPECT_EQ(UserData::Instance().GetCoin(), coins + change) << product->name();
       net += change;
     }
-    EXPECT_EQ(live->ConsumeItems().size(), products.size());
+    EXPECT_EQ(live->ConsumeItems().size(), count);
     EXPECT_TRUE(FramesUntil([] { return Shown(Ui()->EndLive()); }, 5.0f));
     harness.Seconds(1.0f);
     EXPECT_EQ(Ui()->EndLive()->Coin(), reward->LiveSupermarketCoin);
@@ -164,13 +194,15 @@ class SupermarketRun : public e2e::GameRun {
 };
 
 TEST_F(SupermarketRun, ShopPayEatAndTakeTheRewardBothWaysKeptAcrossRestarts) {
-  const std::vector<std::string> basket{"Snack/chips", "Drink/cola", "Bakery/donut", "Snack/ramen-cup"};
+  auto ordinary = [this] {
+    for (const char* p : {"Snack/chips", "Drink/cola", "Bakery/donut", "Snack/ramen-cup"}) Pick(p);
+  };
   const int reward = GameManager::Instance()->RewardSO()->LiveSupermarketCoin;
   const int level = GameTrackingEvent::SPMK_LEVEL();
 
   // No thanks: the plain reward.
   int coins = UserData::Instance().GetCoin();
-  int net = PlayToEndScreen(basket);
+  int net = PlayToEndScreen(ordinary);
   const int followers = UserData::Instance().GetFollowers();
   EXPECT_GT(followers, 0);
   TakeReward(false);
@@ -185,8 +217,23 @@ TEST_F(SupermarketRun, ShopPayEatAndTakeTheRewardBothWaysKeptAcrossRestarts) {
   EXPECT_EQ(UserData::Instance().GetFollowers(), followers);
   EXPECT_EQ(GameTrackingEvent::SPMK_LEVEL(), level + 1);
 
-  // Claim: the reward times the bonus bar, after the video.
-  net = PlayToEndScreen(basket);
+  // Claim: the reward times the bonus bar, after the video; a sale product, combos bought for
+  // coins and after a video, a lucky dessert won after a video.
+  net = PlayToEndScreen([&] {
+    Pick("Snack/chips");
+    BuySaleAndCombos();
+    WinLuckyDessert();
+  });
+  int sale = 0, combo = 0, lucky = 0;
+  for (const SupermarketItemSO* item : Ui()->SupermarketLive()->ConsumeItems()) {
+    sale +=
+        item->ContainsPram(SupermarketItemSO::SaleValueParam) && !item->ContainsPram(SupermarketItemSO::ItemCombParam);
+    combo += item->ContainsPram(SupermarketItemSO::ItemCombParam);
+    lucky += SupermarketItemData::IsLuckyDessertItem(*item);
+  }
+  EXPECT_EQ(sale, 1);
+  EXPECT_GE(combo, 4);  // two combos of two or three
+  EXPECT_EQ(lucky, 1);
   EXPECT_GT(UserData::Instance().GetFollowers(), followers);
   const int allFollowers = UserData::Instance().GetFollowers();
   Ui()->EndLive()->_randBonus->_bonuses = {1.5f};
