@@ -61,6 +61,10 @@
 #include "game/supermarket_seafood/SaleComboCtrl.h"
 #include "game/supermarket_seafood/ShelfSaleCtrl.h"
 #include "game/supermarket_seafood/LuckyDessertCtrl.h"
+#include "game/supermarket_seafood/BlindboxSlotShelf.h"
+#include "game/supermarket_seafood/BlindboxState.h"
+#include "game/supermarket_seafood/BlindboxStateMachine.h"
+#include "game/supermarket_seafood/BlindboxMachineCtrl.h"
 
 void RegisterSupermarketSeafood() {
   using engine::TypeRegistry;
@@ -124,4 +128,11 @@ void RegisterSupermarketSeafood() {
   TypeRegistry::Register<SaleComboCtrl>();
   TypeRegistry::Register<ShelfSaleCtrl>();
   TypeRegistry::Register<LuckyDessertCtrl>();
+  TypeRegistry::Register<BlindboxSlotShelf>();
+  TypeRegistry::Register<BlindboxIdleState>();
+  TypeRegistry::Register<BlindboxActState>();
+  TypeRegistry::Register<BlindboxGachaState>();
+  TypeRegistry::Register<BlindboxOpenState>();
+  TypeRegistry::Register<BlindboxStateMachine>();
+  TypeRegistry::Register<BlindboxMachineCtrl>();
 }

@@ -226,7 +226,44 @@ lucky = node("Lucky", (-260, 40), (460, 760), [img(S["lucky"], raycast=False), {
     node("PlayBtn", (0, -300), (300, 110), [img(S["orange"]), {"$type": "Button"}],
          [ltext("T", (0, 0), (280, 100), "Su.play", 40, "#FFFFFF")]),
 ])
-pages.append([lucky])
+bpath = CONTENT + "/Page3/Blindbox"
+write("Skeletons/blindbox-machine.json", {
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+    "skins": {"default": {"body": {"body": {"size": [400, 560], "color": "#9575CD", "shape": "machine",
+                                             "label": "Blind box"}}}},
+    "animations": {"idle": {"duration": 1.0}, "act": {"duration": 1.2}, "gachagacha": {"duration": 1.0},
+                   "gacha": {"duration": 0.6}},
+})
+STATES = [("BlindboxIdleState", "idle", ["act"], {}), ("BlindboxActState", "act", ["idle"], {"_delayToAct": 6}),
+          ("BlindboxGachaState", "gachagacha", ["gacha"], {}),
+          ("BlindboxOpenState", "gacha", ["idle"], {"_timveMove": 0.5, "_ease": "OutBounce"})]
+states = []
+for kind, name, nxt, extra in STATES:
+    c = {"$type": kind, "_StateName": name, "_NextStates": nxt}
+    c.update(extra)
+    states.append(c)
+blindbox = node("Blindbox", (260, 40), (440, 760), [{
+    "$type": "BlindboxMachineCtrl", "_model": ref(bpath + "/Model", "SkeletonGraphic"),
+    "_playBtn": ref(bpath + "/PullBtn", "Button"), "_actInterval": 5}, {
+    "$type": "BlindboxStateMachine", "_DefaultState": "idle", "CatcherBtn": ref(bpath + "/PullBtn", "Button"),
+    "Model": ref(bpath + "/Model", "SkeletonGraphic"), "Blindbox": ref(bpath + "/Tray/Box", "BlindboxSlotShelf"),
+    "StartPosY": 330}] + states, [
+    node("Tray", (0, -230), (220, 220), [], [
+        node("Box", (0, 330), (200, 200), [{
+            "$type": "BlindboxSlotShelf", "_blindboxModel": ref(bpath + "/Tray/Box/BoxModel", "SkeletonGraphic"),
+            "_blindboxSkins": list(BLINDBOX_SKINS)}], [
+            node("BoxModel", (0, 0), (200, 200), [{"$type": "SkeletonGraphic",
+                                                   "skeletonDataAsset": asset("Skeletons/blindbox"),
+                                                   "startingAnimation": "idle", "startingLoop": True}])])]),
+    node("Model", (0, 100), (400, 560), [{"$type": "SkeletonGraphic",
+                                          "skeletonDataAsset": asset("Skeletons/blindbox-machine"),
+                                          "startingAnimation": "idle", "startingLoop": True}]),
+    ltext("Title", (0, 330), (420, 60), "Su.blindbox", 32, "#FFFFFF"),
+    node("PullBtn", (0, -300), (300, 110), [img(S["orange"]), {"$type": "Button"}],
+         [ltext("T", (0, 0), (280, 100), "Su.play", 40, "#FFFFFF")]),
+])
+pages.append([lucky, blindbox])
 
 page_nodes = [node("Page%d" % i, (i * PAGE, 0), (PAGE, 1100), [], kids,
                    rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [i * PAGE, 0],
