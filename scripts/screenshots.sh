@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 preset=${PRESET:-debug}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot game-cooking_live-liveshot \
-  game-supermarket_seafood-seashot
+  game-supermarket_seafood-seashot game-cooking_live-specialshot
 build=build/$preset
 exe=$build/app/quimbel
 out=docs/screens
@@ -110,6 +110,15 @@ for moment in sea catch kettle topping live; do
     echo "$out/seafood-$moment.png"
     $build/tests/game-supermarket_seafood-seashot --data-dir "$work/seafood-$moment" --out "$out/seafood-$moment.png" \
       --moment "$moment" >"$work/seafood-$moment.log" 2>&1 || { cat "$work/seafood-$moment.log" >&2; exit 1; }
+  fi
+done
+# The special levels: each kitchen mid-level (the third scoop offered; the sauce half poured) and
+# each dish on the live stream.
+for moment in gelato-make gelato-live hamburger-make hamburger-live; do
+  if want "$moment"; then
+    echo "$out/$moment.png"
+    $build/tests/game-cooking_live-specialshot --data-dir "$work/$moment" --out "$out/$moment.png" \
+      --moment "$moment" >"$work/$moment.log" 2>&1 || { cat "$work/$moment.log" >&2; exit 1; }
   fi
 done
 exit 0

@@ -19,6 +19,7 @@
 #include "engine/ui/Input.h"
 #include "game/GameLibrary.h"
 #include "game/cooking_live/BaseMakeGelatoStep.h"
+#include "game/cooking_live/ChooseOptionHamburgerStep.h"
 #include "game/cooking_live/GamePlayLivePanel.h"
 #include "game/cooking_live/MakeGelatoPanel.h"
 #include "game/cooking_live/MakeHamburgerPanel.h"
@@ -85,6 +86,24 @@ int main(int argc, char** argv) {
       run(0.8f);
     }
     run(0.5f);
+  } else if (moment == "hamburger-make") {
+    ui->ShowMakeHamburgerPanel();
+    run(1.5f);
+    auto steps = ui->Get<MakeHamburgerPanel>()->GetComponents<ChooseOptionHamburgerStep>();
+    for (std::size_t i = 0; i < 6 && i < steps.size(); ++i) {
+      steps[i]->OnSelectItem(burger[i]);
+      run(1.0f);
+      steps[i]->OnPressDoneBtn();
+      run(0.8f);
+    }
+    const engine::Vector2 at{300, 1000};  // the pour, dragged half-way
+    engine::Input::PointerDown(at);
+    for (int f = 0; f < 70; ++f) {
+      engine::Input::PointerMove(at + engine::Vector2(static_cast<float>(f * 6), 0));
+      run(1.0f / 60.0f);
+    }
+    engine::Input::PointerUp(at + engine::Vector2(420, 0));
+    run(0.1f);
   } else if (moment == "gelato-live" || moment == "hamburger-live") {
     const bool isGelato = moment == "gelato-live";
     DataCache::LiveItem() = {nullptr, isGelato ? gelato : burger};
