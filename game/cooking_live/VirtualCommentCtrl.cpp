@@ -95,6 +95,7 @@ void VirtualCommentCtrl::OnDisable() {
   m_ShowNext = false;
   startPending_ = false;
   m_CommentShowing.clear();
+  pool_.clear();
   for (engine::GameObject* row : gameObject().Children())
     if (!_commentTemplate || row != &_commentTemplate->gameObject()) engine::DestroyImmediate(row);
 }
@@ -119,9 +120,7 @@ void VirtualCommentCtrl::Pass() {
     engine::Transform& t = row->transform();
     engine::Tweens::LocalMoveY(t, t.localPosition().y + h + _spacing, _delayEffect).SetEase(_easeMove);
   }
-  engine::GameObject* clone = engine::Instantiate(&_commentTemplate->gameObject(), &gameObject());
-  clone->SetActive(true);
-  auto* row = clone->GetComponent<CommentCtrl>();
+  CommentCtrl* row = TakeRow();
   row->Init(GetComment());
   m_CommentShowing.push_front(row);
   if (_sound)
@@ -132,7 +131,37 @@ void VirtualCommentCtrl::Pass() {
   if (!oldest) return;
   auto* group = oldest->GetComponent<engine::CanvasGroup>();
   if (!group) group = oldest->gameObject().AddComponent<engine::CanvasGroup>();
-  engine::UiTweens::Alpha(*group, 0.0f, _delayEffect).SetEase(_easeMove).OnComplete([oldest] {
-    if (oldest) engine::Destroy(&oldest->gameObject());
+  engine::Ref<VirtualCommentCtrl> self = this;
+  engine::UiTweens::Alpha(*group, 0.0f, _delayEffect).SetEase(_easeMove).OnComplete([self, oldest] {
+    if (self && oldest) self->KeepRow(*oldest.Get());
   });
+}
+
+CommentCtrl* VirtualCommentCtrl::TakeRow() {
+  while (!pool_.empty()) {
+    engine::Ref<CommentCtrl> kept = pool_.back();
+    pool_.pop_back();
+    if (!kept) continue;
+    CommentCtrl& row = *kept.Get();
+    const CommentCtrl& model = *_commentTemplate.Get();
+    row.transform().SetLocalPosition(model.transform().localPosition());
+    row.transform().SetAsLastSibling();  // drawn over the older rows, as a fresh clone is
+    if (auto* group = row.GetComponent<engine::CanvasGroup>()) {
+      const auto* modelGroup = model.GetComponent<engine::CanvasGroup>();
+      group->SetAlpha(modelGroup ? modelGroup->alpha() : 1.0f);
+    }
+    // A comment without a bubble keeps the row's own: the template's, not the last comment's.
+    if (row._cmtFrame && model._cmtFrame) row._cmtFrame->SetSprite(model._cmtFrame->sprite());
+    row.gameObject().SetActive(true);
+    return &row;
+  }
+  engine::GameObject* clone = engine::Instantiate(&_commentTemplate->gameObject(), &gameObject());
+  clone->SetActive(true);
+  return clone->GetComponent<CommentCtrl>();
+}
+
+void VirtualCommentCtrl::KeepRow(CommentCtrl& row) {
+  if (row.gameObject().parent() != &gameObject()) return engine::Destroy(&row.gameObject());
+  row.gameObject().SetActive(false);
+  pool_.emplace_back(&row);
 }

@@ -1,7 +1,8 @@
 // VirtualCommentCtrl: the scrolling comment column of a live stream. Each pass pushes the rows
 // on screen up by a row, adds the next comment at the bottom (the queue first, else a bot's
-// comment in the current language) and fades out the oldest beyond _maxShow. The queue
-// survives a disable; the rows do not.
+// comment in the current language) and fades out the oldest beyond _maxShow. A faded row is
+// hidden and kept for the next comment, so a steady column clones no rows. The queue survives a
+// disable; the rows do not.
 #pragma once
 
 #include <deque>
@@ -61,8 +62,11 @@ class VirtualCommentCtrl : public engine::Script {
  private:
   static engine::Routine StartShowComment(VirtualCommentCtrl* self);
   void Pass();
+  CommentCtrl* TakeRow();          // a kept row reset to the template's look, else a new clone
+  void KeepRow(CommentCtrl& row);  // hidden until TakeRow hands it out again
 
   std::list<engine::Ref<CommentCtrl>> m_CommentShowing;  // newest first
+  std::vector<engine::Ref<CommentCtrl>> pool_;           // faded rows, inactive
   bool m_ShowNext = false;
   std::deque<Comment> _commentQueue;
   engine::RoutineHandle loop_;

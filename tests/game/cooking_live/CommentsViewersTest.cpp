@@ -142,6 +142,21 @@ TEST_F(CommentColumnTest, TheQueueComesFirstRowsMoveUpAndTheOldestFadesBeyondMax
   EXPECT_EQ(Rows().size(), 4u);
   EXPECT_NEAR(column->Showing().back()->transform().localPosition().y, 3 * 110.0f, 1e-3);
 
+  // The sixth comment takes the faded row instead of a clone, looking as a fresh row would: at
+  // the bottom, opaque, a bot's avatar and the template's bubble, not the player's.
+  const int children = column->gameObject().childCount();
+  h.Seconds(0.6f);
+  EXPECT_EQ(column->gameObject().childCount(), children);
+  ASSERT_EQ(column->Showing().front().Get(), first);
+  EXPECT_EQ(Rows().size(), 5u);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  EXPECT_NEAR(first->transform().localPosition().y, column->_commentTemplate->transform().localPosition().y, 1e-3);
+  EXPECT_EQ(first->_cmtFrame->sprite(), column->_commentTemplate->_cmtFrame->sprite());
+  EXPECT_EQ(first->_commentTxt->text(), "bot says hi");
+  EXPECT_TRUE(first->_avatar->gameObject().activeSelf());
+  EXPECT_FALSE(first->_modelSelector->gameObject().activeSelf());
+  EXPECT_EQ(first->transform().GetSiblingIndex(), children - 1);
+
   column->gameObject().SetActive(false);  // every row goes, the template stays
   EXPECT_EQ(column->gameObject().childCount(), 1);
 }
