@@ -40,7 +40,13 @@
 #include "game/progression/FinishPanel.h"
 #include "game/progression/HowToPlayPopup.h"
 #include "game/progression/ReadyGoText.h"
+#include "game/progression/ButtonTypeDecor.h"
+#include "game/progression/CertPopup.h"
+#include "game/progression/ConfirmBuyPopup.h"
+#include "game/progression/DecorItem.h"
 #include "game/progression/DecorPanel.h"
+#include "game/progression/ItemDecor.h"
+#include "game/progression/ListItemDecorController.h"
 #include "game/progression/DecorRoomModePanel.h"
 #include "game/progression/DecorRoomProcessPopup.h"
 #include "game/progression/SelectDecorItemPopup.h"
@@ -98,6 +104,12 @@ void RegisterProgression() {
   TypeRegistry::Register<HowToPlayPopup>();
   TypeRegistry::Register<ReadyGoText>();
   TypeRegistry::Register<DecorPanel>();
+  TypeRegistry::Register<ButtonTypeDecor>();
+  TypeRegistry::Register<ListItemDecorController>();
+  TypeRegistry::Register<ItemDecor>();
+  TypeRegistry::Register<ConfirmBuyPopup>();
+  TypeRegistry::Register<CertPopup>();
+  TypeRegistry::Register<DecorItem>();
   TypeRegistry::Register<DecorRoomModePanel>();
   TypeRegistry::Register<DecorRoomProcessPopup>();
   TypeRegistry::Register<DecorRoomMode::SelectDecorItemPopup>();
