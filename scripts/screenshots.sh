@@ -86,19 +86,20 @@ fi
 # A returning player (level 5) past the first run's tutorial and announcements, in a picture's data folder.
 settled() {
   returning "$1"
+  sed -i 's/"Followers": 120/"Followers": 0/' "$work/$1/user-data.json"  # no new follower title over home
   printf '{"int": {"TUTORIAL_KEY": 1, "FRIST_OPEN_DAILY_LOGIN": 1, "FRIST_OPEN_SUPERMARKET": 1}}' >"$work/$1/prefs.json"
 }
 # The gacha wheel opened from home's button, turning after the day's free spin.
-want gacha && settled gacha && shot gacha --seconds 8.5 --tap 190,820@5 --tap 540,1380@6.5
+want gacha && settled gacha && shot gacha --seconds 10 --tap 190,817@6.5 --tap 540,1380@8
 # The part-time job mid-round: the instructions' start, then the first order and one topping in the cup.
-want partime && settled partime && shot partime --seconds 10.5 --tap 190,1180@5 --tap 540,1280@6.5 --tap 220,1660@10
+want partime && settled partime && shot partime --seconds 12 --tap 190,1174@6.5 --tap 540,1280@8 --tap 220,1660@11.5
 # The decor shop over home, on its skin tab.
-want decor-shop && settled decor-shop && shot decor-shop --seconds 7 --tap 190,1000@5
+want decor-shop && settled decor-shop && shot decor-shop --seconds 8.5 --tap 190,996@6.5
 # A pet's certificate, opened from the pet tab's change-name button of an owned pet.
 if want pet-cert; then
   settled pet-cert
   sed -i 's/"PurchasedItems": \[/"PurchasedItems": ["pet1", /' "$work/pet-cert/user-data.json"
-  shot pet-cert --seconds 8.5 --tap 190,1000@5 --tap 330,960@6.5 --tap 250,1075@7.2
+  shot pet-cert --seconds 10 --tap 190,996@6.5 --tap 330,960@8 --tap 250,1075@8.7
 fi
 # A completed-mission notice slid in over home.
 if want mission-notice; then

@@ -52,7 +52,7 @@ def label_button(name, pos, size, sprite, key=None, txt=None, fs=32):
 T = "Frame/CellTemplate/"
 buy = button("BuyBtn", [0, -95], [200, 60], None, "Sprites/UI/Dialogs/button-orange")
 buy["children"] = [image("PriceTag", [-55, 0], [50, 50], PRG + "coin"), text("Price", [25, 0], [110, 56], "300", 32, "#FFFFFF"),
-                   image("AdIcon", [0, 0], [56, 56], PRG + "ad-mark", active=False)]
+]
 cell = node("CellTemplate", [0, 0], [230, 260], [
     button("FrameBtn", [0, 15], [220, 200], None, DS + "cell-frame"),
     image("EquipFrame", [0, 15], [230, 210], DS + "cell-equipped", active=False),
@@ -63,6 +63,7 @@ cell = node("CellTemplate", [0, 0], [230, 260], [
     pet_model("Pet", [0, 20], 0.6),
     node("NameHolder", [0, 100], [200, 40], [text("Name", [0, 0], [200, 40], "Kitty", 26)], active=False),
     button("ChangeNameBtn", [85, 95], [50, 50], None, DS + "pencil"),
+    image("AdIcon", [0, -95], [70, 70], PRG + "ad-mark", active=False),  # a video item: the frame plays the video
     buy,  # under the equip button: a free item not owned shows both, and a tap equips it
     label_button("OwnerBtn", [0, -95], [200, 60], "Sprites/UI/Dialogs/button-green", "D.owned"),
     label_button("EquipMark", [0, -95], [200, 60], "Sprites/UI/Dialogs/button-grey", "D.equip"),
@@ -72,7 +73,7 @@ cell = node("CellTemplate", [0, 0], [230, 260], [
     "imageBG": ref(T + "Mask/BG", "Image"), "imageTable": ref(T + "Mask/Table", "Image"), "imageDecor": ref(T + "Decor", "Image"),
     "buttonFrame": ref(T + "FrameBtn", "Button"), "buttonOwner": ref(T + "OwnerBtn", "Button"),
     "buttonBuy": ref(T + "BuyBtn", "Button"), "buttonEquip": ref(T + "EquipMark", "Button"),
-    "buttonChangeName": ref(T + "ChangeNameBtn", "Button"), "iconAds": ref(T + "BuyBtn/AdIcon", "Image"),
+    "buttonChangeName": ref(T + "ChangeNameBtn", "Button"), "iconAds": ref(T + "AdIcon", "Image"),
     "priceTag": ref(T + "BuyBtn/PriceTag", "Image"), "textPrice": ref(T + "BuyBtn/Price", "Text"),
     "textOwner": ref(T + "OwnerBtn/Text", "Text"), "textEquip": ref(T + "EquipMark/Text", "Text"),
     "textNamePet": ref(T + "NameHolder/Name", "Text")}])
