@@ -1,12 +1,14 @@
 // The shopping screen on the real scene, played by taps from home.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ShopFixture.h"
 #include "engine/ui/Button.h"
 #include "game/core/SupermarketItemData.h"
+#include "game/supermarket_seafood/JumpChildScrollView.h"
 #include "game/supermarket_seafood/PayPanel.h"
 #include "game/ui/AskPopup.h"
 #include "game/ui/NotEnoughMoneyPopup.h"
@@ -112,6 +114,22 @@ TEST_F(ShopTest, XAsksThenGoesHomeAndTheNextVisitStartsEmpty) {
   EnterShop();
   EXPECT_EQ(Basket()->PickNum(), 0);
   EXPECT_EQ(ShopText("Bottom/Count"), "0/12");
+}
+
+// The shelf arrows: a press passes over the page already in place (within the closing distance),
+// so one left press after a right press reaches the page before; an end has no page further.
+TEST(JumpChildScrollViewTest, APressSkipsThePageAlreadyInPlace) {
+  const std::vector<float> pages{0, 1000, 2000};
+  struct Case {
+    float contentX;
+    bool left;
+    std::optional<float> target;
+  };
+  for (const Case& c : {Case{0, false, -1005.0f}, Case{-1005, true, 5.0f}, Case{-1005, false, -2005.0f},
+                        Case{-2005, false, std::nullopt}, Case{5, true, std::nullopt}, Case{-1003, true, 5.0f}}) {
+    EXPECT_EQ(JumpChildScrollView::Target(c.contentX, pages, c.left, 10.0f), c.target)
+        << c.contentX << (c.left ? " left" : " right");
+  }
 }
 
 }  // namespace
