@@ -7,8 +7,6 @@
 // mean thread CPU time per steady frame.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -16,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchFrames.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
@@ -46,18 +45,7 @@ constexpr int kOpenFrames = 45;    // longer than a dialog's intro
 constexpr int kClosedFrames = 45;  // longer than its outro
 constexpr float kSettleSeconds = 2.0f;
 
-double ThreadCpuMicros() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-// One frame, its main-thread CPU time in microseconds.
-double TimedFrame(engine::testing::Harness& h) {
-  const double t0 = ThreadCpuMicros();
-  h.Frame();
-  return ThreadCpuMicros() - t0;
-}
+using bench::TimedFrame;
 
 UIManager* Ui() { return UIManager::Instance(); }
 
@@ -146,15 +134,6 @@ std::vector<engine::Ref<Popup>> Dialogs() {
   return dialogs;
 }
 
-void Report(benchmark::State& state, const char* prefix, std::vector<double> us) {
-  if (us.empty()) return;
-  std::sort(us.begin(), us.end());
-  const std::string p(prefix);
-  state.counters[p + "median_us"] = us[us.size() / 2];
-  state.counters[p + "p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-  state.counters[p + "max_us"] = us.back();
-}
-
 void BM_ScreenFrames(benchmark::State& state, const Screen& screen) {
   game::RegisterGameTypes();
   engine::testing::Harness h;
@@ -204,8 +183,8 @@ void BM_ScreenFrames(benchmark::State& state, const Screen& screen) {
     state.SetIterationTime(us / 1e6);
   }
   if (!Shown(screen.panel())) state.SkipWithError("the screen left during the frames");
-  Report(state, "", steady);
-  Report(state, "appear_", appearing);
+  bench::Report(state, std::move(steady), "us");
+  bench::Report(state, std::move(appearing), "us", "appear_");
   state.counters["dialogs"] = static_cast<double>(dialogs.size());
 }
 
