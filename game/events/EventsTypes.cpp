@@ -8,6 +8,7 @@
 #include "game/events/XMasPayPanel.h"
 #include "game/events/XMasLive.h"
 #include "game/events/XMasEndLivePanel.h"
+#include "game/events/EasterCurrencyBar.h"
 #include "game/events/EasterEventCtrl.h"
 #include "game/events/EasterEventPopup.h"
 #include "game/events/EasterEventPanel.h"
@@ -33,6 +34,7 @@ void RegisterEvents() {
   TypeRegistry::Register<XMasLive>();
   TypeRegistry::Register<XMasEndLivePanel>();
   TypeRegistry::Register<EasterEventCtrl>();
+  TypeRegistry::Register<EasterCurrencyBar>();
   TypeRegistry::Register<EasterEventPopup>();
   TypeRegistry::Register<EasterEventPanel>();
   TypeRegistry::Register<HatchingPanel>();
