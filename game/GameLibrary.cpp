@@ -1,8 +1,12 @@
 // Registers the engine's and the game's types, subsystem by subsystem.
 #include "game/GameLibrary.h"
 
+#include <mutex>
+
 #include "engine/anim/AnimTypes.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/device/GameDate.h"
+#include "engine/device/LoadHooks.h"
 #include "engine/io/Resources.h"
 #include "engine/media/MediaTypes.h"
 #include "engine/sdk/IconAnchor.h"
@@ -21,6 +25,16 @@
 
 namespace game {
 
+namespace {
+// The developer's game date is set before any other start-up hook reads the clock.
+void RegisterGameDateHook() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    engine::LoadHooks::Register(engine::LoadPhase::BeforeSplash, "game date", [] { engine::GameDate::Apply(); });
+  });
+}
+}  // namespace
+
 void RegisterGameTypes() {
   engine::RegisterCoreTypes();
   engine::RegisterIoTypes();
@@ -29,6 +43,7 @@ void RegisterGameTypes() {
   engine::RegisterUiTypes();
   engine::sdk::RegisterSdkTypes();
   RegisterCoreSubsystem();
+  RegisterGameDateHook();
   Zelmar::ZelmarCore::RegisterEngineBridge();
   RegisterAdsAnalytics();
   RegisterUiFoundations();

@@ -23,6 +23,16 @@
 #include "game/events/EasterEggOptionAdPopup.h"
 #include "game/events/EasterBuyBuffPopup.h"
 #include "game/events/RefillHeartPopup.h"
+#include "game/events/EasterLoginCtrl.h"
+#include "game/events/EasterLoginSlot.h"
+#include "game/events/LoginEventSO.h"
+#include "game/events/LoginSlotCtrl.h"
+#include "game/events/BaseEventObject.h"
+#include "game/events/GameEventActiveObjects.h"
+#include "game/events/GameEventChangeSprites.h"
+#include "game/events/ThemeByHolidayEvent.h"
+#include "game/events/ValentineEventCtrl.h"
+#include "game/core/FieldsAsset.h"
 
 void RegisterEvents() {
   using engine::TypeRegistry;
@@ -48,4 +58,14 @@ void RegisterEvents() {
   TypeRegistry::Register<EasterEggOptionAdPopup>();
   TypeRegistry::Register<EasterBuyBuffPopup>();
   TypeRegistry::Register<RefillHeartPopup>();
+  RegisterFieldsAsset<LoginEventSO>();
+  TypeRegistry::Register<LoginEventCtrl>();
+  TypeRegistry::Register<EasterLoginCtrl>();
+  TypeRegistry::Register<EasterLoginSlot>();
+  TypeRegistry::Register<LoginSlotCtrl>();
+  TypeRegistry::Register<ValentineEventCtrl>();
+  TypeRegistry::Register<GameEventActiveObjects>();
+  TypeRegistry::Register<GameEventChangeSprites>();
+  TypeRegistry::Register<BaseEventObject>();
+  TypeRegistry::Register<ThemeByHolidayEvent>();
 }
