@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -198,15 +200,38 @@ void Lifecycle::BeginLoadBatch(bool loadsScene) {
   batchLoadsScene_ = batchLoadsScene_ || loadsScene;
 }
 
+std::vector<size_t> Lifecycle::HierarchyPath(const GameObject* g) const {
+  std::vector<size_t> path;
+  for (; g; g = g->parent_) {
+    const auto& siblings = g->parent_ ? g->parent_->children_ : roots_;
+    auto at = std::find_if(siblings.begin(), siblings.end(), [g](const auto& s) { return s.get() == g; });
+    path.push_back(static_cast<size_t>(at - siblings.begin()));  // not in the scene: after every root
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
 bool Lifecycle::EndLoadBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return false;
   const bool scene = std::exchange(batchLoadsScene_, false);
   auto batch = std::move(batch_);
   batch_.clear();
   // Pre-order position of each object, so that wakes follow execution order, then hierarchy.
+  // Only the subtrees the batch made are walked (a copied prefab is a small part of the scene),
+  // in the order of their places in the hierarchy.
+  std::unordered_set<const GameObject*> members;
+  for (const auto& ref : batch)
+    if (const Component* c = ref.Get()) members.insert(c->gameObject_);
+  std::vector<std::pair<std::vector<size_t>, const GameObject*>> tops;
+  for (const GameObject* g : members) {
+    bool nested = false;
+    for (const GameObject* p = g->parent_; p && !nested; p = p->parent_) nested = members.count(p) > 0;
+    if (!nested) tops.emplace_back(HierarchyPath(g), g);
+  }
+  std::sort(tops.begin(), tops.end());
   std::unordered_map<const GameObject*, size_t> preorder;
   size_t index = 0;
-  for (const auto& root : roots_) root->Walk([&](GameObject* g) { preorder[g] = index++; });
+  for (const auto& top : tops) top.second->Walk([&](GameObject* g) { preorder.emplace(g, index++); });
   std::stable_sort(batch.begin(), batch.end(), [&](const Ref<Component>& a, const Ref<Component>& b) {
     Component* x = a.Get();
     Component* y = b.Get();

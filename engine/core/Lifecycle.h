@@ -76,6 +76,9 @@ class Lifecycle {
   };
 
   void Wake(Component* c);
+  // Sibling positions from the scene's roots down to g: compared as sequences, they order
+  // objects as a pre-order walk of the scene does.
+  std::vector<size_t> HierarchyPath(const GameObject* g) const;
   void QueueStart(Component* c);
   void AddToUpdate(Component* c);
   void RemoveFromUpdate(Component* c);

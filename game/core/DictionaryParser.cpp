@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <regex>
 
 namespace {
 std::string Trim(const std::string& s) {
@@ -13,20 +12,6 @@ std::string Trim(const std::string& s) {
   if (b == std::string::npos) return "";
   size_t e = s.find_last_not_of(" \t\r\n\v\f");
   return s.substr(b, e - b + 1);
-}
-// A number text as JSON: as it stands when it already is one, else its value written out
-// ("+5" -> 5, ".5" -> 0.5, "5." -> 5.0).
-std::string JsonNumber(const std::string& value) {
-  static const std::regex kJson(R"(^-?(0|[1-9]\d*)(\.\d+)?([eE][+-]?\d+)?$)");
-  static const std::regex kInt(R"(^[+-]?\d+$)");
-  std::string text = Trim(value);
-  if (std::regex_match(text, kJson)) return text;
-  if (std::regex_match(text, kInt)) {
-    errno = 0;
-    long long n = std::strtoll(text.c_str(), nullptr, 10);
-    if (errno == 0) return std::to_string(n);
-  }
-  return nlohmann::json(std::strtod(text.c_str(), nullptr)).dump();
 }
 // Blanks, an optional sign, digits (a decimal point and an exponent too unless integerOnly),
 // blanks: the whole text. Scanned by hand: a regex costs a millisecond to build.
@@ -61,6 +46,46 @@ bool LooksLikeNumber(const std::string& s, bool integerOnly) {
   }
   blanks();
   return i == n;
+}
+// The whole text is a number as JSON writes it: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool IsJsonNumber(const std::string& s) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    return i > from;
+  };
+  if (i < n && s[i] == '-') ++i;
+  if (i < n && s[i] == '0') {
+    ++i;
+  } else if (i < n && s[i] >= '1' && s[i] <= '9') {
+    digits();
+  } else {
+    return false;
+  }
+  if (i < n && s[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == n;
+}
+// A number text as JSON: as it stands when it already is one, else its value written out
+// ("+5" -> 5, ".5" -> 0.5, "5." -> 5.0).
+std::string JsonNumber(const std::string& value) {
+  std::string text = Trim(value);
+  if (IsJsonNumber(text)) return text;
+  if (LooksLikeNumber(text, true)) {
+    errno = 0;
+    long long n = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == 0) return std::to_string(n);
+  }
+  return nlohmann::json(std::strtod(text.c_str(), nullptr)).dump();
 }
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
