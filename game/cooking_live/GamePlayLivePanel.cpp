@@ -123,6 +123,7 @@ void GamePlayLivePanel::OnEnable() {
 
 void GamePlayLivePanel::OnDisable() {
   if (AudioAdsManager* audioAds = AudioAdsManager::Instance()) audioAds->HideIconAds();
+  if (_giftPopup) _giftPopup->EndGift();
 }
 
 void GamePlayLivePanel::OnDone(ItemMukbang*) {

@@ -36,8 +36,8 @@ void GiftPopup::Awake() {
 void GiftPopup::ShowGift() {
   engine::Ref<GiftPopup> self(this);
   // Not bound to the dialog's object: it fires while the dialog is inactive.
-  engine::Tweens::DelayedCall(_delayShowGift, [self] {
-    if (!self) return;
+  engine::Tweens::DelayedCall(_delayShowGift, [self, offer = offer_] {
+    if (!self || self->offer_ != offer) return;
     GameManager* game = GameManager::Instance();
     GameRewardDataSO* rewards = game ? game->RewardSO() : nullptr;
     if (!rewards || rewards->DonateCoins.empty()) {
@@ -51,8 +51,8 @@ void GiftPopup::ShowGift() {
 void GiftPopup::Ring(int coin) {
   engine::Ref<GiftPopup> self(this);
   engine::Ref<PhoneCtrl> phone = _phone;
-  auto show = [self, phone, coin] {
-    if (!self) return;
+  auto show = [self, phone, coin, offer = offer_] {
+    if (!self || self->offer_ != offer) return;
     self->ShowGift(RandomUtils::Random(self->_botIcons), coin, self->_timeStay, [phone] {
       if (phone) phone->HidePhone();
     });
@@ -79,6 +79,11 @@ void GiftPopup::ShowGift(engine::Sprite* avt, int coin, float timeLimit, std::fu
   _onHideDone = std::move(callOnHideDone);
   closing_ = false;
   gameObject().SetActive(true);  // the animated part plays its intro on enable
+}
+
+void GiftPopup::EndGift() {
+  ++offer_;
+  if (gameObject().activeSelf() && !closing_) HidePopup(nullptr);
 }
 
 void GiftPopup::HidePopup(std::function<void()> callbackOnComplete) {

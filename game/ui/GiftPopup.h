@@ -37,6 +37,9 @@ class GiftPopup : public Popup {
   void ShowGift();
   // Shows a gift at once, without the base opening; replaces any gift on screen.
   void ShowGift(engine::Sprite* avt, int coin, float timeLimit, std::function<void()> callOnHideDone);
+  // The stream that offered the gift is over: a gift still waiting to ring is dropped and one on
+  // screen closes, so that it never covers the next screen's controls.
+  void EndGift();
   // Every close, whichever way, runs the gift's close callback once, after the caller's.
   void HidePopup(std::function<void()> callbackOnComplete) override;
   using Popup::ShowPopup;
@@ -51,4 +54,5 @@ class GiftPopup : public Popup {
   void GrantGift();
   void FlyCoins(int coin);
   bool closing_ = false;
+  int offer_ = 0;  // counts the ended streams; a pending gift of an earlier one does nothing
 };

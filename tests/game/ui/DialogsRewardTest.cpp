@@ -551,6 +551,33 @@ TEST_F(Gift, TheDelayedGiftRingsThePhoneThenShowsADonation) {
   EXPECT_EQ(popup->_avt->sprite(), &avatar);
 }
 
+// A gift must not outlive its stream over the next screen: ended while waiting it never shows;
+// ended on screen it closes at once, its close callback run; the next stream's gift still shows.
+TEST_F(Gift, EndingTheStreamDropsAWaitingGiftAndClosesAShownOne) {
+  GameRewardDataSO rewards;
+  rewards.DonateCoins = {35};
+  GameManager::Instance()->_gameReward = &rewards;
+  popup->_botIcons = {&avatar};
+  popup->_delayShowGift = 1.0f;
+  popup->ShowGift();
+  harness.Seconds(0.5f);
+  popup->EndGift();
+  harness.Seconds(2.0f);
+  EXPECT_FALSE(popup->gameObject().activeSelf());
+
+  int closed = 0;
+  popup->ShowGift(&avatar, 20, 8.0f, [&] { ++closed; });
+  harness.Seconds(0.5f);
+  popup->EndGift();
+  harness.Seconds(1.0f);
+  EXPECT_FALSE(popup->gameObject().activeSelf());
+  EXPECT_EQ(closed, 1);
+
+  popup->ShowGift();
+  ASSERT_TRUE(FramesUntil([&] { return popup->gameObject().activeSelf(); }, 3.0f));
+  EXPECT_EQ(popup->_coinTxt->text(), "35");
+}
+
 class RewardOnMainScene : public ::testing::Test {
  protected:
   void SetUp() override {
