@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../game/cooking_live/JellyPlayer.h"
+#include "../support/BannerClearance.h"
 #include "GameRun.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/CallLog.h"
@@ -49,6 +50,7 @@ class JellyLiveStream : public e2e::GameRun {
   void ToHome() {
     ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
     harness.Seconds(1.0f);
+    testsupport::ExpectClearOfBanner("home");
   }
   // Home's start button, then the kitchen: the pre-cooking screen's make button when it has one.
   void OpenKitchen() {
@@ -62,6 +64,7 @@ class JellyLiveStream : public e2e::GameRun {
     engine::Button* make = Ui()->PreCooking()->_makeJellyBtn.Get();
     ASSERT_NE(make, nullptr);
     ASSERT_TRUE(FramesUntil([make] { return make->interactable() && make->gameObject().activeInHierarchy(); }, 8.0f));
+    testsupport::ExpectClearOfBanner("the pre-cooking screen");
     ASSERT_TRUE(ui.Click(&make->gameObject()));
     ASSERT_TRUE(FramesUntil([] { return Shown(Kitchen()); }, 4.0f));
     harness.Seconds(0.6f);
@@ -125,6 +128,7 @@ class JellyLiveStream : public e2e::GameRun {
               meetRequest);  // the card pops up only for a met request
     harness.Seconds(0.8f);
     EXPECT_EQ(Live()->MukbangItems().size(), 2u);
+    testsupport::ExpectClearOfBanner("the live stream");
     SayInChat(meetRequest ? "so yummy!" : "looks sweet");
     auto* viewers = Live()->GetComponentInChildren<VirtualViewerCtrl>();
     const int startViewers = viewers->CurrentViewer();
@@ -133,6 +137,7 @@ class JellyLiveStream : public e2e::GameRun {
     EXPECT_GE(Live()->_virtualCommentCtrl->Showing().size(), 3u);
     ASSERT_TRUE(FramesUntil([] { return Shown(Finished()); }, 4.0f));
     harness.Seconds(1.0f);  // the bottom bar follows the background's fade
+    testsupport::ExpectClearOfBanner(Shown(Ui()->LevelUpPanel()) ? "the level-up dialog" : "the finished screen");
   }
 
   // Taps the chat box, types a line and submits it: the line joins the comment column in the
@@ -207,6 +212,7 @@ TEST_F(JellyLiveStream, TwoLevelsFromHomeToHomeKeepTheirCoinsAndExperienceAcross
   EXPECT_EQ(Ui()->LevelUpPanel()->_levelTxt->text(), "Level " + std::to_string(level1));
   ASSERT_TRUE(ui.Click("Canvas/LevelUpPanel/Popup/HideBtn"));
   harness.Seconds(0.8f);
+  testsupport::ExpectClearOfBanner("the finished screen");
   const int coinsBeforePlain = UserData::Instance().GetCoin();
   ASSERT_TRUE(ui.Click(&Finished()->_noThankBtn->gameObject()));
   harness.Frame();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../support/BannerClearance.h"
 #include "GameRun.h"
 #include "engine/core/Random.h"
 #include "engine/sdk/AdMediation.h"
@@ -94,12 +95,15 @@ TEST_F(SeafoodLevel, FromHomeThroughFishingAndTheKitchenToTheStreamAndHomeKeepin
   ASSERT_TRUE(ui.Click("Canvas/HomePanel/Modes/SeafoodBtn"));
   ASSERT_TRUE(FramesUntil([] { return Shown(Panel()) && !HomeShown(); }, 4.0f));
   EXPECT_FALSE(Shown(Panel()->CookFishPanel()));
+  harness.Seconds(1.0f);
+  testsupport::ExpectClearOfBanner("the fishing screen");
 
   // A catch, thrown back: it leaves the sea and one creature takes its place.
   ASSERT_GT(FishUntilCatch(), 0);
   Fish* first = TheFisher()->CurrentFish();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(Layer()->notifiTxt->text(), CaughtFishLayer::Caption(first->fishSO->Name));
+  testsupport::ExpectClearOfBanner("the catch dialog");
   ASSERT_TRUE(ui.Click(&Layer()->reselectBtn->gameObject()));
   ASSERT_TRUE(FramesUntil([] { return !Shown(Layer()); }, 2.0f));
   EXPECT_EQ(TheFisher()->CurrentFish(), nullptr);
@@ -113,6 +117,7 @@ TEST_F(SeafoodLevel, FromHomeThroughFishingAndTheKitchenToTheStreamAndHomeKeepin
   ASSERT_TRUE(FramesUntil([] { return Shown(Panel()->CookFishPanel()) && !Shown(Ui()->Get<FishingEvent>()); }, 4.0f));
   EXPECT_EQ(Panel()->FishCaught(), caught);
 
+  testsupport::ExpectClearOfBanner("the seafood kitchen");
   // The five steps, each by a tap on its prop.
   ASSERT_TRUE(Tap("Kettle"));
   ASSERT_TRUE(StepIs(1));
@@ -123,6 +128,7 @@ TEST_F(SeafoodLevel, FromHomeThroughFishingAndTheKitchenToTheStreamAndHomeKeepin
   ASSERT_TRUE(StepIs(3));
   ASSERT_TRUE(Tap("Stove"));
   ASSERT_TRUE(StepIs(4));
+  testsupport::ExpectClearOfBanner("the seafood kitchen's toppings");
   ASSERT_TRUE(ui.Click("Canvas/MakeSeaFoodPanel/CookFishPanel/FoodPresentation/Toppings/lemon"));
   ASSERT_TRUE(ui.Click(&Panel()->DoneToppingBtn()->gameObject()));
 
@@ -133,6 +139,7 @@ TEST_F(SeafoodLevel, FromHomeThroughFishingAndTheKitchenToTheStreamAndHomeKeepin
   EXPECT_EQ(DataCache::GameMode(), GamePlayMode::Seafood);
   harness.Seconds(0.8f);
 
+  testsupport::ExpectClearOfBanner("the seafood live stream");
   // The stream: every copy eaten bite by bite, one bite per dish frame.
   ASSERT_EQ(Live()->MukbangItems().size(), 2u);
   auto* machine = Live()->GetComponentInChildren<StateMachine>();
@@ -154,6 +161,7 @@ TEST_F(SeafoodLevel, FromHomeThroughFishingAndTheKitchenToTheStreamAndHomeKeepin
   ASSERT_TRUE(FramesUntil([] { return Shown(Ui()->FinishedPanel()); }, 4.0f));
   harness.Seconds(1.0f);
   EXPECT_EQ(UserData::Instance().GetExp(), exp0 + 50);
+  testsupport::ExpectClearOfBanner("the finished screen");
   const int coinsBefore = UserData::Instance().GetCoin();
   ASSERT_TRUE(ui.Click(&Ui()->FinishedPanel()->_noThankBtn->gameObject()));
   harness.Frame();

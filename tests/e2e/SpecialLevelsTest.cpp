@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../game/cooking_live/SpecialLevelPlayer.h"
+#include "../support/BannerClearance.h"
 #include "GameRun.h"
 #include "engine/io/Preferences.h"
 #include "engine/sdk/AdMediation.h"
@@ -62,6 +63,7 @@ class SpecialLevels : public e2e::GameRun {
     SpecialLevelPopup* popup = Ui()->Get<SpecialLevelPopup>();
     EXPECT_TRUE(popup->_icons[mode]->activeSelf());
     harness.Seconds(0.8f);
+    testsupport::ExpectClearOfBanner("the special level's offer");
     const int videos = RewardedShows();
     ASSERT_TRUE(ui.Click(&popup->_acceptBtn->gameObject()));
     engine::Component* kitchen = mode == GamePlayMode::Gelato ? static_cast<engine::Component*>(GelatoKitchen())
@@ -112,6 +114,7 @@ class SpecialLevels : public e2e::GameRun {
     EXPECT_EQ(DataCache::GameMode(), mode);
     harness.Seconds(0.8f);
     ASSERT_EQ(Live()->MukbangItems().size(), 2u);
+    testsupport::ExpectClearOfBanner("the live stream");
     parts.clear();
     EatEverything(part);
     ASSERT_TRUE(FramesUntil([] { return Shown(Finished()); }, 4.0f));
@@ -120,6 +123,7 @@ class SpecialLevels : public e2e::GameRun {
       ASSERT_TRUE(ui.Click("Canvas/LevelUpPanel/Popup/HideBtn"));
       harness.Seconds(0.8f);
     }
+    testsupport::ExpectClearOfBanner("the finished screen");
     const char* group = mode == GamePlayMode::Gelato ? "Gelato" : "Hamburger";
     ScreenshotLive* card = Finished()->_screenshotLive.Get();
     for (auto& [name, go] : card->_attachments) EXPECT_EQ(go->activeSelf(), name == group) << name;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/BannerClearance.h"
 #include "GameRun.h"
 #include "engine/io/Preferences.h"
 #include "engine/sdk/AdMediation.h"
@@ -83,6 +84,7 @@ class SupermarketRun : public e2e::GameRun {
       EXPECT_TRUE(view->IsScan) << view->SO()->name();
     }
     ASSERT_TRUE(FramesUntil([machine] { return machine->DoneBtn()->gameObject().activeInHierarchy(); }, 2.0f));
+    testsupport::ExpectClearOfBanner("the pay machine");
     ASSERT_TRUE(ui.Click(machine->DoneBtn()->gameObject().path()));
   }
 
@@ -128,6 +130,7 @@ class SupermarketRun : public e2e::GameRun {
       ASSERT_TRUE(ui.Click(&sale->_saleCombos[static_cast<size_t>(stand)]->gameObject()));
       harness.Seconds(0.8f);
       BuyComboPopup* dialog = Ui()->Get<BuyComboPopup>();
+      testsupport::ExpectClearOfBanner("the combo dialog");
       ASSERT_TRUE(ui.Click(&(stand == 0 ? dialog->_leftOptionBtn : dialog->_rightOptionBtn)->gameObject()));
       harness.Seconds(2.0f);
     }
@@ -138,6 +141,7 @@ class SupermarketRun : public e2e::GameRun {
       ASSERT_TRUE(ui.Click("Canvas/SupermarketPanel/Arrows/Right"));
       harness.Seconds(0.9f);
     }
+    testsupport::ExpectClearOfBanner("the lucky dessert page");
     ASSERT_TRUE(ui.Click("Canvas/SupermarketPanel/Shelves/Viewport/Content/Page3/Lucky/PlayBtn"));
     harness.Seconds(3.0f);
   }
@@ -151,11 +155,13 @@ class SupermarketRun : public e2e::GameRun {
     harness.Seconds(0.8f);
     EXPECT_EQ(Ui()->Supermarket()->Basket()->PickNum(), 0);
     shop();
+    testsupport::ExpectClearOfBanner("the supermarket shop");
     const size_t count = Ui()->Supermarket()->Basket()->Items().size();
     EXPECT_TRUE(ui.Click("Canvas/SupermarketPanel/Bottom/DoneBtn"));
     EXPECT_TRUE(FramesUntil([] { return Shown(Ui()->PayPanel()); }, 3.0f));
     harness.Seconds(1.0f);
     EXPECT_EQ(Ui()->PayPanel()->Items().size(), count);
+    testsupport::ExpectClearOfBanner("the pay screen");
     const int before = UserData::Instance().GetCoin();
     PayAtTheMachine();
     harness.Seconds(1.0f);
@@ -163,6 +169,7 @@ class SupermarketRun : public e2e::GameRun {
     EXPECT_TRUE(FramesUntil([] { return Shown(Ui()->SupermarketLive()); }, 5.0f));
     harness.Seconds(1.0f);
     EXPECT_FALSE(Shown(Ui()->PayPanel()));
+    testsupport::ExpectClearOfBanner("the supermarket live stream");
 
     SupermarketLivePanel* live = Ui()->SupermarketLive();
     const GameRewardDataSO* reward = GameManager::Instance()->RewardSO();
@@ -180,6 +187,7 @@ class SupermarketRun : public e2e::GameRun {
     EXPECT_TRUE(FramesUntil([] { return Shown(Ui()->EndLive()); }, 5.0f));
     harness.Seconds(1.0f);
     EXPECT_EQ(Ui()->EndLive()->Coin(), reward->LiveSupermarketCoin);
+    testsupport::ExpectClearOfBanner("the supermarket end screen");
     return net;
   }
 

@@ -168,14 +168,14 @@ pay = node("PayPanel", rect=FULL, active=False, comps=[
           active=False),
     {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [-300, 880]}},
     {"name": "XBtn", "prefab": "Prefabs/UI/CloseButton", "rect": {"pos": [470, 880]}},
-    button("DoneBtn", (0, -880), (460, 130), asset("Sprites/UI/Dialogs/button-green"), "CO.done", active=False),
+    button("DoneBtn", (0, -700), (460, 130), asset("Sprites/UI/Dialogs/button-green"), "CO.done", active=False),  # above the banner
 ])
 write("Prefabs/Supermarket/PayPanel.json", pay)
 
 # ---- the live stream ----
 cook_live = read("Prefabs/Live/GamePlayLivePanel.json")
 taken = {c["name"]: c for c in cook_live["children"]}
-TABLE_POS = [(-440 + 176 * (i % 6), -560 - 210 * (i // 6) + (0 if i % 2 else 30)) for i in range(VIEWS)]
+TABLE_POS = [(-440 + 176 * (i % 6), -520 - 200 * (i // 6) + (0 if i % 2 else 30)) for i in range(VIEWS)]  # above the banner
 table_views = []
 for i, (x, y) in enumerate(TABLE_POS):
     p = "Table/Slot%d/Item" % i
@@ -273,12 +273,13 @@ end = node("EndLivePanel", rect=FULL, active=False, comps=[
         image("Icon", (-280, 0), (70, 70), sprite("followers", [70, 70], "#42A5F5", picture="viewers"), raycast=False),
         text("Text", (40, 0), (560, 70), "+0", 44, "#1565C0")]),
     fin["Reward"], bar,
-    node("Bottom", (0, -700), (900, 300), [{"$type": "UIAnim"}], [
-        button("ClaimBtn", (0, 60), (520, 140), asset("Sprites/UI/Dialogs/button-green"), "LV.claim", extra=[
-            text("Bonus", (0, -95), (400, 50), "0", 40, "#2E7D32")]),
-        button("NoThankBtn", (0, -120), (380, 100), asset("Sprites/UI/Dialogs/button-grey"), "LV.noThanks", 38)], active=False),
+    # Side by side, as on the finished screen: above the bottom banner's 168 rows.
+    node("Bottom", (0, -690), (1000, 160), [{"$type": "UIAnim"}], [
+        button("ClaimBtn", (-200, 0), (520, 150), asset("Sprites/UI/Dialogs/button-green"), "LV.claim", extra=[
+            text("Bonus", (0, -42), (400, 50), "0", 36, "#1B5E20")]),
+        button("NoThankBtn", (300, 0), (340, 110), asset("Sprites/UI/Dialogs/button-grey"), "LV.noThanks", 38)], active=False),
 ])
-end["children"][-1]["children"][0]["children"][0]["rect"]["pos"] = [0, 10]
+end["children"][-1]["children"][0]["children"][0]["rect"]["pos"] = [0, 22]
 for b in end["children"][-1]["children"]:
     t = b["children"][0]
     t["components"][0]["text"] = {"LV.claim": "Claim", "LV.noThanks": "No, thanks"}[t["components"][1]["LocalizationKey"]]

@@ -128,11 +128,13 @@ A = {
     "precooking": sound("Audio/Music/pre-cooking", 8.0, 262),
 }
 
-# The bottom bar slides up into its place and back down (anchored y, not offsets).
+# The bottom bar slides up into its place and back down (anchored y, not offsets). In its place,
+# its lowest control (the Done button) stays above the bottom banner's 168 rows.
+BOTTOM_Y = -590
 write("SO/UIAnim/KitchenBottomIn.json", {"Duration": 0.35, "FromFade": 0, "ToFade": 1, "UseY": True, "FromY": -960,
-                                        "ToY": -720})
-write("SO/UIAnim/KitchenBottomOut.json", {"Duration": 0.3, "FromFade": 1, "ToFade": 0, "UseY": True, "FromY": -720,
-                                         "ToY": -960})
+                                        "ToY": BOTTOM_Y})
+write("SO/UIAnim/KitchenBottomOut.json", {"Duration": 0.3, "FromFade": 1, "ToFade": 0, "UseY": True,
+                                         "FromY": BOTTOM_Y, "ToY": -960})
 
 # ---- the mold skeleton: one slot per mold and per jelly water, so each skin shows its own ----
 slots, skins = [], {}
@@ -256,7 +258,7 @@ make = node("MakeJellyPanel", rect=FULL, active=False, comps=[
                       node("Freeze", (-160, 60), (120, 120), [{"$type": "ParticleSystem", "playOnAwake": False,
                                                              "rateOverTime": 20, "startLifetime": 0.6}]),
                       image("Hand", (60, -120), (90, 90), asset("Sprites/UI/Dialogs/hand"), raycast=False)]),
-        node("Bottom", (0, -720), (1080, 420), [{"$type": "CanvasGroup"},
+        node("Bottom", (0, BOTTOM_Y), (1080, 420), [{"$type": "CanvasGroup"},
                                                {"$type": "MoveFade", "_moveFadeIntro": asset("SO/UIAnim/KitchenBottomIn"),
                                                 "_moveFadeOuttro": asset("SO/UIAnim/KitchenBottomOut")},
                                                {"$type": "UIAnim"}], [
@@ -344,7 +346,7 @@ pre = node("PreCookingPanel", rect=FULL, active=False, comps=[
         image("Reward", (140, -80), (220, 70), S["price"], raycast=False, children=[
             image("Coin", (-80, 0), (60, 60), S["coin"], raycast=False), text("Amount", (20, 0), (140, 60), "0", 40)])],
         active=False),
-    node("Bottom", (0, -760), (1080, 240), [{"$type": "CanvasGroup"},
+    node("Bottom", (0, -680), (1080, 240), [{"$type": "CanvasGroup"},  # the button above the banner
                                            {"$type": "MoveFade", "_moveFadeIntro": asset("SO/UIAnim/FadeIn"),
                                             "_moveFadeOuttro": asset("SO/UIAnim/FadeOut")}, {"$type": "UIAnim"}],
          [button("MakeBtn", (0, 0), (480, 140), S["green"], "CK.make")])])

@@ -159,7 +159,7 @@ def step_bar(count, spacing=150, size=110):
 
 
 def bottom_bar():
-    return node("Bottom", (0, -720), (1080, 420), [
+    return node("Bottom", (0, -590), (1080, 420), [  # where KitchenBottomIn puts it, above the banner
         {"$type": "CanvasGroup"},
         {"$type": "MoveFade", "_moveFadeIntro": asset("SO/UIAnim/KitchenBottomIn"),
          "_moveFadeOuttro": asset("SO/UIAnim/KitchenBottomOut")}, {"$type": "UIAnim"}], [
@@ -327,7 +327,7 @@ write("Skeletons/burger-sauce.json", {
 KITCHEN_Y = {"Hamburger_CrustDown": 120, "Hamburger_Vegetable1": 210, "Hamburger_Meat": 300,
              "Hamburger_Cheese": 380, "Hamburger_Vegetable2": 450, "Hamburger_Sauce": 524,
              "Hamburger_Topping": 590, "Hamburger_CrustUp": 700}
-BURGER_BOTTOM = -480
+BURGER_BOTTOM = -400  # the board clears the bottom bar
 STEP_KINDS = ["Hamburger_CrustDown", "Hamburger_Vegetable1", "Hamburger_Meat", "Hamburger_Cheese",
               "Hamburger_Vegetable2", "Hamburger_Sauce", "Hamburger_Topping", "Hamburger_CrustUp"]
 

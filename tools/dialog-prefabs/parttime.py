@@ -29,7 +29,7 @@ def cup(name, pos, scale, at=None):
     return n
 def topping_button(i):
     pic, key = TOPPINGS[i]
-    b = button("Topping%d" % (i + 1), [-320 + 320 * i, -700], [260, 260], None, PT + "topping-button")
+    b = button("Topping%d" % (i + 1), [-320 + 320 * i, -640], [260, 260], None, PT + "topping-button")  # above the banner
     b["children"] = [image("Icon", [0, 20], [150, 150], PT + "topping-" + pic), ltext("Name", [0, -95], [260, 60], key, 38)]
     return b
 panel_children = [

@@ -262,7 +262,7 @@ live = node("GamePlayLivePanel", rect=FULL, active=False, comps=[
                                           "color": "#263238", "richText": False, "raycastTarget": False}]),
         text("Placeholder", (0, 0), (430, 70), KEYS["LV.chat"][0], 32, "#90A4AE", "LV.chat", align="Left")]),
     text("Hint", (0, -880), (900, 70), KEYS["LV.feed"][0], 38, "#6D4C41", "LV.feed"),
-    image("Phone", (440, -760), (150, 150), sprite("phone", [150, 150], "#37474F", picture="phone"), comps=[
+    image("Phone", (470, -690), (150, 150), sprite("phone", [150, 150], "#37474F", picture="phone"), comps=[
         {"$type": "PhoneLiveEvent"},
         {"$type": "PhoneCtrl", "_phoneIcon": ref("Phone", "Image"), "_notiIcon": ref("Phone/Noti", "Image"),
          "_vibrantIcon": ref("Phone/Vibrant", "Image")}], children=[
@@ -325,13 +325,14 @@ finished = node("FinishedPanel", rect=FULL, active=False, comps=[
          "_bonusRects": [ref("BonusBar/Bonus%d" % i, "RectTransform") for i in range(len(BONUSES))], "_offset": 10,
          "_bonuses": BONUSES, "_moveTime": 1.0}],
         children=segments + [image("Point", (0, 0), (24, 110), sprite("bonus-point", [24, 110], "#212121", shape="pill", label=""), raycast=False)]),
-    node("Bottom", (0, -700), (900, 300), [{"$type": "UIAnim"}], [
-        button("ClaimBtn", (0, 60), (520, 140), asset("Sprites/UI/Dialogs/button-green"), "LV.claim", extra=[
-            text("Bonus", (0, -95), (400, 50), "0", 40, "#2E7D32")]),
-        button("NoThankBtn", (0, -120), (380, 100), asset("Sprites/UI/Dialogs/button-grey"), "LV.noThanks", 38)]),
+    # Side by side, above the bottom banner's 168 rows and below a viewer's gift that outlasts the stream.
+    node("Bottom", (0, -690), (1000, 160), [{"$type": "UIAnim"}], [
+        button("ClaimBtn", (-200, 0), (520, 150), asset("Sprites/UI/Dialogs/button-green"), "LV.claim", extra=[
+            text("Bonus", (0, -42), (400, 50), "0", 36, "#1B5E20")]),
+        button("NoThankBtn", (300, 0), (340, 110), asset("Sprites/UI/Dialogs/button-grey"), "LV.noThanks", 38)]),
 ])
 # The claim label sits above its bonus text inside the button.
-finished["children"][-1]["children"][0]["children"][0]["rect"]["pos"] = [0, 10]
+finished["children"][-1]["children"][0]["children"][0]["rect"]["pos"] = [0, 22]
 write("Prefabs/Live/FinishedPanel.json", finished)
 
 # ---- the level-up dialog ----

@@ -405,7 +405,7 @@ presentation = node("FoodPresentation", rect=FULL, active=False,
                                          {"$type": "TMProLocalized", "LocalizationKey": "SF.pickTopping"}]),
     node("Toppings", (0, -480), (1000, 220), [{"$type": "ToppingSelectionScroll", "markObject": ref(TOP + "/Mark")}],
          [image("Mark", (0, 0), (220, 220), S["mark"], active=False)] + [topping(i, n) for i, n in enumerate(TOPPINGS)]),
-    button("DoneToppingBtn", (0, -760), (360, 130), S["green"], "SF.done", active=False)])
+    button("DoneToppingBtn", (0, -690), (360, 130), S["green"], "SF.done", active=False)])  # above the banner
 
 cook_fish = node("CookFishPanel", rect=FULL, active=False, children=[
     cook, presentation, node("CompletePanel", (0, 0), (600, 600), active=False)])

@@ -272,7 +272,7 @@ page_nodes = [node("Page%d" % i, (i * PAGE, 0), (PAGE, 1100), [], kids,
 content = node("Content", rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "pos": [0, 0],
                                 "size": [PAGE * (len(pages) - 1), 0]}, children=page_nodes)
 viewport = node("Viewport", rect=FULL, comps=[{"$type": "RectMask2D"}], children=[content])
-shelves = node("Shelves", (0, 200), (1080, 1100), [img(color="#FFFFFF00"), {
+shelves = node("Shelves", (0, 225), (1080, 1100), [img(color="#FFFFFF00"), {
     "$type": "ScrollRect", "content": ref(CONTENT, "RectTransform"), "viewport": ref("Shelves/Viewport",
                                                                                       "RectTransform"),
     "horizontal": True, "vertical": False}], [viewport])
@@ -281,13 +281,14 @@ arrows = node("Arrows", rect=FULL, comps=[{
     "_NextLeftBtn": ref("Arrows/Left", "Button"), "_NextRightBtn": ref("Arrows/Right", "Button"),
     "_Children": [ref(CONTENT + "/Page%d" % i, "RectTransform") for i in range(len(pages))],
     "_Ease": "OutQuad", "_MoveTime": 0.75, "_DistanceToClose": 10}], children=[
-    node("Left", (-480, 200), (90, 160), [img(S["arrow"]), {"$type": "Button"}], [text("T", (0, 0), (80, 80), "<",
+    node("Left", (-480, 225), (90, 160), [img(S["arrow"]), {"$type": "Button"}], [text("T", (0, 0), (80, 80), "<",
                                                                                         60, "#FFFFFF")]),
-    node("Right", (480, 200), (90, 160), [img(S["arrow"]), {"$type": "Button"}], [text("T", (0, 0), (80, 80), ">",
+    node("Right", (480, 225), (90, 160), [img(S["arrow"]), {"$type": "Button"}], [text("T", (0, 0), (80, 80), ">",
                                                                                           60, "#FFFFFF")]),
 ])
 
-# The basket: a row of places, two lines of six.
+# The basket: a row of places, two lines of six. The basket and the bottom bar under it stay
+# above the bottom banner's 168 rows.
 places = []
 for i in range(BASKET_PLACES):
     me = "Basket/Place%d" % i
@@ -303,7 +304,7 @@ for i in range(BASKET_PLACES):
     places.append(node("Place%d" % i, (x, y), (140, 140), [img(S["place"], raycast=False), {
         "$type": "SlotBasket", "_spmkIconCtrl": ref(me + "/View", "ItemSpmkIconCtrl"), "_timeMove": 0.5,
         "_moveEase": "OutQuad", "_timeFly": 0.4, "_flyHigh": [0, 250, 0], "_fadeEase": "InExpo"}], [view]))
-basket = node("Basket", (0, -640), (1000, 420), [img(S["basket"]), {"$type": "Button"}, {"$type": "SpringCtrl"}, {
+basket = node("Basket", (0, -485), (1000, 320), [img(S["basket"]), {"$type": "Button"}, {"$type": "SpringCtrl"}, {
     "$type": "BasketCtrl", "_scrollRect": ref("Shelves", "ScrollRect"), "_convertPos": 40000, "_minX": -100,
     "_maxX": 100, "_rectTransform": ref("Basket", "RectTransform"), "_button": ref("Basket", "Button"),
     "_basketSlots": [ref("Basket/Place%d" % i, "SlotBasket") for i in range(BASKET_PLACES)]}], places)
@@ -323,7 +324,7 @@ panel = node("SupermarketPanel", rect=FULL, comps=[img(S["bg"]), {"$type": "Canv
     shelves,
     arrows,
     basket,
-    node("Bottom", (0, -890), (1080, 140), [], [
+    node("Bottom", (0, -720), (1080, 140), [], [
         text("Count", (-360, 0), (240, 90), "0/%d" % BASKET_PLACES, 52, "#5D4037"),
         node("Total", (-40, 0), (300, 100), [], [
             node("Coin", (-100, 0), (90, 90), [img(S["coin"], raycast=False)]),

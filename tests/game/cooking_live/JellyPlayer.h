@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "../../support/BannerClearance.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiDriver.h"
@@ -36,7 +37,9 @@ struct JellyPlayer {
     ASSERT_TRUE(ui.Click(&slot->gameObject())) << item;
     harness.Frames(2);
   }
+  // Confirms the step; first, nothing of the bottom bar may lie under the bottom banner.
   void Done() {
+    testsupport::ExpectClearOfBanner("the jelly kitchen, step " + std::to_string(Panel()->CurStep()));
     ASSERT_TRUE(ui.Click(&Panel()->DoneBtn()->gameObject()));
     harness.Frames(2);
   }

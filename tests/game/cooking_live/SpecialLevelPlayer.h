@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/BannerClearance.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiDriver.h"
@@ -33,8 +34,10 @@ struct SpecialLevelPlayer {
     ASSERT_TRUE(ui.Click(&slot->gameObject())) << item;
     harness.Frames(2);
   }
+  // Confirms the step; first, nothing of the bottom bar may lie under the bottom banner.
   void Confirm(engine::Button* done) {
     ASSERT_TRUE(done->gameObject().activeInHierarchy());
+    testsupport::ExpectClearOfBanner(done->gameObject().path());
     ASSERT_TRUE(ui.Click(&done->gameObject()));
     harness.Seconds(0.5f);  // the bottom bar slides out, the next step begins
   }

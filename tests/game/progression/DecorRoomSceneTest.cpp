@@ -13,6 +13,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/TrackEntry.h"
+#include "../../support/BannerClearance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
@@ -112,6 +113,7 @@ class DecorRoomScene : public ::testing::Test {
   void Enter() {
     ASSERT_TRUE(ui.Click(kRoomBtn));
     WaitSettled("living-room");
+    testsupport::ExpectClearOfBanner("the decoration room");
   }
   // Decorate, then buy what is offered; true when the picker opened on the piece.
   bool BuyNext() {
@@ -120,11 +122,13 @@ class DecorRoomScene : public ::testing::Test {
     if (!ui.Click(kBuyBtn)) return false;
     if (!harness.FramesUntil([] { return Picker()->gameObject().activeSelf(); }, 5.0f)) return false;
     harness.Seconds(1.0f);
+    testsupport::ExpectClearOfBanner("the decoration room's picker");
     return true;
   }
   void ClosePickerAndConfirm() {
     ASSERT_TRUE(ui.Click(kPickerHide));
     harness.Seconds(1.0f);
+    testsupport::ExpectClearOfBanner("the decoration room's confirmation");
     ASSERT_TRUE(ui.Click(kConfirmBtn));
     harness.Seconds(1.5f);
     ASSERT_EQ(Panel()->CurrentMode(), Mode::HUD);

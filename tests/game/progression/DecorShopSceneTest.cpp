@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "../../support/BannerClearance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
@@ -71,10 +72,12 @@ class DecorShopScene : public ::testing::Test {
     ASSERT_TRUE(ui.Click(kDecorBtn));
     harness.Seconds(1.5f);
     ASSERT_TRUE(Shown(Shop()));
+    testsupport::ExpectClearOfBanner("the decor shop");
   }
   void Tab(const char* type) {
     ASSERT_TRUE(ui.Click(std::string(kTabs) + type));
     harness.Frames(2);
+    testsupport::ExpectClearOfBanner(std::string("the decor shop's tab ") + type);
   }
   ItemDecor* Cell(int index) { return List()->listItemDecor.at(static_cast<std::size_t>(index)).Get(); }
   void TapIn(ItemDecor* cell, const char* child) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "../../support/BannerClearance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
@@ -89,6 +90,7 @@ class GachaScene : public ::testing::Test {
     ASSERT_TRUE(ui.Click(kGachaBtn));
     harness.Seconds(1.0f);
     ASSERT_TRUE(Gacha()->gameObject().activeSelf());
+    testsupport::ExpectClearOfBanner("the gacha wheel");
   }
   // Taps spin, waits out the turn and the pause; true when the claim dialog came up.
   bool TapSpin() {
@@ -99,6 +101,7 @@ class GachaScene : public ::testing::Test {
     return Gacha()->popupClaimRewardGacha->gameObject().activeSelf();
   }
   void Claim() {
+    testsupport::ExpectClearOfBanner("the gacha's claim dialog");
     ASSERT_TRUE(ui.Click(kClaimBtn));
     harness.Seconds(1.5f);
   }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../support/BannerClearance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
@@ -91,10 +92,12 @@ class PartTimeJobScene : public ::testing::Test {
     ASSERT_TRUE(Active(std::string(kPanel) + "/HowToPlayPopup"));
     EXPECT_EQ(Job()->textCountCustomer->text(), "0/8");
     harness.Seconds(0.6f);  // the instructions pop in
+    testsupport::ExpectClearOfBanner("the part-time job's instructions");
     ASSERT_TRUE(ui.Click(kStartBtn));
     harness.Seconds(1.0f);
     EXPECT_TRUE(Active(std::string(kPanel) + "/ReadyGo"));
     ASSERT_TRUE(WaitForOrder());
+    testsupport::ExpectClearOfBanner("the part-time job");
   }
   bool WaitForOrder() {
     return harness.FramesUntil([] { return Job()->canPick && Job()->currentCup->currentIndex == 0; }, 5.0f);
