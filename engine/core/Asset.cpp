@@ -10,6 +10,7 @@ struct Registry {
   std::mutex mutex;
   std::unordered_map<std::type_index, Loader> loaders;
   JsonReader reader;
+  Prefetcher prefetcher;
 };
 Registry& R() {
   static Registry r;
@@ -51,6 +52,20 @@ std::optional<nlohmann::json> ReadJson(std::string_view path) {
   }
   if (!reader) return std::nullopt;
   return reader(path);
+}
+
+void SetPrefetcher(Prefetcher prefetcher) {
+  std::lock_guard lock(R().mutex);
+  R().prefetcher = std::move(prefetcher);
+}
+
+std::shared_ptr<void> Prefetch(const nlohmann::json& doc) {
+  Prefetcher prefetcher;
+  {
+    std::lock_guard lock(R().mutex);
+    prefetcher = R().prefetcher;
+  }
+  return prefetcher ? prefetcher(doc) : nullptr;
 }
 
 }  // namespace engine::AssetLink

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ bool HasLoader(std::type_index type);
 // Reads a JSON document from the assets (scenes, prefabs); set by the resource layer.
 void SetJsonReader(JsonReader reader);
 std::optional<nlohmann::json> ReadJson(std::string_view path);
+
+// Reads ahead, on other threads, the documents a document names, for as long as the returned
+// object lives (null: nothing read ahead); set by the resource layer.
+using Prefetcher = std::function<std::shared_ptr<void>(const nlohmann::json& doc)>;
+void SetPrefetcher(Prefetcher prefetcher);
+std::shared_ptr<void> Prefetch(const nlohmann::json& doc);
 }  // namespace AssetLink
 
 }  // namespace engine

@@ -275,6 +275,7 @@ std::vector<GameObject*> LoadScene(std::string_view path) {
     Log::Error("Scene '{}' not found.", path);
     return {};
   }
+  const std::shared_ptr<void> readAhead = AssetLink::Prefetch(*doc);  // the prefabs and assets it names
   return LoadSceneFromJson(*doc, path);
 }
 

@@ -1,6 +1,10 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +18,9 @@ namespace {
 
 struct Registry {
   std::deque<TypeInfo> types;  // stable addresses
+  // Lookups by type and by name: loading a scene asks them for every component it builds.
+  std::unordered_map<std::type_index, TypeInfo*> byType;
+  std::map<std::string, TypeInfo*, std::less<>> byName;
   std::vector<TransformKind> transforms;
 };
 Registry& R() {
@@ -58,26 +65,34 @@ TransformKind PlainTransformKind() {
 }  // namespace
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
-  for (TypeInfo& existing : R().types) {
-    if (existing.type == info.type || existing.name == info.name) {
-      existing = std::move(info);
-      return existing;
-    }
+  Registry& r = R();
+  TypeInfo* entry = nullptr;
+  if (auto t = r.byType.find(info.type); t != r.byType.end()) {
+    entry = t->second;
+  } else if (auto n = r.byName.find(info.name); n != r.byName.end()) {
+    entry = n->second;
   }
-  R().types.push_back(std::move(info));
-  return R().types.back();
+  if (entry) {  // registered again: replaced
+    r.byType.erase(entry->type);
+    r.byName.erase(entry->name);
+    *entry = std::move(info);
+  } else {
+    r.types.push_back(std::move(info));
+    entry = &r.types.back();
+  }
+  r.byType[entry->type] = entry;
+  r.byName[entry->name] = entry;
+  return *entry;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
-  for (const TypeInfo& t : R().types)
-    if (t.name == name) return &t;
-  return nullptr;
+  auto it = R().byName.find(name);
+  return it == R().byName.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
-  for (const TypeInfo& t : R().types)
-    if (t.type == type) return &t;
-  return nullptr;
+  auto it = R().byType.find(type);
+  return it == R().byType.end() ? nullptr : it->second;
 }
 
 std::string TypeRegistry::NameOf(const Component& c) {

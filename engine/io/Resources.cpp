@@ -1,6 +1,9 @@
 #include "engine/io/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 #include <map>
 #include <mutex>
 #include <typeindex>
@@ -9,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonPrefetch.h"
 
 namespace engine {
 namespace {
@@ -154,8 +158,9 @@ std::vector<Asset*> Resources::LoadAll(const std::type_info& type, std::string_v
 
 TextAsset* Resources::LoadText(std::string_view path) { return Load<TextAsset>(path); }
 
-std::optional<nlohmann::json> Resources::ReadJson(std::string_view path) {
-  const AssetSource* source = Index().Find(path);
+namespace {
+std::optional<nlohmann::json> ReadJsonFile(std::string_view path) {
+  const AssetSource* source = Resources::Index().Find(path);
   const fs::path* file = source ? source->File(".json") : nullptr;
   if (!file) return std::nullopt;
   ReadResult r = Files::ReadAllText(*file);
@@ -165,10 +170,23 @@ std::optional<nlohmann::json> Resources::ReadJson(std::string_view path) {
   }
   return JsonFile::ParseAsset(r.text, file->string());
 }
+}  // namespace
+
+std::optional<nlohmann::json> Resources::ReadJson(std::string_view path) {
+  if (JsonPrefetch* ahead = JsonPrefetch::Current())
+    if (auto doc = ahead->Take(path)) return std::move(*doc);
+  return ReadJsonFile(path);
+}
 
 void RegisterIoTypes() {
   Resources::RegisterKind(typeid(TextAsset), {".json", ".txt", ".csv"}, MakeText);
   AssetLink::SetJsonReader([](std::string_view path) { return Resources::ReadJson(path); });
+  AssetLink::SetPrefetcher([](const nlohmann::json& doc) -> std::shared_ptr<void> {
+    const int threads = std::min(8, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+    if (threads < 1) return nullptr;
+    Resources::Index();  // built before the workers look assets up in it
+    return std::make_shared<JsonPrefetch>(doc, ReadJsonFile, threads);
+  });
 }
 
 }  // namespace engine
