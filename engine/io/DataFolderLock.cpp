@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/io/Files.h"
+
 namespace engine {
 namespace {
 std::string ErrnoText(int e) { return std::error_code(e, std::generic_category()).message(); }
@@ -29,6 +31,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   } while (result != 0 && errno == EINTR);
   if (result == 0) {
     status_ = Status::Held;
+    Files::RemoveUnfinishedWrites(folder);  // left by a run that ended mid-write; none writes now
     return;
   }
   const int failure = errno;

@@ -1,6 +1,7 @@
 // DataFolderLock: one running copy of the game per data folder. The first start holds an
 // exclusive lock on "<data>/.lock" (flock, released by the system when the process ends, however
-// it ends); a second start on the same folder does not get it and must not run.
+// it ends); a second start on the same folder does not get it and must not run. Once held, the
+// temporary files of writes a killed run left unfinished are removed.
 #pragma once
 
 #include <filesystem>

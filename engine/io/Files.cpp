@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <mutex>
 #include <set>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
@@ -227,6 +230,38 @@ bool Files::IsTempPathOf(const Path& path, const Path& candidate) {
   return candidate.parent_path() == path.parent_path() && other.size() > name.size() + suffix.size() + 1 &&
          other.compare(0, name.size() + 1, name + ".") == 0 &&
          other.compare(other.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+namespace {
+// "<name>.<pid>-<n>.tmp", as OpenTemp names them.
+bool IsTempName(const std::string& file) {
+  const std::string_view suffix = Files::kTempSuffix;
+  if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  const std::string stem = file.substr(0, file.size() - suffix.size());
+  const std::size_t dot = stem.rfind('.');
+  if (dot == std::string::npos || dot == 0) return false;
+  const std::string tag = stem.substr(dot + 1);
+  const std::size_t dash = tag.find('-');
+  auto digits = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  return dash != std::string::npos && digits(std::string_view(tag).substr(0, dash)) &&
+         digits(std::string_view(tag).substr(dash + 1));
+}
+}  // namespace
+
+int Files::RemoveUnfinishedWrites(const Path& folder) {
+  std::error_code ec;
+  int removed = 0;
+  std::vector<fs::path> found;
+  for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec) && IsTempName(it->path().filename().string())) found.push_back(it->path());
+  }
+  for (const fs::path& temp : found) removed += fs::remove(temp, ec) ? 1 : 0;
+  if (removed > 0) Log::Info("Removed {} unfinished write(s) left in '{}'", removed, folder.string());
+  return removed;
 }
 
 }  // namespace engine

@@ -48,6 +48,10 @@ class Files {
   // has its own, "<name>.<pid>-<n>.tmp" in the same folder; only a crash leaves one behind).
   static bool IsTempPathOf(const Path& path, const Path& candidate);
   static constexpr const char* kTempSuffix = ".tmp";
+  // Removes, in the folder and below, the temporary files of writes that a process ended before
+  // finishing (the files they were to replace are intact); the number removed. Only for a folder
+  // whose writers are all this process, before it writes (the data folder, its lock held).
+  static int RemoveUnfinishedWrites(const Path& folder);
 };
 
 }  // namespace engine

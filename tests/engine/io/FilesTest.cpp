@@ -70,6 +70,30 @@ TEST(Files, WriteReplacesContentAndLeavesNoTemporaryFile) {
   EXPECT_EQ(entries.size(), 1u);
 }
 
+// A killed write leaves its temporary file; the next start removes those (in subfolders too)
+// and nothing else, saves and look-alike names included.
+TEST(Files, UnfinishedWritesAreRemovedAndEverythingElseKept) {
+  engine::testing::Harness h;
+  const fs::path dir = h.dataDir();
+  ASSERT_TRUE(Files::CreateDirectory(dir / "SaveLocal"));
+  ASSERT_TRUE(Files::WriteAllText(dir / "user-data.json", "{}"));
+  ASSERT_TRUE(Files::WriteAllText(dir / "SaveLocal" / "Easter.json", "{}"));
+  const std::vector<fs::path> leftovers = {dir / "user-data.json.123-4.tmp", dir / "SaveLocal" / "Easter.json.9-0.tmp"};
+  const std::vector<fs::path> kept = {dir / "user-data.json", dir / "SaveLocal" / "Easter.json",
+                                      dir / "notes.tmp",      dir / "a.12.tmp",
+                                      dir / "a.x-1.tmp",      dir / "a.1-.tmp"};
+  for (const auto& p : leftovers) ASSERT_TRUE(Files::WriteAllText(p, "half"));
+  for (const auto& p : kept) {
+    if (!fs::exists(p)) {
+      ASSERT_TRUE(Files::WriteAllText(p, "mine"));
+    }
+  }
+  EXPECT_EQ(Files::RemoveUnfinishedWrites(dir), 2);
+  for (const auto& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const auto& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+  EXPECT_EQ(Files::RemoveUnfinishedWrites(dir / "missing"), 0);
+}
+
 TEST(Files, WriteIntoMissingFolderFailsWithError) {
   engine::testing::Harness h;
   fs::path file = h.dataDir() / "no-such-folder" / "x.txt";
