@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 preset=${PRESET:-debug}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot game-cooking_live-liveshot \
-  game-supermarket_seafood-seashot game-cooking_live-specialshot
+  game-supermarket_seafood-seashot game-cooking_live-specialshot game-ui-dialogshot
 build=build/$preset
 exe=$build/app/quimbel
 out=docs/screens
@@ -139,4 +139,13 @@ for moment in gelato-make gelato-live hamburger-make hamburger-live; do
       --moment "$moment" >"$work/$moment.log" 2>&1 || { cat "$work/$moment.log" >&2; exit 1; }
   fi
 done
+# Every dialog of the scene opened over home in turn, one picture each (dialog-<name>.png).
+if want dialogs; then
+  returning dialogs
+  $build/tests/game-ui-dialogshot --data-dir "$work/dialogs" --out-dir "$out" >"$work/dialogs.log" 2>&1 || {
+    cat "$work/dialogs.log" >&2
+    exit 1
+  }
+  grep '^docs/' "$work/dialogs.log" || true
+fi
 exit 0
