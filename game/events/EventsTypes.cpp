@@ -1,6 +1,12 @@
 #include "game/events/EventsTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/core/FieldsAsset.h"
+#include "game/events/NoelGachaPanel.h"
+#include "game/events/NoelGachaSO.h"
+#include "game/events/NoelLoginNotice.h"
+#include "game/events/NoelRewardSlot.h"
+#include "game/events/PinetreeLucky.h"
 #include "game/events/NoelModeCtrl.h"
 #include "game/events/NoelLoginPopup.h"
 #include "game/events/XMasSupermarketPanel.h"
@@ -43,6 +49,11 @@ void RegisterEvents() {
   TypeRegistry::Register<XMasPayPanel>();
   TypeRegistry::Register<XMasLive>();
   TypeRegistry::Register<XMasEndLivePanel>();
+  TypeRegistry::Register<NoelRewardSlot>();
+  TypeRegistry::Register<NoelLoginNotice>();
+  TypeRegistry::Register<PinetreeLucky>();
+  TypeRegistry::Register<NoelGachaPanel>();
+  RegisterFieldsAsset<NoelGachaSO>();
   TypeRegistry::Register<EasterEventCtrl>();
   TypeRegistry::Register<EasterCurrencyBar>();
   TypeRegistry::Register<EasterEventPopup>();

@@ -1,11 +1,27 @@
 #include "game/events/NoelModeCtrl.h"
 
 #include "engine/text/DateTime.h"
+#include "engine/ui/Button.h"
 #include "game/core/RemoteValue.h"
+#include "game/events/XMasSupermarketPanel.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/UIManager.h"
 
 void NoelModeCtrl::Fields(engine::FieldVisitor& v) {
   v.Field("_noelLoginBtn", _noelLoginBtn);
   v.Field("_xmasSpmkBtn", _xmasSpmkBtn);
+}
+
+void NoelModeCtrl::Awake() {
+  engine::Ref<NoelModeCtrl> self(this);
+  auto bind = [this, self](engine::GameObject* object, void (NoelModeCtrl::*press)()) {
+    if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr)
+      button->onClick.Add(this, [self, press] {
+        if (self) (self.Get()->*press)();
+      });
+  };
+  bind(_noelLoginBtn.Get(), &NoelModeCtrl::OnPressNoelLoginBtn);
+  bind(_xmasSpmkBtn.Get(), &NoelModeCtrl::OnPressXMasSpmkBtn);
 }
 
 NoelLoginPopup* NoelModeCtrl::Calendar() {
@@ -27,4 +43,14 @@ bool NoelModeCtrl::Init() {
 
 void NoelModeCtrl::OnPressNoelLoginBtn() {
   if (NoelLoginPopup* calendar = Calendar()) calendar->ShowPopup(nullptr);
+}
+
+void NoelModeCtrl::OnPressXMasSpmkBtn() {
+  UIManager* ui = UIManager::Instance();
+  HomePanel* home = ui ? ui->Home() : nullptr;
+  if (!home) return;
+  home->ShowOuttro([] {
+    if (UIManager* u = UIManager::Instance())
+      if (XMasSupermarketPanel* shop = u->XMasSupermarketPanel()) shop->ShowPanel();
+  });
 }

@@ -5,8 +5,8 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Script.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Script.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/events/NoelLoginPopup.h"
 
@@ -20,6 +20,11 @@ class NoelModeCtrl : public engine::Script {
 
   bool Init();  // true
   void OnPressNoelLoginBtn();
+  // Home's outro, then the Christmas shop.
+  void OnPressXMasSpmkBtn();
+
+ protected:
+  void Awake() override;
 
  private:
   NoelLoginPopup* Calendar();  // the scene's calendar, inactive included, found once

@@ -1,4 +1,5 @@
-// XMasSupermarketPanel: the Christmas supermarket screen, entered like the supermarket's.
+// XMasSupermarketPanel: the Christmas shop: the supermarket's shopping screen whose Done goes to
+// the Christmas pay screen and whose X, after a yes, goes home and logs the level as failed.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"
@@ -6,4 +7,8 @@
 
 class XMasSupermarketPanel : public SupermarketPanel {
   QUIMBEL_COMPONENT(XMasSupermarketPanel, SupermarketPanel)
+
+ protected:
+  void OnPressDoneBtn() override;
+  void OnPressXBtn() override;
 };

@@ -81,11 +81,15 @@ void EndLivePanel::Setup(const std::vector<SupermarketItemSO*>& items) {
 void EndLivePanel::OnEnable() {
   if (_screenshoot) _screenshoot->gameObject().SetActive(false);
   Qo::Observer::Instance().Notify(ObserverTopic::OnSpmkEndLive);
+  LogRunEnd("supermarket");
+}
+
+void EndLivePanel::LogRunEnd(const char* mode) {
   const int playTime = PlayTime();
   FirebaseTrackingEvent::LogLevelComplete(playTime);
   const int level = AdsManager::LEVEL();  // after the level-complete call, which may advance it
   ZelmarLog* zelmar = ZelmarLog::Instance();
-  if (zelmar) zelmar->ZSessionLog("supermarket", playTime, level);
+  if (zelmar) zelmar->ZSessionLog(mode, playTime, level);
   FirebaseTrackingEvent::LogLevelFail(DataCache::CountFailLevel());
   DataCache::CountFailLevel() = 0;
   const bool replay = engine::Preferences::GetInt(LAST_PASS_SPMK, -1) == level;
@@ -94,8 +98,8 @@ void EndLivePanel::OnEnable() {
                       playTime, 0);
   engine::Preferences::SetInt(LAST_PASS_SPMK, level);
   engine::Preferences::Save();
-  GameTrackingEvent::LogModeComplete("supermarket", GameTrackingEvent::SPMK_LEVEL(), playTime);
-  GameTrackingEvent::LogModeFail("supermarket", GameTrackingEvent::SPMK_LEVEL(), GameTrackingEvent::CountFailSpmk());
+  GameTrackingEvent::LogModeComplete(mode, GameTrackingEvent::SPMK_LEVEL(), playTime);
+  GameTrackingEvent::LogModeFail(mode, GameTrackingEvent::SPMK_LEVEL(), GameTrackingEvent::CountFailSpmk());
   GameTrackingEvent::CountFailSpmk() = 0;
   GameTrackingEvent::SetSPMK_LEVEL(GameTrackingEvent::SPMK_LEVEL() + 1);
   if (GameTimer* timer = GameTimer::Instance()) timer->StopTimer();
@@ -132,11 +136,21 @@ void EndLivePanel::PublishComplete() {
   Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnLivestreamComplete, std::any(data));
 }
 
-void EndLivePanel::OnPressClaimBtn() {
+void EndLivePanel::TakeCenter() {
   if (UIManager* ui = UIManager::Instance()) {
     const engine::Vector2 size = ui->CanvasSize();
     _center = {size.x / 2, size.y / 2, 0};
   }
+}
+
+namespace {
+void SupermarketHome() {
+  if (UIManager* ui = UIManager::Instance()) ui->SupermarketToHome();
+}
+}  // namespace
+
+void EndLivePanel::OnPressClaimBtn() {
+  TakeCenter();
   AdsManager* ads = AdsManager::Instance();
   if (!ads) return;
   engine::Ref<EndLivePanel> self(this);
@@ -154,16 +168,13 @@ void EndLivePanel::OnPressClaimBtn() {
         if (ZelmarLog* zelmar = ZelmarLog::Instance())
           zelmar->ZResourceLog(Flow::Source, "spmk", "coin", "spmkx2", coins, AdsManager::LEVEL());
         FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, "live-spmk-x2");
-        self->FlyCoins(coins, nullptr);
+        self->FlyCoins(coins, nullptr, SupermarketHome);
       },
       kRewardFor);
 }
 
 void EndLivePanel::OnPressNoThanksBtn() {
-  if (UIManager* ui = UIManager::Instance()) {
-    const engine::Vector2 size = ui->CanvasSize();
-    _center = {size.x / 2, size.y / 2, 0};
-  }
+  TakeCenter();
   PublishComplete();
   if (_randBonus) _randBonus->StopPoint();
   const int coins = _coinReward;
@@ -171,27 +182,28 @@ void EndLivePanel::OnPressNoThanksBtn() {
   if (ZelmarLog* zelmar = ZelmarLog::Instance())
     zelmar->ZResourceLog(Flow::Source, "spmk", "coin", "spmk", coins, AdsManager::LEVEL());
   if (AdsManager* ads = AdsManager::Instance()) ads->ShowInter(kNoThanksPlacement);
-  FlyCoins(coins,
-           [coins] { FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, "live-spmk"); });
+  FlyCoins(
+      coins, [coins] { FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, "live-spmk"); },
+      SupermarketHome);
 }
 
-void EndLivePanel::FlyCoins(int coins, std::function<void()> onFirstLanding) {
+void EndLivePanel::FlyCoins(int coins, std::function<void()> onFirstLanding, std::function<void()> onAllLanded) {
   engine::Ref<EndLivePanel> self(this);
   auto landed = [self, coins, first = std::move(onFirstLanding)] {
     if (self && self->_coinBarCtrl) self->_coinBarCtrl->AddCoin(coins, 0.7f);
     if (first) first();
   };
-  auto home = [] {
-    if (UIManager* ui = UIManager::Instance()) ui->SupermarketToHome();
+  auto done = [all = std::move(onAllLanded)] {
+    if (all) all();
   };
   UIManager* ui = UIManager::Instance();
   ClaimCoinCtrl* flight = ui ? ui->CoinAnim() : nullptr;
   if (!flight) {  // nothing to fly: the coins land at once
     landed();
-    home();
+    done();
     return;
   }
   engine::Vector3 target = _center;
   if (_coinBarCtrl && _coinBarCtrl->CoinIcon()) target = _coinBarCtrl->CoinIcon()->transform().position();
-  flight->PlayAnim(_center, target, coins, true, true, landed, home);
+  flight->PlayAnim(_center, target, coins, true, true, landed, done);
 }

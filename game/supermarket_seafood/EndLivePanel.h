@@ -67,9 +67,14 @@ class EndLivePanel : public engine::Script, public IPanel {
   virtual void OnPressNoThanksBtn();
 
   // Flies coins from the screen centre to the coin display; the display counts them in at the
-  // first landing, and home returns when all have landed.
-  void FlyCoins(int coins, std::function<void()> onFirstLanding);
+  // first landing, and `onAllLanded` runs when all have landed.
+  void FlyCoins(int coins, std::function<void()> onFirstLanding, std::function<void()> onAllLanded);
   static void PublishComplete();
+  // The end of the run's logs under `mode`, then the supermarket counters moved on, the play
+  // timer stopped and the bonus bar started.
+  void LogRunEnd(const char* mode);
+  // The canvas centre, where the coins fly from.
+  void TakeCenter();
 
   int _coinReward = 0;
   engine::Vector3 _center;

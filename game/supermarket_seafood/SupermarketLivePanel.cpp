@@ -209,19 +209,30 @@ int SupermarketLivePanel::Payout(const SupermarketItemSO& item, const GameReward
   const bool fixed = SupermarketItemData::IsLuckyDessertItem(item) || SupermarketItemData::IsPinetreeItem(item) ||
                      SupermarketItemData::IsItemBlindBox(item);
   if (fixed && reward) return reward->CoinLuckyDessert;
+  return BonusPayout(item);
+}
+
+int SupermarketLivePanel::BonusPayout(const SupermarketItemSO& item) {
   const int price = item.GetPrice();
   const float a = static_cast<float>(item.BonusPercent) * 0.01f;
   const float b = a * static_cast<float>(price);
   return static_cast<int>(static_cast<float>(price) + b);
 }
 
-void SupermarketLivePanel::OnDone(ItemMukbang* item) {
+SupermarketItemSO* SupermarketLivePanel::EatenProduct(ItemMukbang* item) const {
   auto* view = dynamic_cast<SupermarketItemMukbang*>(item);
   SupermarketItemSO* product = view ? view->Item() : nullptr;
-  if (!product) {
-    engine::Log::Error("SupermarketLivePanel on '{}': an eaten view holds no product", path());
-    return;
-  }
+  if (!product) engine::Log::Error("Live stream on '{}': an eaten view holds no product", path());
+  return product;
+}
+
+void SupermarketLivePanel::AfterDelayToNext(std::function<void()> next) {
+  engine::Tweens::DelayedCall(_delayToNext, std::move(next), &gameObject());
+}
+
+void SupermarketLivePanel::OnDone(ItemMukbang* item) {
+  SupermarketItemSO* product = EatenProduct(item);
+  if (!product) return;
   _consumeItems.push_back(product);
   Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnSpmkConsumeItem, std::any(product));
   ShowMissionNotices();
@@ -248,12 +259,9 @@ void SupermarketLivePanel::OnDone(ItemMukbang* item) {
   user.AddExp(reward ? reward->ExpSupermarket : 0);
   Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnSpmkLiveComplete, std::any(_items));
   engine::Ref<SupermarketLivePanel> self(this);
-  engine::Tweens::DelayedCall(
-      _delayToNext,
-      [self] {
-        if (self) self->Finish();
-      },
-      &gameObject());
+  AfterDelayToNext([self] {
+    if (self) self->Finish();
+  });
 }
 
 void SupermarketLivePanel::FlyCoins(int coins) {
@@ -273,9 +281,8 @@ void SupermarketLivePanel::FlyCoins(int coins) {
   flight->PlayAnim(from, to, coins, true, false, landed, nullptr);
 }
 
-void SupermarketLivePanel::Finish() {
+int SupermarketLivePanel::DrawFollowers() {
   GameManager* game = GameManager::Instance();
-  const GameRewardDataSO* reward = game ? game->RewardSO() : nullptr;
   int followers = 0;
   const DataByLevel* data = game ? game->DataLive() : nullptr;
   if (data && !data->Followers.empty()) {
@@ -286,6 +293,13 @@ void SupermarketLivePanel::Finish() {
   } else {
     engine::Log::Error("SupermarketLivePanel: no follower table; the stream wins no followers");
   }
+  return followers;
+}
+
+void SupermarketLivePanel::Finish() {
+  GameManager* game = GameManager::Instance();
+  const GameRewardDataSO* reward = game ? game->RewardSO() : nullptr;
+  const int followers = DrawFollowers();
   if (UIManager* ui = UIManager::Instance())
     ui->ShowSupermarketEndLivePanel(_items, reward ? reward->LiveSupermarketCoin : 0, followers);
 }

@@ -75,6 +75,8 @@ class SupermarketLivePanel : public engine::Script, public IPanel {
   // Coins paid out for eating a product: the fixed lucky-dessert reward for lucky-dessert,
   // pine-tree and blind-box products, else its price plus its bonus percent, truncated.
   static int Payout(const SupermarketItemSO& item, const GameRewardDataSO* reward);
+  // Its price plus its bonus percent of the price, in single precision, truncated.
+  static int BonusPayout(const SupermarketItemSO& item);
   // The live label: the localized "Su.live" split at ':' into its two colours.
   static std::string LiveText(const std::string& localized);
 
@@ -83,17 +85,26 @@ class SupermarketLivePanel : public engine::Script, public IPanel {
   void Start() override;
   void OnEnable() override;
 
+  // The product of an eaten view; none (logged) when the view holds none.
+  SupermarketItemSO* EatenProduct(ItemMukbang* item) const;
+  // Coins flown from showCoinPos to the coin bar, which counts them in at the first landing.
+  void FlyCoins(int coins);
+  // Followers won: a draw in the range of the supermarket level (the last range beyond the table).
+  static int DrawFollowers();
+  // Runs `next` after _delayToNext seconds unless the screen is left first.
+  void AfterDelayToNext(std::function<void()> next);
+
+  std::vector<SupermarketItemSO*> _items;
+  std::vector<SupermarketItemSO*> _consumeItems;
+  int _countItem = 0;
+
  private:
   static engine::Routine RecordFrame(SupermarketLivePanel* self);
   void OnPhoto();
   void OnChat(const std::string& text);
   void RefreshLiveText();
-  void FlyCoins(int coins);
   void Finish();
 
   std::shared_ptr<engine::Texture2D> _screenshot;
   std::unique_ptr<UIAnimCtrl> _animCtrl;
-  std::vector<SupermarketItemSO*> _items;
-  std::vector<SupermarketItemSO*> _consumeItems;
-  int _countItem = 0;
 };

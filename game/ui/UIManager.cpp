@@ -247,12 +247,12 @@ void UIManager::ShowXMasLivePanel(const std::vector<SupermarketItemSO*>& items) 
         }));
 }
 
-void UIManager::ShowXMasEndLivePanel(engine::Texture2D* screenshotImage, engine::Vector2 position, int coin,
+void UIManager::ShowXMasEndLivePanel(std::shared_ptr<engine::Texture2D> photo, engine::Vector2 position, int coin,
                                      int followers) {
   UserData::Instance().AddFollowers(followers);
-  Entry(Get<XMasEndLivePanel>(), Later([screenshotImage, position, coin, followers](UIManager& ui) {
+  Entry(Get<XMasEndLivePanel>(), Later([photo, position, coin, followers](UIManager& ui) {
           SetOn(ui.Get<XMasLive>(), false);
-          ui.Get<XMasEndLivePanel>()->ShowPanel(screenshotImage, position, coin, followers);
+          ui.Get<XMasEndLivePanel>()->ShowPanel(photo, position, coin, followers);
         }));
 }
 

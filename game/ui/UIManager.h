@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -244,7 +245,8 @@ class UIManager : public SingletonDontDestroy<UIManager> {
   void SupermarketToHome();
   void ShowXMasPayPanel(const std::vector<SupermarketItemSO*>& items);
   void ShowXMasLivePanel(const std::vector<SupermarketItemSO*>& items);
-  void ShowXMasEndLivePanel(engine::Texture2D* screenshotImage, engine::Vector2 position, int coin, int followers);
+  void ShowXMasEndLivePanel(std::shared_ptr<engine::Texture2D> photo, engine::Vector2 position, int coin,
+                            int followers);
   void ShowXMasGachaPanel();
   void BackHome();
   void XMasSupermarketToHome();

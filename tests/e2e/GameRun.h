@@ -25,6 +25,7 @@ namespace e2e {
 
 class GameRun : public ::testing::Test {
  protected:
+  explicit GameRun(engine::testing::HarnessOptions options = {}) : harness(options) {}
   void SetUp() override { game::RegisterGameTypes(); }
 
   // The main scene in the harness's current run; before it, whatever the run must be told
