@@ -19,10 +19,12 @@ class EasterEggSO : public engine::Asset {
   EggRank Rank = EggRank::Normal;
   float HatchingTime = 0.0f;  // seconds
   std::vector<RateRewardItem> Rewards;
+  int FallbackCoin = 0;  // paid when no reward can be paid (all owned, or a malformed coin text)
 
   void Fields(engine::FieldVisitor& v) {
     v.Field("Rank", Rank);
     v.Field("HatchingTime", HatchingTime);
     v.Field("Rewards", Rewards);
+    v.Field("FallbackCoin", FallbackCoin);
   }
 };

@@ -15,6 +15,7 @@
 #include "game/core/ObserverTopic.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/TimeFormat.h"
+#include "game/events/EasterEggReward.h"
 #include "game/ui/UIManager.h"
 
 void EasterEventCtrl::Fields(engine::FieldVisitor& v) {
@@ -40,7 +41,8 @@ void EasterEventCtrl::Awake() {
   }
   if (_easterEventBtn) _easterEventBtn->gameObject().SetActive(false);
   calendar->RegisterHolidayEvent(this);
-  ResourceManager::Instance().LoadAllSo<EasterEggSO>(true);
+  for (const EasterEggSO* so : ResourceManager::Instance().LoadAllSo<EasterEggSO>(true))
+    EasterEggReward::CheckAsset(*so);
   engine::Ref<EasterEventCtrl> self(this);
   DataManager::Instance().Load<UserEasterEvent>(STORAGE, SAVED_KEY, [self](std::optional<UserEasterEvent> loaded) {
     if (self) self->OnLoaded(std::move(loaded));

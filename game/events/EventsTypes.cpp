@@ -19,6 +19,8 @@
 #include "game/events/EasterEventPopup.h"
 #include "game/events/EasterEventPanel.h"
 #include "game/events/HatchingPanel.h"
+#include "game/events/HatchingTimeProcess.h"
+#include "game/events/NestCtrl.h"
 #include "game/events/EasterRewardLayer.h"
 #include "game/events/ScreenStartGame.h"
 #include "game/events/ScreenMiniGame.h"
@@ -59,6 +61,8 @@ void RegisterEvents() {
   TypeRegistry::Register<EasterEventPopup>();
   TypeRegistry::Register<EasterEventPanel>();
   TypeRegistry::Register<HatchingPanel>();
+  TypeRegistry::Register<HatchingTimeProcess>();
+  TypeRegistry::Register<NestCtrl>();
   TypeRegistry::Register<EasterRewardLayer>();
   TypeRegistry::Register<ScreenStartGame>();
   TypeRegistry::Register<ScreenMiniGame>();

@@ -1,0 +1,110 @@
+# The Easter event's hatching screen, its nests, the won-egg overlay and the egg dialogs.
+KEYS.update({
+    "EE.homeBtn": ("Easter", "Phục sinh"),
+    "EE.hatchingTitle": ("Egg nests", "Tổ trứng"),
+    "EE.catchEggs": ("Catch eggs", "Hứng trứng"),
+    "EE.eggInfo": ("Egg info", "Xem trứng"),
+    "EE.toHatching": ("To the nests", "Đến tổ trứng"),
+    "SK.earnedGoldenEgg": ("You won a <eggName> egg!", "Bạn nhận được một quả trứng <eggName>!"),
+    "EE.outOfSlotTitle": ("Every nest is full", "Các tổ đều đã đầy"),
+    "EE.outOfSlotDesc": ("Open or throw away an egg to make room.", "Hãy mở hoặc bỏ bớt một quả trứng để có chỗ."),
+    "EE.goToNests": ("Go to the nests", "Đến tổ trứng"),
+    "EE.optionTitle": ("This egg is still hatching", "Trứng này vẫn đang ấp"),
+    "EE.skipCoupon": ("Hatch now: 1", "Nở ngay: 1"),
+    "EE.skipVideo": ("Hatch now", "Nở ngay"),
+    "EE.throwAway": ("Throw away", "Bỏ trứng"),
+})
+EGG_SKELETON = "Skeletons/easter-egg"
+def egg_skeleton(name, pos, size=(170, 210), active=True):
+    n = {"name": name, "rect": {"pos": pos, "size": list(size)}, "components": [
+        {"$type": "SkeletonGraphic", "skeletonDataAsset": asset(EGG_SKELETON), "initialSkinName": "egg1",
+         "startingAnimation": "almost-crack", "startingLoop": True}]}
+    if not active: n["active"] = False
+    return n
+def time_process(name, pos, at, active=True):
+    """A countdown bar: frame, fill (filled horizontally), the time text and the hatched mark."""
+    n = {"name": name, "rect": {"pos": pos, "size": [200, 60]}, "components": [
+        {"$type": "Image", "sprite": asset("Sprites/UI/Easter/time-frame")},
+        {"$type": "HatchingTimeProcess", "_Fill": ref(at + "/Fill", "Image"),
+         "_doneProcess": ref(at + "/Done"), "_timeTxt": ref(at + "/Time", "Text")}],
+        "children": [
+            {"name": "Fill", "rect": {"size": [200, 24]}, "components": [
+                {"$type": "Image", "sprite": asset("Sprites/UI/Easter/time-fill"), "type": "Filled",
+                 "fillMethod": "Horizontal", "fillAmount": 1}]},
+            text("Time", [0, 0], [200, 50], "", 30, "#3E2723"),
+            image("Done", [0, 10], [90, 90], "Sprites/UI/Easter/hatched", active=False)]}
+    if not active: n["active"] = False
+    return n
+def currency_bar(name, pos, currency, sprite):
+    return {"name": name, "rect": {"pos": pos, "size": [220, 90]}, "components": [
+        {"$type": "Image", "sprite": asset("Sprites/UI/Dialogs/bar-frame")},
+        {"$type": "EasterCurrencyBar", "_CurrencyTxt": ref("Top/" + name + "/Amount", "Text"), "_CurrencyName": currency}],
+        "children": [image("Icon", [-70, 0], [80, 70], sprite), text("Amount", [40, 0], [130, 70], "0", 44, "#FFFFFF")]}
+
+def nest(i):
+    x, y = (i % 3 - 1) * 320, 380 - (i // 3) * 400
+    at = "Nests/Nest%d" % i
+    return {"name": "Nest%d" % i, "rect": {"pos": [x, y], "size": [280, 360]}, "components": [
+        {"$type": "Image", "color": "#00000000"}, {"$type": "Button"},
+        {"$type": "NestCtrl", "_eggSkeleton": ref(at + "/Egg", "SkeletonGraphic"),
+         "_timeProcess": ref(at + "/Time", "HatchingTimeProcess"), "_eggBtn": ref(at, "Button")}],
+        "children": [image("Nest", [0, -80], [230, 110], "Sprites/UI/Easter/nest"),
+                     egg_skeleton("Egg", [0, 10], active=False),
+                     time_process("Time", [0, -150], at + "/Time", active=False)]}
+
+def round_button(name, pos, icon, key):
+    return {"name": name, "rect": {"pos": pos, "size": [200, 200]}, "components": [
+        {"$type": "Image", "sprite": asset("Sprites/UI/Shell/round-button")}, {"$type": "Button"}],
+        "children": [image("Icon", [0, 20], [110, 110], icon, extra=None),
+                     ltext("Caption", [0, -62], [196, 56], key, 28, "#FFFFFF")]}
+
+add("Prefabs/Events/HatchingPanel", {
+    "name": "HatchingPanel", "active": False, "rect": FULL,
+    "components": [{"$type": "HatchingPanel", "_nests": [ref("Nests/Nest%d" % i, "NestCtrl") for i in range(9)],
+                    "_eggCatchBtn": ref("Bottom/EggCatchBtn", "Button"), "_eggInfoBtn": ref("Bottom/EggInfoBtn", "Button")},
+                   {"$type": "Image", "sprite": asset("Sprites/UI/Easter/hatching-bg")}],
+    "children": [
+        {"name": "Top", "rect": {"pos": [0, 800], "size": [1000, 200]}, "components": [], "children": [
+            ltext("Title", [0, 20], [600, 100], "EE.hatchingTitle", 60),
+            currency_bar("CouponBar", [-360, -70], "coupon", "Sprites/UI/Dialogs/coupon"),
+            currency_bar("HeartBar", [360, -70], "heart", "Sprites/UI/Dialogs/heart")]},
+        {"name": "Nests", "rect": {"pos": [0, 40], "size": [1000, 1200]}, "components": [
+            {"$type": "CanvasGroup"},
+            {"$type": "ScaleFade", "_scaleFadeIntro": asset("SO/UIAnim/DialogIn"), "_scaleFadeOuttro": asset("SO/UIAnim/DialogOut")},
+            {"$type": "UIAnim"}], "children": [nest(i) for i in range(9)]},
+        {"name": "Bottom", "rect": {"pos": [0, -760], "size": [1000, 240]}, "components": [], "children": [
+            round_button("EggCatchBtn", [-200, 0], "Sprites/UI/Easter/catch-button", "EE.catchEggs"),
+            round_button("EggInfoBtn", [200, 0], "Sprites/UI/Easter/info-button", "EE.eggInfo")]},
+    ]})
+
+add("Prefabs/Events/EasterRewardLayer", {
+    "name": "EasterRewardLayer", "active": False, "rect": FULL,
+    "components": [{"$type": "EasterRewardLayer", "_eggSkeleton": ref("Egg", "SkeletonGraphic"),
+                    "_toHatchingBtn": ref("ToHatchingBtn", "Button"), "_hatchingTxt": ref("Text", "Text")},
+                   {"$type": "Image", "color": "#000000B3"}],
+    "children": [
+        egg_skeleton("Egg", [0, 200], (340, 420)),
+        text("Text", [0, -140], [900, 160], KEYS["SK.earnedGoldenEgg"][0], 56, "#FFFFFF"),
+        lbutton("ToHatchingBtn", [0, -380], [480, 140], "EE.toHatching")]})
+
+add("Prefabs/Events/EasterOutOfSlotPopup", dialog("EasterOutOfSlotPopup", "EasterOutOfSlotPopup", {
+    "_removeBtn": ref("Popup/GoBtn", "Button")}, [
+    ltext("Title", [0, 200], [760, 100], "EE.outOfSlotTitle", 56),
+    image("Nest", [0, 40], [230, 110], "Sprites/UI/Easter/nest"),
+    ltext("Desc", [0, -90], [760, 120], "EE.outOfSlotDesc", 40),
+    lbutton("GoBtn", [0, -230], [460, 120], "EE.goToNests")], size=(860, 640)))
+
+add("Prefabs/Events/EasterEggOptionAdPopup", dialog("EasterEggOptionAdPopup", "EasterEggOptionAdPopup", {
+    "_removeBtn": ref("Popup/RemoveBtn", "Button"), "_watchAdBtn": ref("Popup/Ads/WatchAdBtn", "Button"),
+    "_couponBtn": ref("Popup/Coupon/CouponBtn", "Button"), "_adsObj": ref("Popup/Ads"), "_couponObj": ref("Popup/Coupon"),
+    "_eggSkeleton": ref("Popup/Egg", "SkeletonGraphic"), "_timeProcess": ref("Popup/Time", "HatchingTimeProcess")}, [
+    ltext("Title", [0, 290], [760, 100], "EE.optionTitle", 52),
+    egg_skeleton("Egg", [0, 110]),
+    time_process("Time", [0, -40], "Popup/Time"),
+    node("Ads", [0, -160], [460, 120], [button("WatchAdBtn", [0, 0], [460, 120], None, extra_children=[
+        image("Icon", [-160, 0], [80, 80], "Sprites/UI/Easter/video"),
+        ltext("Text", [40, 0], [330, 100], "EE.skipVideo", 42, "#FFFFFF")])]),
+    node("Coupon", [0, -160], [460, 120], [button("CouponBtn", [0, 0], [460, 120], None, "Sprites/UI/Dialogs/button-orange", extra_children=[
+        ltext("Text", [-30, 0], [330, 100], "EE.skipCoupon", 42, "#FFFFFF"),
+        image("Icon", [170, 0], [90, 70], "Sprites/UI/Dialogs/coupon")])], active=False),
+    lbutton("RemoveBtn", [0, -300], [400, 100], "EE.throwAway", "Sprites/UI/Dialogs/button-grey")], size=(860, 760)))
