@@ -1,0 +1,55 @@
+// The whole game played by one seeded player on the real scene: every mode from home back to
+// home by input, the choices varying with the seed, and what it earned kept across a restart.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "GameRun.h"
+#include "engine/core/EnumNames.h"
+#include "ModePlayer.h"
+#include "game/core/UserData.h"
+
+namespace {
+
+class WholeGame : public e2e::GameRun {
+ protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    e2e::ModePlayer::ReturningPlayer();
+    StartGame();
+    ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
+    UserData::Instance().SetExp(e2e::ModePlayer::EveryModeExp());
+    UserData::Instance().SetCoin(3000);
+    RestartGame();
+  }
+};
+
+TEST_F(WholeGame, EveryModeIsPlayedFromHomeBackToHomeWithSeededChoicesKeptAcrossARestart) {
+  e2e::ModePlayer player(harness, ui, 20261228);
+  constexpr int kRounds = 3;
+  for (int i = 0; i < kRounds * static_cast<int>(std::size(e2e::kRound)); ++i) {
+    const e2e::Leg leg = player.NextLeg();
+    SCOPED_TRACE(std::string("visit ") + std::to_string(i) + ": " + e2e::LegName(leg));
+    ASSERT_TRUE(player.Play(leg));
+  }
+  for (e2e::Leg leg : e2e::kEveryLeg) EXPECT_GE(player.played().at(leg), kRounds) << e2e::LegName(leg);
+  for (const auto& [name, count] : player.choices()) std::printf("%4d %s\n", count, name.c_str());
+  // Every cooking mode came up, and the choices vary from visit to visit.
+  for (GamePlayMode mode : {GamePlayMode::Jelly, GamePlayMode::Gelato, GamePlayMode::Hamburger})
+    EXPECT_GT(player.dishes().count(mode), 0u) << engine::EnumToName(mode);
+  EXPECT_GE(player.Distinct("jelly/"), 6);
+  EXPECT_GE(player.Distinct("fish/"), 2);
+  EXPECT_GE(player.Distinct("product/"), 4);
+
+  const int coins = UserData::Instance().GetCoin();
+  const int exp = UserData::Instance().GetExp();
+  const auto items = UserData::Instance().GetPurchasedItems();
+  RestartGame();
+  ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
+  EXPECT_EQ(UserData::Instance().GetCoin(), coins);
+  EXPECT_EQ(UserData::Instance().GetExp(), exp);
+  EXPECT_EQ(UserData::Instance().GetPurchasedItems(), items);
+}
+
+}  // namespace
