@@ -9,6 +9,7 @@
 #include "../game/cooking_live/JellyPlayer.h"
 #include "../support/BannerClearance.h"
 #include "GameRun.h"
+#include "ModePlayer.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/CallLog.h"
 #include "engine/core/EnumNames.h"
@@ -70,14 +71,7 @@ class JellyLiveStream : public e2e::GameRun {
     harness.Seconds(0.6f);
   }
   // A gift on screen is claimed (its video watched) so that the dish is reachable again.
-  void ClaimGiftIfShown() {
-    GiftPopup* gift = Ui()->GiftPopup();
-    if (!Shown(gift)) return;
-    giftSeen = true;
-    harness.Seconds(0.6f);
-    ui.Click("Canvas/GiftPopup/Popup/ClaimBtn");
-    FramesUntil([gift] { return !Shown(gift); }, 4.0f);
-  }
+  void ClaimGiftIfShown() { giftSeen |= modes.ClaimGiftIfShown(); }
   // Every copy on the table eaten: pressed, its spoon brought to the mouth and held there.
   void EatEverything() {
     auto* machine = Live()->GetComponentInChildren<StateMachine>();
@@ -163,6 +157,7 @@ class JellyLiveStream : public e2e::GameRun {
   }
 
   kitchen::JellyPlayer player{harness, ui};
+  e2e::ModePlayer modes{harness, ui, 1};
   bool giftSeen = false;
   std::vector<std::string> frames;
 };

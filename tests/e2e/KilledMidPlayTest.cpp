@@ -3,10 +3,6 @@
 // completed, the next start goes on from it, and the other saved records stay whole.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "KillRun.h"
 #include "game/core/UserInfo.h"
 
 namespace {
@@ -40,57 +37,24 @@ struct Played {
   bool killed = false;  // ended by the kill, not by itself
 };
 
-// Starts the autoplay program on the data folder, reads its output as it comes, kills it after
-// the delay (or, without one, right after its first reported save) and returns what it had
-// reported by then (complete lines only).
-Played PlayAndKill(const fs::path& dataDir, std::optional<std::chrono::milliseconds> delay) {
-  int out[2];
-  if (::pipe(out) != 0) return {};
-  const auto began = std::chrono::steady_clock::now();
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(out[1], 1);
-    ::close(out[0]);
-    ::close(out[1]);
-    int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 2);
-    const std::string dir = dataDir.string(), coins = std::to_string(kCoinsPerSave);
-    ::execl(QUIMBEL_PROGRAM_AUTOPLAY, QUIMBEL_PROGRAM_AUTOPLAY, "--data-dir", dir.c_str(), "--coins", coins.c_str(),
-            "--every", "2", "--seconds", "600", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  const auto deadline = began + delay.value_or(std::chrono::seconds(30));
-  std::string text;
-  char buffer[4096];
-  for (auto now = began; now < deadline; now = std::chrono::steady_clock::now()) {
-    pollfd readable{out[0], POLLIN, 0};
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
-    if (::poll(&readable, 1, static_cast<int>(std::max<long long>(1, left))) <= 0) continue;
-    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-    if (n <= 0) break;  // it ended by itself
-    text.append(buffer, static_cast<std::size_t>(n));
-    if (!delay && text.find("saved ") != std::string::npos) break;
-  }
-  ::kill(pid, SIGKILL);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-  ::close(out[0]);
-
+// Runs the autoplay program on the data folder, killed as planned, and returns what it had
+// reported by then.
+Played PlayAndKill(const fs::path& dataDir, const e2e::KillPlan& plan) {
+  const e2e::KilledRun killed = e2e::RunAndKill({QUIMBEL_PROGRAM_AUTOPLAY, "--data-dir", dataDir.string(), "--coins",
+                                                 std::to_string(kCoinsPerSave), "--every", "2", "--seconds", "600"},
+                                                plan);
   Played run;
-  run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  run.ran = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
-  for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
-    const std::string line = text.substr(at, end - at);
-    if (line.rfind("loaded ", 0) == 0) run.loaded = std::stoi(line.substr(7));
-    if (line.rfind("saved ", 0) == 0) {
-      run.lastSaved = std::stoi(line.substr(6));
-      ++run.saves;
-    }
-  }
+  run.killed = killed.killed;
+  run.ran = killed.ran;
+  if (const auto loaded = killed.Last("loaded ")) run.loaded = std::stoi(*loaded);
+  if (const auto saved = killed.Last("saved ")) run.lastSaved = std::stoi(*saved);
+  run.saves = killed.Count("saved ");
   return run;
 }
+// Killed right after its first reported save, or a little later.
+e2e::KillPlan AfterFirstSave(std::chrono::milliseconds delay) { return {"saved ", delay, std::chrono::seconds(30)}; }
+// Killed that long after its start.
+e2e::KillPlan AfterStart(std::chrono::milliseconds delay) { return {"", delay, std::chrono::seconds(30)}; }
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path);
@@ -103,20 +67,24 @@ TEST(KilledMidPlay, EveryRestartFindsACompleteProfileWithEveryCompletedSave) {
   fs::create_directories(dataDir);
   const fs::path profile = dataDir / "user-data.json";
 
-  // The first run is killed right after its first save. Its time to play sets the kills of the
-  // others, whatever the build's speed: a quarter during start-up, the rest during play.
-  Played first = PlayAndKill(dataDir, std::nullopt);
+  // The first run is killed right after its first save; its time to play bounds the kills in
+  // start-up. A quarter of the others are killed during start-up, the rest up to 200 ms after
+  // their first save, whatever the machine's load.
+  Played first = PlayAndKill(dataDir, AfterFirstSave(std::chrono::milliseconds(0)));
   ASSERT_GT(first.saves, 0) << "the program never got to play";
   const long long toPlay = first.ran.count();
   std::mt19937 random(20261227);
-  std::uniform_int_distribution<long long> inStartUp(10, toPlay), inPlay(toPlay, toPlay + 200);
-  auto delayMs = [&](std::mt19937& r) { return r() % 4 == 0 ? inStartUp(r) : inPlay(r); };
+  std::uniform_int_distribution<long long> inStartUp(10, toPlay), inPlay(0, 200);
+  auto plan = [&](std::mt19937& r) {
+    return r() % 4 == 0 ? AfterStart(std::chrono::milliseconds(inStartUp(r)))
+                        : AfterFirstSave(std::chrono::milliseconds(inPlay(r)));
+  };
   std::optional<UserInfo> last;  // the profile as the previous run left it
   int totalSaves = 0, runsWithSaves = 0;
   const auto began = std::chrono::steady_clock::now();
   for (int i = 0; i < 100; ++i) {
     SCOPED_TRACE("run " + std::to_string(i));
-    const Played run = i == 0 ? first : PlayAndKill(dataDir, std::chrono::milliseconds(delayMs(random)));
+    const Played run = i == 0 ? first : PlayAndKill(dataDir, plan(random));
     EXPECT_TRUE(run.killed) << "the program ended by itself";
     totalSaves += run.saves;
     runsWithSaves += run.saves > 0;

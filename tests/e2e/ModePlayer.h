@@ -62,6 +62,7 @@
 #include "game/supermarket_seafood/SupermarketLivePanel.h"
 #include "game/supermarket_seafood/SupermarketPanel.h"
 #include "game/ui/BuyComboPopup.h"
+#include "game/ui/DoorPanel.h"
 #include "game/ui/GiftPopup.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/HomePopupCtrl.h"
@@ -776,9 +777,16 @@ class ModePlayer {
                 "the furniture picker"))
           return false;
         harness_.Seconds(1.0f);
-        const int slot = 1 + static_cast<int>(random_() % 3);
-        Chose("room/" + offer->_itemNameTxt->text() + " " + std::to_string(slot));
-        if (!Click("Canvas/SelectDecorItemPopup/Popup/Slots/Slot" + std::to_string(slot))) return false;
+        std::vector<engine::GameObject*> variants;  // the piece's looks the picker shows
+        for (engine::GameObject* slot :
+             engine::testing::UiDriver::Find("Canvas/SelectDecorItemPopup/Popup/Slots")->Children())
+          if (slot->activeInHierarchy() &&
+              engine::testing::UiDriver::IsHitAt(*slot, engine::testing::UiDriver::ScreenCenterOf(*slot)))
+            variants.push_back(slot);
+        if (!Require(!variants.empty(), "a look of the piece")) return false;
+        engine::GameObject* variant = OneOf(variants);
+        Chose("room/" + offer->_itemNameTxt->text() + " " + variant->name());
+        if (!Click(variant->path())) return false;
         harness_.Frames(2);
         if (!Click("Canvas/SelectDecorItemPopup/Popup/HideBtn")) return false;
         harness_.Seconds(1.0f);

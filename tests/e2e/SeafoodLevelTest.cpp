@@ -8,6 +8,7 @@
 
 #include "../support/BannerClearance.h"
 #include "GameRun.h"
+#include "ModePlayer.h"
 #include "engine/core/Random.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/ui/Image.h"
@@ -44,43 +45,15 @@ class SeafoodLevel : public e2e::GameRun {
     harness.Seconds(1.0f);
   }
   // Taps on the sea whenever the hook may shoot, until the catch popup is up; the shots taken.
-  int FishUntilCatch() {
-    for (int shot = 1; shot <= 40; ++shot) {
-      if (!FramesUntil([] { return TheFisher()->isFishing; }, 6.0f)) break;
-      ui.Tap({540, 300});
-      FramesUntil([] { return TheFisher()->isFishing || Shown(Layer()); }, 5.0f);
-      if (Shown(Layer())) {
-        harness.Seconds(0.4f);  // the popup's fade
-        return shot;
-      }
-    }
-    ADD_FAILURE() << "no catch in 40 shots";
-    return 0;
-  }
+  int FishUntilCatch() { return player.FishUntilCatch(); }
   bool Tap(const std::string& prop) { return ui.Click(kKitchen + prop); }
   bool StepIs(int step) {
     return FramesUntil([step] { return Panel()->CurrentStep() == step; }, 8.0f);
   }
   // One bite: the dish pressed, its tool brought to the mouth and held until the character bites.
-  bool Bite(ItemMukbang* item, engine::Vector3 mouth) {
-    if (Shown(Ui()->GiftPopup())) {  // the viewer's gift first, taken with its video
-      harness.Seconds(0.6f);
-      ui.Click("Canvas/GiftPopup/Popup/ClaimBtn");
-      FramesUntil([] { return !Shown(Ui()->GiftPopup()); }, 4.0f);
-    }
-    const engine::Vector2 from = UiDriver::ScreenCenterOf(item->Icon()->gameObject());
-    const engine::Vector2 to{mouth.x, mouth.y - item->Offset().y};
-    ui.Press(from);
-    for (int i = 1; i <= 10; ++i) ui.MoveTo(from + (to - from) * (i / 10.0f));
-    bool bitten = false;
-    for (float t = 0; t < 8 && !bitten; t += 1.0f / 60) {
-      ui.MoveTo(to + engine::Vector2(static_cast<int>(t * 60) % 2 ? 1.0f : 0.0f, 0));
-      bitten = item->IsDone() || !item->Tool()->gameObject().activeSelf();
-    }
-    ui.Release(to);
-    harness.Seconds(0.5f);
-    return bitten;
-  }
+  bool Bite(ItemMukbang* item, engine::Vector3 mouth) { return player.Bite(item, mouth); }
+
+  e2e::ModePlayer player{harness, ui, 2026};
 };
 
 TEST_F(SeafoodLevel, FromHomeThroughFishingAndTheKitchenToTheStreamAndHomeKeepingItsPay) {

@@ -12,6 +12,7 @@
 #include "../game/cooking_live/SpecialLevelPlayer.h"
 #include "../support/BannerClearance.h"
 #include "GameRun.h"
+#include "ModePlayer.h"
 #include "engine/io/Preferences.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/AdPresenter.h"
@@ -73,13 +74,7 @@ class SpecialLevels : public e2e::GameRun {
     harness.Seconds(0.6f);
   }
   // A gift on screen is claimed (its video watched) so that the dish is reachable again.
-  void ClaimGiftIfShown() {
-    GiftPopup* gift = Ui()->GiftPopup();
-    if (!Shown(gift)) return;
-    harness.Seconds(0.6f);
-    ui.Click("Canvas/GiftPopup/Popup/ClaimBtn");
-    FramesUntil([gift] { return !Shown(gift); }, 4.0f);
-  }
+  void ClaimGiftIfShown() { modes.ClaimGiftIfShown(); }
   // Every copy eaten by the finger: pressed, brought to the mouth, held for one bite, let go; the
   // picture of `part` (the spoon, or the burger's top bun) after each bite.
   void EatEverything(const std::function<std::string(ItemMukbang*)>& part) {
@@ -130,6 +125,7 @@ class SpecialLevels : public e2e::GameRun {
   }
 
   kitchen::SpecialLevelPlayer player{harness, ui};
+  e2e::ModePlayer modes{harness, ui, 1};
   std::vector<std::vector<std::string>> parts;  // per copy, per bite
 };
 

@@ -10,6 +10,7 @@
 
 #include "../support/BannerClearance.h"
 #include "GameRun.h"
+#include "ModePlayer.h"
 #include "engine/io/Preferences.h"
 #include "engine/sdk/AdMediation.h"
 #include "game/ads_analytics/GameTrackingEvent.h"
@@ -90,34 +91,7 @@ class SupermarketRun : public e2e::GameRun {
 
   // One product fed to the character until it is eaten: a blind box opened by two taps, a
   // package torn open, then the product carried to the mouth and held there, bite after bite.
-  void Feed(SupermarketItemMukbang* view) {
-    SupermarketLivePanel* live = Ui()->SupermarketLive();
-    const engine::Vector3 mouth = live->Character()->MPoint()->position();
-    const engine::Vector2 to{mouth.x, mouth.y - view->Offset().y};
-    for (int attempt = 0; attempt < 30 && !view->IsDone(); ++attempt) {
-      const engine::Vector2 at = UiDriver::ScreenCenterOf(view->Icon()->gameObject());
-      BlindBoxItemCtrl* box = view->_blindBox.Get();
-      if (box && box->gameObject().activeSelf() && !box->IsOpen()) {
-        ui.Tap(at);
-        ui.Tap(at);
-        harness.Seconds(2.0f);
-        continue;
-      }
-      if (view->Item()->HasBox() && !view->IsOpen()) {
-        ui.Tap(at);
-        harness.Seconds(0.7f);
-        continue;
-      }
-      const int step = view->CurStep();
-      ui.Press(at);
-      for (int i = 1; i <= 10; ++i) ui.MoveTo(engine::Vector2::Lerp(at, to, i / 10.0f));
-      for (float t = 0; t < 4.0f && view->CurStep() == step && !view->IsDone(); t += 1.0f / 60.0f)
-        ui.MoveTo(to + engine::Vector2(static_cast<int>(t * 60) % 2 ? 1.0f : 0.0f, 0));
-      ui.Release(to);
-      harness.Seconds(1.2f);  // the character finishes its bite
-    }
-    ASSERT_TRUE(view->IsDone()) << view->Item()->name();
-  }
+  void Feed(SupermarketItemMukbang* view) { ASSERT_TRUE(player.Feed(view)); }
 
   // The sale page: the first sale product, a combo for coins and one after a video.
   void BuySaleAndCombos() {
@@ -199,6 +173,8 @@ class SupermarketRun : public e2e::GameRun {
     harness.Seconds(1.0f);
     EXPECT_FALSE(Shown(end));
   }
+
+  e2e::ModePlayer player{harness, ui, 1};
 };
 
 TEST_F(SupermarketRun, ShopPayEatAndTakeTheRewardBothWaysKeptAcrossRestarts) {

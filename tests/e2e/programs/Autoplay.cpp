@@ -1,30 +1,57 @@
-// e2e-autoplay: the game on the real scene, headless, with scripted play that earns coins.
-// It starts as the desktop program does, prints "loaded <coins>" once the profile is read and,
-// after loading has handed over to home, adds coins every few frames through the profile and
-// prints "saved <coins>" after each completed save (flushed, so a parent that kills it knows
-// what reached the disk). Runs until killed or for --seconds of game time.
+// e2e-autoplay: the game on the real scene, headless, played by a script, holding the data
+// folder's lock as the desktop program does. Two scripts:
 //
-//   e2e-autoplay --data-dir DIR [--coins N] [--every FRAMES] [--seconds S]
+//   --play SEED: the seeded ModePlayer plays every mode by input, visit after visit, from home
+//   back to home. After loading it prints "loaded <coins> <exp>", before each visit "leg <name>"
+//   and, after every frame in which a saved record was replaced, it rewrites its ledger
+//   atomically: {"profile": the profile as the game holds it, "missions": the day's missions as
+//   saved}. A fresh folder is first made a returning player's at the level of every mode. A visit
+//   that fails prints "failed <name>" and ends the program with 3.
+//
+//   --coins N (the default, 7 coins every 3 frames): after loading has handed over to home, adds
+//   coins through the profile and prints "saved <coins>" after each completed save.
+//
+// Output is flushed line by line, so a parent that kills it knows what reached the disk. Runs
+// until killed, for --seconds of game time (coins) or for --legs visits (play).
+//
+//   e2e-autoplay --data-dir DIR [--play SEED --ledger FILE [--legs N]] [--coins N] [--every FRAMES]
+//                [--seconds S]
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "../ModePlayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
 #include "engine/io/DataFolderLock.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/UiDriver.h"
 #include "game/GameLibrary.h"
 #include "game/ads_analytics/AdsManager.h"
 #include "game/core/UserData.h"
+#include "game/progression/DailyMissionManager.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Options {
   std::string dataDir;
   int coins = 7;
   int every = 3;
   double seconds = 0;  // 0: until killed
+  bool play = false;
+  unsigned seed = 0;
+  std::string ledger;
+  int legs = 0;  // 0: until killed
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -39,34 +66,32 @@ bool Parse(int argc, char** argv, Options& o) {
       o.every = std::atoi(value);
     } else if (key == "--seconds") {
       o.seconds = std::atof(value);
+    } else if (key == "--play") {
+      o.play = true;
+      o.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+    } else if (key == "--ledger") {
+      o.ledger = value;
+    } else if (key == "--legs") {
+      o.legs = std::atoi(value);
     } else {
       return false;
     }
   }
-  return (argc % 2) == 1 && !o.dataDir.empty() && o.coins > 0 && o.every > 0;
+  return (argc % 2) == 1 && !o.dataDir.empty() && o.coins > 0 && o.every > 0 && (!o.play || !o.ledger.empty());
 }
 
-}  // namespace
+void Say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
 
-int main(int argc, char** argv) {
-  Options options;
-  if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: %s --data-dir DIR [--coins N] [--every FRAMES] [--seconds S]\n", argv[0]);
-    return 2;
-  }
-  game::RegisterGameTypes();
+int EarnCoins(const Options& options) {
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.dataDir = options.dataDir;
   engine::Runtime runtime(runtimeOptions);
-  engine::DataFolderLock folderLock(options.dataDir);  // as the desktop program holds it
-  if (!folderLock.held()) {
-    std::fprintf(stderr, "%s\n", folderLock.error().c_str());
-    return 1;
-  }
   engine::LoadHooks::Begin(runtime);
   engine::LoadScene("Scenes/Main");
-  std::printf("loaded %d\n", UserData::Instance().GetCoin());
-  std::fflush(stdout);
+  Say("loaded " + std::to_string(UserData::Instance().GetCoin()));
 
   constexpr float kStep = 1.0f / 60.0f;
   const long frames = options.seconds > 0 ? static_cast<long>(options.seconds / kStep) : -1;
@@ -75,9 +100,123 @@ int main(int argc, char** argv) {
     AdsManager* ads = AdsManager::Instance();
     if (!ads || !ads->LOADING_DONE() || frame % options.every != 0) continue;
     UserData::Instance().AddCoin(options.coins);  // saves before it returns
-    std::printf("saved %d\n", UserData::Instance().GetCoin());
-    std::fflush(stdout);
+    Say("saved " + std::to_string(UserData::Instance().GetCoin()));
   }
   runtime.Quit();
   return 0;
+}
+
+// The ledger of what the game saved: rewritten (through a temporary file and a rename) after
+// each frame in which the profile or the missions file was replaced.
+class Ledger {
+ public:
+  Ledger(fs::path dataDir, fs::path file) : dataDir_(std::move(dataDir)), file_(std::move(file)) {}
+
+  void AfterFrame() {
+    bool changed = false;
+    if (Replaced(dataDir_ / UserData::DATA_FILE_NAME, profileStamp_) && UserData::Instance().Info()) {
+      record_["profile"] = *UserData::Instance().Info();
+      changed = true;
+    }
+    const fs::path missions = dataDir_ / DailyMissionManager::GetSavePath();
+    if (Replaced(missions, missionsStamp_)) {
+      std::ifstream in(missions);
+      nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+      if (!saved.is_discarded()) record_["missions"] = saved;
+      changed = true;
+    }
+    if (changed) Write();
+  }
+
+ private:
+  struct Stamp {
+    ino_t inode = 0;
+    long long modified = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  // Saves replace the file by a rename: a new inode (or time) means a completed save.
+  static bool Replaced(const fs::path& path, Stamp& last) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    const Stamp now{st.st_ino, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+    if (now == last) return false;
+    last = now;
+    return true;
+  }
+  void Write() {
+    const fs::path temp = file_.string() + ".tmp";
+    {
+      std::ofstream out(temp, std::ios::trunc);
+      out << record_.dump();
+    }
+    fs::rename(temp, file_);
+  }
+
+  fs::path dataDir_, file_;
+  Stamp profileStamp_, missionsStamp_;
+  nlohmann::json record_ = nlohmann::json::object();
+};
+
+bool StartToHome(engine::testing::Harness& harness) {
+  engine::LoadHooks::Begin(harness.runtime());
+  engine::LoadScene("Scenes/Main");
+  return harness.FramesUntil([] { return e2e::ModePlayer::HomeShown(); }, 30.0f);
+}
+
+int PlayEveryMode(const Options& options) {
+  engine::testing::HarnessOptions harnessOptions;
+  harnessOptions.dataDir = options.dataDir;
+  harnessOptions.keepDataDir = true;
+  engine::testing::Harness harness(harnessOptions);
+  e2e::ModePlayer::ReturningPlayer();
+  if (!StartToHome(harness)) {
+    Say("failed start");
+    return 3;
+  }
+  if (UserData::Instance().GetExp() < e2e::ModePlayer::EveryModeExp()) {  // a fresh folder
+    UserData::Instance().SetExp(e2e::ModePlayer::EveryModeExp());
+    UserData::Instance().SetCoin(3000);
+    harness.Restart();
+    if (!StartToHome(harness)) {
+      Say("failed start");
+      return 3;
+    }
+  }
+  Say("loaded " + std::to_string(UserData::Instance().GetCoin()) + " " + std::to_string(UserData::Instance().GetExp()));
+  Ledger ledger(options.dataDir, options.ledger);
+  ledger.AfterFrame();
+  harness.runtime().AddSystem(engine::FramePhase::Render, [&ledger] { ledger.AfterFrame(); });
+
+  engine::testing::UiDriver ui;
+  e2e::ModePlayer player(harness, ui, options.seed);
+  for (int visit = 0; options.legs == 0 || visit < options.legs; ++visit) {
+    const e2e::Leg leg = player.NextLeg();
+    Say(std::string("leg ") + e2e::LegName(leg));
+    if (!player.Play(leg)) {
+      Say(std::string("failed ") + e2e::LegName(leg));
+      return 3;
+    }
+  }
+  harness.runtime().Quit();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: %s --data-dir DIR [--play SEED --ledger FILE [--legs N]] [--coins N] [--every FRAMES] "
+                 "[--seconds S]\n",
+                 argv[0]);
+    return 2;
+  }
+  game::RegisterGameTypes();
+  engine::DataFolderLock folderLock(options.dataDir);  // as the desktop program holds it
+  if (!folderLock.held()) {
+    std::fprintf(stderr, "%s\n", folderLock.error().c_str());
+    return 1;
+  }
+  return options.play ? PlayEveryMode(options) : EarnCoins(options);
 }

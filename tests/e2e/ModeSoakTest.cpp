@@ -1,0 +1,110 @@
+// A long run in one process: the seeded player's 200 visits over every mode, each from home
+// back to home. Resident memory stays within 5% of what it was after the first 10 visits, no
+// visit logs a warning or an error, and once every mode has had its first visits (which build
+// pools, rows and room copies once per run) later visits leave no more live objects at home.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "GameRun.h"
+#include "ModePlayer.h"
+#include "engine/core/Log.h"
+#include "game/core/UserData.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUIMBEL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUIMBEL_ASAN 1
+#endif
+#endif
+
+namespace {
+
+long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// The test's servers do not resolve: what the network services log about that is not the
+// player's doing.
+bool CausedByPlay(const std::string& text) { return text.find("Could not resolve host") == std::string::npos; }
+
+// The live objects of the run's scene: every game object under the runtime's roots, and their
+// components.
+struct LiveObjects {
+  std::size_t gameObjects = 0, components = 0;
+  void Add(const engine::GameObject& o) {
+    ++gameObjects;
+    components += o.components().size();
+    for (const engine::GameObject* child : o.Children()) Add(*child);
+  }
+  static LiveObjects Of(engine::Runtime& runtime) {
+    LiveObjects live;
+    for (const auto& root : runtime.roots()) live.Add(*root);
+    return live;
+  }
+};
+
+class ModeSoak : public e2e::GameRun {};
+
+TEST_F(ModeSoak, TwoHundredVisitsKeepMemoryFlatLogNothingAndLeakNoObjects) {
+#ifdef QUIMBEL_ASAN
+  GTEST_SKIP() << "minutes of play and resident memory are not meaningful under AddressSanitizer";
+#endif
+  constexpr int kVisits = 200;
+  constexpr int kWarmUp = 4 * static_cast<int>(std::size(e2e::kRound));  // four rounds of every mode
+  e2e::ModePlayer::ReturningPlayer();
+  StartGame();
+  ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
+  UserData::Instance().SetExp(e2e::ModePlayer::EveryModeExp());
+  UserData::Instance().SetCoin(3000);
+  RestartGame();
+
+  e2e::ModePlayer player(harness, ui, 20261229);
+  const auto began = std::chrono::steady_clock::now();
+  long after10 = 0;
+  std::size_t warmComponents = 0, warmGameObjects = 0;
+  std::map<std::string, int> said;  // warnings and errors a visit logged, by text
+  for (int visit = 0; visit < kVisits; ++visit) {
+    const e2e::Leg leg = player.NextLeg();
+    SCOPED_TRACE("visit " + std::to_string(visit) + ": " + e2e::LegName(leg));
+    harness.log().Clear();
+    ASSERT_TRUE(player.Play(leg));
+    for (engine::LogLevel level : {engine::LogLevel::Warning, engine::LogLevel::Error})
+      for (const std::string& text : harness.log().Texts(level))
+        if (CausedByPlay(text)) ++said[std::string(e2e::LegName(leg)) + ": " + text];
+    if (visit == 9) after10 = ResidentBytes();
+    const LiveObjects live = LiveObjects::Of(harness.runtime());
+    if (visit < kWarmUp) {
+      warmGameObjects = std::max(warmGameObjects, live.gameObjects);
+      warmComponents = std::max(warmComponents, live.components);
+    } else {
+      EXPECT_LE(live.gameObjects, warmGameObjects) << "live game objects grew after the warm-up";
+      EXPECT_LE(live.components, warmComponents) << "live components grew after the warm-up";
+    }
+  }
+  const long end = ResidentBytes();
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  for (const auto& [text, count] : said) ADD_FAILURE() << count << " x " << text;
+  std::printf(
+      "%d visits in %.1f s; resident after 10 visits %ld KiB, at the end %ld KiB; game objects (components) at "
+      "the warm-up's most %zu (%zu), at the end %zu (%zu)\n",
+      kVisits, took, after10 / 1024, end / 1024, warmGameObjects, warmComponents,
+      LiveObjects::Of(harness.runtime()).gameObjects, LiveObjects::Of(harness.runtime()).components);
+  for (const auto& [leg, n] : player.played()) std::printf("  %s: %d\n", e2e::LegName(leg), n);
+  EXPECT_LE(end, after10 + after10 / 20) << "resident memory grew by more than 5%";
+  for (GamePlayMode mode : {GamePlayMode::Jelly, GamePlayMode::Gelato, GamePlayMode::Hamburger})
+    EXPECT_GT(player.dishes().count(mode), 0u);
+}
+
+}  // namespace
