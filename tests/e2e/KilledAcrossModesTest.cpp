@@ -3,7 +3,8 @@
 // profile and missions are the player's ledger of its last completed saves (or, killed between
 // a save and the ledger's rewrite, one frame further and never behind it), and each restart
 // loads the coins and experience the last run left, so nothing earned is lost and nothing paid
-// twice. Four chains of kills run side by side, each on its own folder.
+// twice. Four chains of kills run side by side, each on its own folder, two of them with the
+// clock inside the Easter login's window.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -79,6 +80,10 @@ ChainResult RunChain(int chain) {
       fs::temp_directory_path() / ("quimbel-killed-modes-" + std::to_string(::getpid()) + "-" + std::to_string(chain));
   fs::remove_all(root);
   const fs::path dataDir = root / "data", ledgerFile = root / "ledger.json";
+  if (chain % 2 == 1) {  // inside the Easter login's window: its visits and the Easter record too
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "settings.json") << R"({"debug": {"gameDate": "2027-04-05 10:00:00"}})";
+  }
   std::mt19937 random(20261228u + static_cast<unsigned>(chain));
   auto problem = [&](int run, const std::string& what) {
     result.problems.push_back("chain " + std::to_string(chain) + " run " + std::to_string(run) + ": " + what);
@@ -166,6 +171,14 @@ ChainResult RunChain(int chain) {
           problem(run,
                   "saved missions " + missionsDoc->dump() + " are behind the ledger's " + (*ledger)["missions"].dump());
         }
+      }
+    }
+    const std::optional<nlohmann::json> easterDoc = ReadJson(dataDir / "SaveLocal" / "UserEasterEvent.json");
+    if (ledger->contains("easter")) {
+      if (!easterDoc) {
+        problem(run, "the Easter record went missing");
+      } else if (*easterDoc != (*ledger)["easter"]) {
+        ahead = true;  // saved in the frame the kill cut short
       }
     }
     result.ahead += ahead;

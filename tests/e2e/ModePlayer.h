@@ -76,7 +76,18 @@ namespace e2e {
 
 // One visit from home: the kitchen plays whatever the start button leads to (a jelly, or the
 // gelato or hamburger when the pre-cooking screen offers it, every fourth visit).
-enum class Leg { Kitchen, Seafood, Supermarket, PartTimeJob, Gacha, DecorShop, DecorRoom, Missions, DailyLogin };
+enum class Leg {
+  Kitchen,
+  Seafood,
+  Supermarket,
+  PartTimeJob,
+  Gacha,
+  DecorShop,
+  DecorRoom,
+  Missions,
+  DailyLogin,
+  EasterLogin  // only while the clock is inside the Easter login's window
+};
 // A round of visits: the kitchen, the game's main mode, three times, every other mode once.
 inline constexpr Leg kRound[] = {Leg::Kitchen,     Leg::Kitchen,     Leg::Kitchen,   Leg::Seafood,
                                  Leg::Supermarket, Leg::PartTimeJob, Leg::Gacha,     Leg::DecorShop,
@@ -95,6 +106,7 @@ inline const char* LegName(Leg leg) {
     case Leg::DecorRoom: return "decoration room";
     case Leg::Missions: return "daily missions";
     case Leg::DailyLogin: return "daily login";
+    case Leg::EasterLogin: return "Easter login";
   }
   return "?";
 }
@@ -132,6 +144,7 @@ class ModePlayer {
         case Leg::DecorRoom: ok = PlayDecorRoom(); break;
         case Leg::Missions: ok = PlayMissions(); break;
         case Leg::DailyLogin: ok = PlayDailyLogin(); break;
+        case Leg::EasterLogin: ok = PlayEasterLogin(); break;
       }
     }
     ok = ok && Require(HomeShown(), "home after the visit") && Failures() == failuresBefore;
@@ -143,6 +156,7 @@ class ModePlayer {
   Leg NextLeg() {
     if (round_.empty()) {
       round_.assign(std::begin(kRound), std::end(kRound));
+      if (Active(kEasterLoginBtn)) round_.push_back(Leg::EasterLogin);  // a seasonal event is on
       std::shuffle(round_.begin(), round_.end(), random_);
     }
     const Leg leg = round_.back();
@@ -835,6 +849,24 @@ class ModePlayer {
     CloseDialogs(0.3f);
     if (Shown(Ui()->Get<DailyMissionPopup>()) && !Click("Canvas/DailyMissionPopup/Popup/HideBtn")) return false;
     harness_.Seconds(1.0f);
+    return BackHome();
+  }
+
+  static constexpr const char* kEasterLoginBtn = "Canvas/HomePanel/EasterLoginBtn";
+  bool PlayEasterLogin() {
+    if (!Click(kEasterLoginBtn)) return false;
+    harness_.Seconds(1.0f);
+    if (!Require(Active("Canvas/EasterLoginPopup/Popup"), "the Easter login")) return false;
+    auto* claim = engine::testing::UiDriver::Find("Canvas/EasterLoginPopup/Popup/ClaimBtn");
+    if (claim && claim->activeInHierarchy() && claim->GetComponent<engine::Button>()->interactable()) {
+      Chose("Easter login/claimed");
+      if (!Require(ui_.Click(claim), "the Easter login's claim") ||
+          !Require(harness_.FramesUntil([] { return !Active("Canvas/EasterLoginPopup"); }, 4.0f),
+                   "the Easter login stamped and closed"))
+        return false;
+    }
+    CloseDialogs(0.5f);
+    if (!Require(!Active("Canvas/EasterLoginPopup/Popup"), "the Easter login closed")) return false;
     return BackHome();
   }
 

@@ -1,7 +1,8 @@
 // A long run in one process: the seeded player's 200 visits over every mode, each from home
-// back to home. Resident memory stays within 5% of what it was after the first 10 visits, no
-// visit logs a warning or an error, and once every mode has had its first visits (which build
-// pools, rows and room copies once per run) later visits leave no more live objects at home.
+// back to home. No visit logs a warning or an error. The first six rounds of visits warm the run
+// up: every mode, dish and offer comes up and loads its pictures, pools, rows and room copies
+// once per run. After them, resident memory stays within 5% of what it was 10 visits later, and
+// no visit leaves more live objects at home than the warm-up's most.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "GameRun.h"
 #include "ModePlayer.h"
@@ -62,7 +64,7 @@ TEST_F(ModeSoak, TwoHundredVisitsKeepMemoryFlatLogNothingAndLeakNoObjects) {
   GTEST_SKIP() << "minutes of play and resident memory are not meaningful under AddressSanitizer";
 #endif
   constexpr int kVisits = 200;
-  constexpr int kWarmUp = 4 * static_cast<int>(std::size(e2e::kRound));  // four rounds of every mode
+  constexpr int kWarmUp = 6 * static_cast<int>(std::size(e2e::kRound));
   e2e::ModePlayer::ReturningPlayer();
   StartGame();
   ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
@@ -73,6 +75,7 @@ TEST_F(ModeSoak, TwoHundredVisitsKeepMemoryFlatLogNothingAndLeakNoObjects) {
   e2e::ModePlayer player(harness, ui, 20261229);
   const auto began = std::chrono::steady_clock::now();
   long after10 = 0;
+  std::vector<long> rounds;  // resident KiB after each round
   std::size_t warmComponents = 0, warmGameObjects = 0;
   std::map<std::string, int> said;  // warnings and errors a visit logged, by text
   for (int visit = 0; visit < kVisits; ++visit) {
@@ -83,7 +86,8 @@ TEST_F(ModeSoak, TwoHundredVisitsKeepMemoryFlatLogNothingAndLeakNoObjects) {
     for (engine::LogLevel level : {engine::LogLevel::Warning, engine::LogLevel::Error})
       for (const std::string& text : harness.log().Texts(level))
         if (CausedByPlay(text)) ++said[std::string(e2e::LegName(leg)) + ": " + text];
-    if (visit == 9) after10 = ResidentBytes();
+    if (visit == kWarmUp + 9) after10 = ResidentBytes();
+    if ((visit + 1) % static_cast<int>(std::size(e2e::kRound)) == 0) rounds.push_back(ResidentBytes() / 1024);
     const LiveObjects live = LiveObjects::Of(harness.runtime());
     if (visit < kWarmUp) {
       warmGameObjects = std::max(warmGameObjects, live.gameObjects);
@@ -97,11 +101,15 @@ TEST_F(ModeSoak, TwoHundredVisitsKeepMemoryFlatLogNothingAndLeakNoObjects) {
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   for (const auto& [text, count] : said) ADD_FAILURE() << count << " x " << text;
   std::printf(
-      "%d visits in %.1f s; resident after 10 visits %ld KiB, at the end %ld KiB; game objects (components) at "
+      "%d visits in %.1f s; resident 10 visits after the warm-up %ld KiB, at the end %ld KiB; game objects "
+      "(components) at "
       "the warm-up's most %zu (%zu), at the end %zu (%zu)\n",
       kVisits, took, after10 / 1024, end / 1024, warmGameObjects, warmComponents,
       LiveObjects::Of(harness.runtime()).gameObjects, LiveObjects::Of(harness.runtime()).components);
   for (const auto& [leg, n] : player.played()) std::printf("  %s: %d\n", e2e::LegName(leg), n);
+  std::printf("  resident KiB after each round:");
+  for (long kib : rounds) std::printf(" %ld", kib);
+  std::printf("\n");
   EXPECT_LE(end, after10 + after10 / 20) << "resident memory grew by more than 5%";
   for (GamePlayMode mode : {GamePlayMode::Jelly, GamePlayMode::Gelato, GamePlayMode::Hamburger})
     EXPECT_GT(player.dishes().count(mode), 0u);

@@ -1,8 +1,10 @@
-// The whole game played by one seeded player on the real scene: every mode from home back to
-// home by input, the choices varying with the seed, and what it earned kept across a restart.
+// The whole game played by one seeded player on the real scene, the date inside the Easter
+// login's window: every mode from home back to home by input, the choices varying with the seed,
+// and what it earned kept across a restart.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "GameRun.h"
@@ -16,6 +18,9 @@ class WholeGame : public e2e::GameRun {
  protected:
   void SetUp() override {
     GameRun::SetUp();
+    // Inside the Easter login's window, so that the seasonal visits are played too.
+    std::ofstream(harness.dataDir() / "settings.json") << R"({"debug": {"gameDate": "2027-04-05 10:00:00"}})";
+    harness.Restart();
     e2e::ModePlayer::ReturningPlayer();
     StartGame();
     ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
@@ -28,12 +33,14 @@ class WholeGame : public e2e::GameRun {
 TEST_F(WholeGame, EveryModeIsPlayedFromHomeBackToHomeWithSeededChoicesKeptAcrossARestart) {
   e2e::ModePlayer player(harness, ui, 20261228);
   constexpr int kRounds = 3;
-  for (int i = 0; i < kRounds * static_cast<int>(std::size(e2e::kRound)); ++i) {
+  for (int i = 0; i < kRounds * (static_cast<int>(std::size(e2e::kRound)) + 1); ++i) {
     const e2e::Leg leg = player.NextLeg();
     SCOPED_TRACE(std::string("visit ") + std::to_string(i) + ": " + e2e::LegName(leg));
     ASSERT_TRUE(player.Play(leg));
   }
   for (e2e::Leg leg : e2e::kEveryLeg) EXPECT_GE(player.played().at(leg), kRounds) << e2e::LegName(leg);
+  EXPECT_EQ(player.played().at(e2e::Leg::EasterLogin), kRounds);
+  EXPECT_EQ(player.choices().at("Easter login/claimed"), 1);  // one claim a day
   for (const auto& [name, count] : player.choices()) std::printf("%4d %s\n", count, name.c_str());
   // Every cooking mode came up, and the choices vary from visit to visit.
   for (GamePlayMode mode : {GamePlayMode::Jelly, GamePlayMode::Gelato, GamePlayMode::Hamburger})

@@ -5,8 +5,8 @@
 //   back to home. After loading it prints "loaded <coins> <exp>", before each visit "leg <name>"
 //   and, after every frame in which a saved record was replaced, it rewrites its ledger
 //   atomically: {"profile": the profile as the game holds it, "missions": the day's missions as
-//   saved}. A fresh folder is first made a returning player's at the level of every mode. A visit
-//   that fails prints "failed <name>" and ends the program with 3.
+//   saved, "easter": the Easter record as saved}. A fresh folder is first made a returning player's at the level of
+//   every mode. A visit that fails prints "failed <name>" and ends the program with 3.
 //
 //   --coins N (the default, 7 coins every 3 frames): after loading has handed over to home, adds
 //   coins through the profile and prints "saved <coins>" after each completed save.
@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -118,11 +119,11 @@ class Ledger {
       record_["profile"] = *UserData::Instance().Info();
       changed = true;
     }
-    const fs::path missions = dataDir_ / DailyMissionManager::GetSavePath();
-    if (Replaced(missions, missionsStamp_)) {
-      std::ifstream in(missions);
-      nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-      if (!saved.is_discarded()) record_["missions"] = saved;
+    for (auto& [key, record] : saved_) {
+      if (!Replaced(dataDir_ / record.path, record.stamp)) continue;
+      std::ifstream in(dataDir_ / record.path);
+      nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+      if (!doc.is_discarded()) record_[key] = doc;
       changed = true;
     }
     if (changed) Write();
@@ -152,8 +153,16 @@ class Ledger {
     fs::rename(temp, file_);
   }
 
+  struct Saved {
+    fs::path path;  // in the data folder
+    Stamp stamp;
+  };
   fs::path dataDir_, file_;
-  Stamp profileStamp_, missionsStamp_;
+  Stamp profileStamp_;
+  // The records kept as saved: the day's missions (whose progress is saved at completions, skips
+  // and claims) and the Easter record.
+  std::map<std::string, Saved> saved_{{"missions", {DailyMissionManager::GetSavePath(), {}}},
+                                      {"easter", {"SaveLocal/UserEasterEvent.json", {}}}};
   nlohmann::json record_ = nlohmann::json::object();
 };
 
