@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 preset=${PRESET:-debug}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot game-cooking_live-liveshot \
-  game-supermarket_seafood-seashot game-cooking_live-specialshot game-ui-dialogshot
+  game-supermarket_seafood-seashot game-cooking_live-specialshot game-ui-dialogshot game-events-xmasshot
 build=build/$preset
 exe=$build/app/quimbel
 out=docs/screens
@@ -128,6 +128,15 @@ for moment in sea catch kettle topping live; do
     echo "$out/seafood-$moment.png"
     $build/tests/game-supermarket_seafood-seashot --data-dir "$work/seafood-$moment" --out "$out/seafood-$moment.png" \
       --moment "$moment" >"$work/seafood-$moment.log" 2>&1 || { cat "$work/seafood-$moment.log" >&2; exit 1; }
+  fi
+done
+# The Christmas run on Christmas Eve: the shop with the pine-tree machine and a filled basket, and the
+# pine-tree gacha with its light hopping.
+for moment in shop gacha; do
+  if want "xmas-$moment"; then
+    echo "$out/xmas-$moment.png"
+    $build/tests/game-events-xmasshot --data-dir "$work/xmas-$moment" --out "$out/xmas-$moment.png" \
+      --moment "$moment" >"$work/xmas-$moment.log" 2>&1 || { cat "$work/xmas-$moment.log" >&2; exit 1; }
   fi
 done
 # The special levels: each kitchen mid-level (the third scoop offered; the sauce half poured) and

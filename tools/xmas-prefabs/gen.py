@@ -248,7 +248,7 @@ star_lock = sprite("gift-star", [190, 190], "#FFFFFF", picture="star")
 star_lit = sprite("gift-star-lit", [190, 190], "#FFF59D", picture="star-glowing")
 # In scene order; the gacha reverses the list, so the first box (the star at the top) is the
 # reserved box of the top tier.
-BOX_POS = [(0, 600), (-150, 380), (150, 330), (-230, 120), (230, 80), (-300, -140), (0, -60), (300, -180)]
+BOX_POS = [(0, 540), (-150, 380), (150, 330), (-230, 120), (230, 80), (-300, -140), (0, -60), (300, -180)]
 boxes = []
 for i, pos in enumerate(BOX_POS[:GIFT_BOXES]):
     star = i == 0
@@ -258,18 +258,18 @@ for i, pos in enumerate(BOX_POS[:GIFT_BOXES]):
                                                {"$type": "ImageUnlockable", "_lockType": "SwapSprite",
                                                 "_lockSprite": lock, "_unlockSprite": lit, "_resetNativeSize": False}]))
 gacha = node("XMasGachaPanel", rect=FULL, active=False, comps=[
-    {"$type": "Image", "sprite": sprite("gacha-bg", [1080, 1920], "#0D3B2E", shape="room", label="")},
+    {"$type": "Image", "sprite": sprite("gacha-bg", [1080, 1920], "#0D3B2E")},
     {"$type": "XMasGachaPanel", "_giftBoxs": [ref("Tree/Box%d" % i, "ImageUnlockable") for i in range(len(boxes))],
      "_spinBtn": ref("SpinBtn", "Button"), "_noThanksBtn": ref("NoThanksBtn", "Button"), "_xBtn": ref("XBtn", "Button"),
      "_homeBtn": ref("HomeBtn", "Button"), "_adsIcon": ref("SpinBtn/Video"), "_coinBar": ref("CoinBar", "CoinBarCtrl"),
      "_sound": asset("Audio/Sounds/gift-hop"), "_bgm": asset("Audio/Music/xmas-gacha"), "_delayMiliseconds": 150,
      "_timeEf": 0.35, "_scaleTo": 1.25, "_speedFactor": 3.0, "_timeRand": 2.0, "_so": asset("SO/Noel/Gacha"),
      "_maxPityCount": 50}], children=[
-    image("Snow", (0, -800), (1080, 320), sprite("snow-ground", [1080, 320], "#FFFFFF", shape="pill", label="")),
+    image("Snow", (0, -860), (1080, 200), sprite("snow-ground", [1080, 200], "#E3F2FD")),
     node("Top", rect={"pos": [0, 0], "size": [0, 0]}, comps=[{"$type": "CanvasGroup"}, {
         "$type": "ScaleFade", "_scaleFadeIntro": asset("SO/UIAnim/DialogIn"),
         "_scaleFadeOuttro": asset("SO/UIAnim/DialogOut")}, {"$type": "UIAnim"}], children=[
-        text("Title", (0, 740), (760, 110), "XM.gachaTitle", 64)]),
+        text("Title", (0, 790), (640, 100), "XM.gachaTitle", 60)]),
     node("Tree", (0, 120), (900, 1100), [{"$type": "Image", "sprite": sprite("gacha-tree", [900, 1100], "#FFFFFF",
                                                                            picture="christmas-tree"),
                                           "raycastTarget": False}], boxes),
