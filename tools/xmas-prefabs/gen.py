@@ -243,9 +243,9 @@ write("SO/Noel/Gacha.json", {"Rewards": [{"Rewards": [str(r) for r in rewards], 
 write("Audio/Sounds/gift-hop.json", {"length": 0.12, "tone": 988})
 write("Audio/Music/xmas-gacha.json", {"length": 12.0, "tone": 587})
 box_lock = sprite("gift-box", [150, 150], "#FFFFFF", picture="gift")
-box_lit = sprite("gift-box-lit", [150, 150], "#FFF59D", picture="gift")
+box_lit = sprite("gift-box-lit", [150, 150], "#FFFFFF", picture="sparkles")
 star_lock = sprite("gift-star", [190, 190], "#FFFFFF", picture="star")
-star_lit = sprite("gift-star-lit", [190, 190], "#FFF59D", picture="star-glowing")
+star_lit = sprite("gift-star-lit", [190, 190], "#FFFFFF", picture="star-glowing")
 # In scene order; the gacha reverses the list, so the first box (the star at the top) is the
 # reserved box of the top tier.
 BOX_POS = [(0, 540), (-150, 380), (150, 330), (-230, 120), (230, 80), (-300, -140), (0, -60), (300, -180)]

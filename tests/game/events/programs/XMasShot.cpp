@@ -6,11 +6,13 @@
 //   gacha   the pine-tree gacha, its free spin tapped and the light hopping.
 //
 //   game-events-xmasshot --data-dir DIR --out FILE --moment shop|gacha
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
@@ -74,7 +76,10 @@ int main(int argc, char** argv) {
     UIManager::Instance()->ShowXMasGachaPanel();
     run(3.5f);
     ui.Click("Canvas/XMasGachaPanel/SpinBtn");
-    run(1.1f);
+    for (int f = 0; f < 66; ++f) {  // the light's hops wait in real time
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      runtime.Tick(1.0f / 60.0f);
+    }
   }
   run(0.2f);
   auto renderer = engine::Renderer::Offscreen();
