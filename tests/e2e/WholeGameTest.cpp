@@ -32,6 +32,13 @@ class WholeGame : public e2e::GameRun {
 
 TEST_F(WholeGame, EveryModeIsPlayedFromHomeBackToHomeWithSeededChoicesKeptAcrossARestart) {
   e2e::ModePlayer player(harness, ui, 20261228);
+  ASSERT_TRUE(FramesUntil(
+      [] {
+        engine::GameObject* button = engine::testing::UiDriver::Find("Canvas/HomePanel/EasterLoginBtn");
+        return button && button->activeInHierarchy();
+      },
+      5.0f))
+      << "the Easter login's button shows once the event has started";
   constexpr int kRounds = 3;
   for (int i = 0; i < kRounds * (static_cast<int>(std::size(e2e::kRound)) + 1); ++i) {
     const e2e::Leg leg = player.NextLeg();
