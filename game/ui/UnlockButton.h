@@ -1,12 +1,18 @@
 // UnlockButton: a button with a locked state; a click raises clickOnLock or clickOnUnlock. With
-// a grayscale image on the same object, the image shows grey while locked and in colour otherwise.
+// a grayscale image on the same object, the image shows grey while locked and in colour otherwise;
+// so do the other pictures of the button's look (its frame), and its texts show in a dim colour,
+// so that the button reads as locked as a whole.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Script.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/ui/GrayscaleImage.h"
 
 class UnlockButton : public engine::Script {
@@ -18,8 +24,11 @@ class UnlockButton : public engine::Script {
   bool _isLock = false;
   engine::Ref<GrayscaleImage> _grayscaleImage;
   engine::Ref<engine::Button> _button;
+  std::vector<engine::Ref<GrayscaleImage>> _lockedImages;  // more of the look shown grey while locked
+  std::vector<engine::Ref<engine::Text>> _lockedTexts;     // shown in _lockedTextColor while locked
+  engine::Color _lockedTextColor{0.62f, 0.62f, 0.62f, 1.0f};
 
-  void Fields(engine::FieldVisitor& v) override { v.Field("_isLock", _isLock); }
+  void Fields(engine::FieldVisitor& v) override;
 
   bool IsLock() const { return _isLock; }
   void SetIsLock(bool locked);
@@ -28,4 +37,7 @@ class UnlockButton : public engine::Script {
 
  protected:
   void Awake() override;
+
+ private:
+  std::vector<engine::Color> textColors_;  // the texts' own colours, taken at the first lock
 };

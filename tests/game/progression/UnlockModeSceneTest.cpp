@@ -11,7 +11,10 @@
 #include "engine/device/LoadHooks.h"
 #include "engine/io/Preferences.h"
 #include "engine/testing/Harness.h"
+#include "engine/media/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/GameLibrary.h"
 #include "game/core/LevelUtils.h"
@@ -34,6 +37,17 @@ constexpr const char* kButtons = "Canvas/HomePanel/Buttons/";
 UnlockModeCtrl* Gate() { return engine::FindObjectOfType<UnlockModeCtrl>(true); }
 UnlockButton* SubMode() {
   return engine::testing::UiDriver::Find("Canvas/HomePanel/Modes/SpmkBtn")->GetComponent<UnlockButton>();
+}
+// Whether the side mode button reads as locked as a whole: its frame grey and its caption dim.
+bool SideModeLooksLocked() {
+  auto* frame = engine::testing::UiDriver::Find("Canvas/HomePanel/Modes/SideFrame")->GetComponent<engine::Image>();
+  const engine::Color32 px = frame->sprite()->texture()->GetPixel32(frame->sprite()->texture()->width() / 2,
+                                                                    frame->sprite()->texture()->height() / 2);
+  auto* caption =
+      engine::testing::UiDriver::Find("Canvas/HomePanel/Modes/SpmkBtn/SpmkCaption")->GetComponent<engine::Text>();
+  const bool grey = px.r == px.g && px.g == px.b;
+  EXPECT_EQ(grey, caption->color() == SubMode()->_lockedTextColor) << "frame and caption disagree";
+  return grey;
 }
 std::string Toast() { return UIManager::Instance()->Notify()->_message->text(); }
 int ExpOfLevel(int level) { return LevelUtils::GetRangeExp(LevelUtils::UserType, level)->first; }
@@ -79,6 +93,7 @@ TEST_F(UnlockModeScene, LockedButtonsTellTheirLevel) {
   EXPECT_FALSE(UIManager::Instance()->GachaPopup()->gameObject().activeSelf());
   EXPECT_FALSE(UIManager::Instance()->PartTimeJob()->gameObject().activeSelf());
   EXPECT_TRUE(SubMode()->IsLock());
+  EXPECT_TRUE(SideModeLooksLocked());
 }
 
 TEST_F(UnlockModeScene, ALevelUpPastSeveralLevelsUnlocksThemAllAtOnce) {
@@ -87,6 +102,7 @@ TEST_F(UnlockModeScene, ALevelUpPastSeveralLevelsUnlocksThemAllAtOnce) {
   UserData::Instance().AddExp(
       ExpOfLevel(gate->_gachaRequireLv));  // one "OnLvUp" past the sub-mode and part-time levels
   EXPECT_FALSE(SubMode()->IsLock());
+  EXPECT_FALSE(SideModeLooksLocked());
   EXPECT_FALSE(gate->PartimeJobLocked());
   EXPECT_FALSE(gate->GachaLocked());
   EXPECT_TRUE(gate->DecorRoomLocked());

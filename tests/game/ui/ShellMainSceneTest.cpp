@@ -151,6 +151,18 @@ TEST_F(MainScene, TheBasketQuestionOpensThroughTheNavigatorWithTheItemsAndConfir
   EXPECT_FALSE(ask->gameObject().activeSelf());
 }
 
+// The home menu column's shown buttons, top down: each one button and one spacing below the one
+// above, the first at the column's top, so that hidden buttons leave no gaps.
+void ExpectMenuColumnClosed() {
+  using engine::testing::UiDriver;
+  std::vector<float> ys;
+  for (GameObject* button : UiDriver::Find("Canvas/HomePanel/Buttons")->Children())
+    if (button->activeSelf()) ys.push_back(UiDriver::ScreenCenterOf(*button).y);
+  ASSERT_GE(ys.size(), 3u);
+  EXPECT_NEAR(ys[0], 960.0f + 500.0f, 1.0f);
+  for (size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i - 1] - ys[i], 180.0f, 1.0f) << "after button " << i - 1;
+}
+
 TEST_F(MainScene, AFirstRunIsGuidedToItsFirstDishAndLaterRunsStartPlain) {
   using engine::testing::UiDriver;
   const auto gacha = [] { return UiDriver::Find("Canvas/HomePanel/Buttons/GachaBtn"); };
@@ -161,6 +173,7 @@ TEST_F(MainScene, AFirstRunIsGuidedToItsFirstDishAndLaterRunsStartPlain) {
   EXPECT_FALSE(gacha()->activeSelf());
   EXPECT_FALSE(daily()->activeSelf());
   EXPECT_FALSE(hint()->activeSelf());
+  ExpectMenuColumnClosed();
   harness.Seconds(2.0f);
   EXPECT_TRUE(hint()->activeSelf());
 
@@ -181,6 +194,7 @@ TEST_F(MainScene, AFirstRunIsGuidedToItsFirstDishAndLaterRunsStartPlain) {
   EXPECT_TRUE(gacha()->activeSelf());
   EXPECT_TRUE(daily()->activeSelf());
   EXPECT_FALSE(hint()->activeSelf());
+  ExpectMenuColumnClosed();
 }
 
 }  // namespace
