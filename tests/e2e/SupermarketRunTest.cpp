@@ -120,6 +120,14 @@ class SupermarketRun : public e2e::GameRun {
     harness.Seconds(3.0f);
   }
 
+  // The blind-box machine on the same page, after a video: the box drops and flies into the basket.
+  void WinBlindBox() {
+    const size_t before = Ui()->Supermarket()->Basket()->Items().size();
+    ASSERT_TRUE(ui.Click("Canvas/SupermarketPanel/Shelves/Viewport/Content/Page3/Blindbox/PullBtn"));
+    ASSERT_TRUE(FramesUntil([&] { return Ui()->Supermarket()->Basket()->Items().size() == before + 1; }, 8.0f));
+    harness.Seconds(2.5f);  // the machine is free again
+  }
+
   // The run from home to the end screen, the basket filled by `shop` in the shop; returns the
   // coins the stream's products paid out in total, less their prices.
   int PlayToEndScreen(const std::function<void()>& shop) {
@@ -202,22 +210,25 @@ TEST_F(SupermarketRun, ShopPayEatAndTakeTheRewardBothWaysKeptAcrossRestarts) {
   EXPECT_EQ(GameTrackingEvent::SPMK_LEVEL(), level + 1);
 
   // Claim: the reward times the bonus bar, after the video; a sale product, combos bought for
-  // coins and after a video, a lucky dessert won after a video.
+  // coins and after a video, a lucky dessert and a blind box won after a video.
   net = PlayToEndScreen([&] {
     Pick("Snack/chips");
     BuySaleAndCombos();
     WinLuckyDessert();
+    WinBlindBox();
   });
-  int sale = 0, combo = 0, lucky = 0;
+  int sale = 0, combo = 0, lucky = 0, blind = 0;
   for (const SupermarketItemSO* item : Ui()->SupermarketLive()->ConsumeItems()) {
     sale +=
         item->ContainsPram(SupermarketItemSO::SaleValueParam) && !item->ContainsPram(SupermarketItemSO::ItemCombParam);
     combo += item->ContainsPram(SupermarketItemSO::ItemCombParam);
     lucky += SupermarketItemData::IsLuckyDessertItem(*item);
+    blind += SupermarketItemData::IsItemBlindBox(*item);
   }
   EXPECT_EQ(sale, 1);
   EXPECT_GE(combo, 4);  // two combos of two or three
   EXPECT_EQ(lucky, 1);
+  EXPECT_EQ(blind, 1);  // opened by taps on the stream and eaten
   EXPECT_GT(UserData::Instance().GetFollowers(), followers);
   const int allFollowers = UserData::Instance().GetFollowers();
   Ui()->EndLive()->_randBonus->_bonuses = {1.5f};

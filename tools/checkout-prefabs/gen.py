@@ -175,7 +175,7 @@ write("Prefabs/Supermarket/PayPanel.json", pay)
 # ---- the live stream ----
 cook_live = read("Prefabs/Live/GamePlayLivePanel.json")
 taken = {c["name"]: c for c in cook_live["children"]}
-TABLE_POS = [(-440 + 176 * (i % 6), -520 - 200 * (i // 6) + (0 if i % 2 else 30)) for i in range(VIEWS)]  # above the banner
+TABLE_POS = [(-440 + 176 * (i % 6), -480 - 200 * (i // 6) + (0 if i % 2 else 30)) for i in range(VIEWS)]  # above the banner
 table_views = []
 for i, (x, y) in enumerate(TABLE_POS):
     p = "Table/Slot%d/Item" % i
