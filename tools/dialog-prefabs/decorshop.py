@@ -31,6 +31,8 @@ def tab(i, t):
          "button": ref(at, "Button"), "active": ref(at + "/Active", "Image")}],
         "children": [image("Active", [0, 0], [200, 110], DS + "tab-active", active=False),
                      ltext("Text", [0, 0], [190, 100], "D.tab." + t, 34, "#FFFFFF")]}
+# The streamer skeleton spans about 360 x 605 around a centre 7 below its root; a preview is
+# scaled to fit its frame and placed on the frame's centre.
 def skin_model(name, pos, scale, at):
     n = node(name, pos, [220, 300], [node("Model", [0, 0], [220, 300], [], comps=[
         {"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/streamer"), "initialSkinName": "skin_1",
@@ -59,7 +61,7 @@ cell = node("CellTemplate", [0, 0], [230, 260], [
     node("Mask", [0, 15], [200, 180], [image("BG", [0, 0], [200, 180], "Sprites/Items/ItemDecor/bg-1"),
                                         image("Table", [0, 0], [180, 120], "Sprites/Items/ItemDecor/table-1")]),
     image("Decor", [0, 15], [150, 150], "Sprites/Items/ItemDecor/decor-1"),
-    skin_model("Character", [0, 0], 0.55, T + "Character"),
+    skin_model("Character", [0, 17], 0.29, T + "Character"),  # 104 x 175 in the 200 x 180 frame
     pet_model("Pet", [0, 20], 0.6),
     node("NameHolder", [0, 100], [200, 40], [text("Name", [0, 0], [200, 40], "Kitty", 26)], active=False),
     button("ChangeNameBtn", [85, 95], [50, 50], None, DS + "pencil"),
@@ -107,7 +109,7 @@ confirm_content = [
     node("Mask", [0, 20], [300, 260], [image("BG", [0, 0], [300, 260], "Sprites/Items/ItemDecor/bg-1"),
                                         image("Table", [0, 0], [260, 170], "Sprites/Items/ItemDecor/table-1")]),
     image("Decor", [0, 20], [220, 220], "Sprites/Items/ItemDecor/decor-1"),
-    skin_model("Character", [0, 0], 0.8, CB + "Character"),
+    skin_model("Character", [0, 23], 0.41, CB + "Character"),  # 148 x 248 in the 300 x 260 frame
     pet_model("Pet", [0, 20], 0.9),
 ]
 buy_btn = button("BuyBtn", [0, -250], [360, 120], None)
