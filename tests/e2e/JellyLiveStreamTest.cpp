@@ -36,6 +36,8 @@
 #include "game/progression/DailyMissionPopup.h"
 #include "game/progression/MissionNotifyCtrl.h"
 #include "game/ui/TutorialCtrl.h"
+#include "game/ui/UnlockButton.h"
+#include "engine/media/Texture2D.h"
 
 namespace {
 
@@ -47,6 +49,16 @@ class JellyLiveStream : public e2e::GameRun {
   static GamePlayLivePanel* Live() { return Ui()->GamePlayLive(); }
   static FinishedPanel* Finished() { return Ui()->FinishedPanel(); }
   static bool Shown(engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+  static UnlockButton* SideMode() {
+    return UiDriver::Find("Canvas/HomePanel/Modes/SpmkBtn")->GetComponent<UnlockButton>();
+  }
+  // The side mode's frame shows its grey picture.
+  static bool SideFrameGrey() {
+    auto* frame = UiDriver::Find("Canvas/HomePanel/Modes/SideFrame")->GetComponent<engine::Image>();
+    const auto& t = frame->sprite()->texture();
+    const engine::Color32 px = t->GetPixel32(t->width() / 2, t->height() / 2);
+    return px.r == px.g && px.g == px.b;
+  }
 
   void ToHome() {
     ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
@@ -198,12 +210,18 @@ TEST_F(JellyLiveStream, TwoLevelsFromHomeToHomeKeepTheirCoinsAndExperienceAcross
   ToHome();
   EXPECT_FALSE(Shown(Finished()));
 
-  // Second level: no thanks; its experience raises the level, so the level-up dialog opens first.
+  // Second level: no thanks; its experience raises the level, so the level-up dialog opens first,
+  // and the supermarket, open from that level, is unlocked at once, its button in colour.
+  ASSERT_EQ(level0, 1);  // the supermarket opens at level 2
+  EXPECT_TRUE(SideMode()->IsLock());
+  EXPECT_TRUE(SideFrameGrey());
   frames.clear();
   PlayToFinished(false);
   const int level1 = LevelUtils::GetUserLevel();
   EXPECT_GT(level1, level0);
   EXPECT_TRUE(Shown(Ui()->LevelUpPanel()));
+  EXPECT_FALSE(SideMode()->IsLock());
+  EXPECT_FALSE(SideFrameGrey());
   EXPECT_EQ(Ui()->LevelUpPanel()->_levelTxt->text(), "Level " + std::to_string(level1));
   ASSERT_TRUE(ui.Click("Canvas/LevelUpPanel/Popup/HideBtn"));
   harness.Seconds(0.8f);
@@ -213,6 +231,7 @@ TEST_F(JellyLiveStream, TwoLevelsFromHomeToHomeKeepTheirCoinsAndExperienceAcross
   harness.Frame();
   EXPECT_EQ(UserData::Instance().GetCoin(), coinsBeforePlain + 100);
   ToHome();
+  EXPECT_FALSE(SideFrameGrey());
 
   const int coins = UserData::Instance().GetCoin();
   const int exp = UserData::Instance().GetExp();
