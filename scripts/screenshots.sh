@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 preset=${PRESET:-debug}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot game-cooking_live-liveshot \
-  game-supermarket_seafood-seashot game-cooking_live-specialshot game-ui-dialogshot game-events-xmasshot
+  game-supermarket_seafood-seashot game-supermarket_seafood-shopshot game-cooking_live-specialshot game-ui-dialogshot \
+  game-events-xmasshot
 build=build/$preset
 exe=$build/app/quimbel
 out=docs/screens
@@ -109,7 +110,8 @@ if want mission-notice; then
 fi
 # A jelly level: the start button, the make button, then the kitchen's steps played by taps and
 # drags (the fan held, the sprinkle jar dragged), each picture at its own moment.
-jelly=(--tap 430,1620@5 --tap 540,1720@9 --tap 625,1610@11 --tap 540,1810@12.5 --tap 880,1610@13.5 --tap 540,1810@14.5 --drag "700,1300>760,1250@17.5+1.8" --tap 540,780@22 --tap 540,780@22.3 --tap 540,780@22.6 --tap 285,1610@24.8 --tap 540,1810@25.5 --tap 455,1610@26.8 --tap 540,1810@27.2 --drag "300,540>800,540@27.8+2.5")
+# (Slots at y 1480 and Done at 1680, above the test banner the run draws at the bottom.)
+jelly=(--tap 430,1620@5 --tap 540,1640@9 --tap 625,1480@11 --tap 540,1680@12.5 --tap 880,1480@13.5 --tap 540,1680@14.5 --drag "700,1300>760,1250@17.5+1.8" --tap 540,780@22 --tap 540,780@22.3 --tap 540,780@22.6 --tap 285,1480@24.8 --tap 540,1680@25.5 --tap 455,1480@26.8 --tap 540,1680@27.2 --drag "300,540>800,540@27.8+2.5")
 for step in pre-cooking:8.6 jelly-mold:12 jelly-water:14.2 jelly-cool:18.5 jelly-turn-out:22.9 jelly-topping:25.2 \
             jelly-sprinkles:29 jelly-completed:31.8; do
   want "${step%%:*}" && shot "${step%%:*}" --seconds "${step##*:}" "${jelly[@]}"
@@ -137,6 +139,15 @@ for moment in shop gacha; do
     echo "$out/xmas-$moment.png"
     $build/tests/game-events-xmasshot --data-dir "$work/xmas-$moment" --out "$out/xmas-$moment.png" \
       --moment "$moment" >"$work/xmas-$moment.log" 2>&1 || { cat "$work/xmas-$moment.log" >&2; exit 1; }
+  fi
+done
+# The supermarket: three products picked, a combo's dialog, the page of the two machines.
+for moment in shop combo machines; do
+  if want "supermarket-$moment"; then
+    echo "$out/supermarket-$moment.png"
+    $build/tests/game-supermarket_seafood-shopshot --data-dir "$work/supermarket-$moment" \
+      --out "$out/supermarket-$moment.png" --moment "$moment" >"$work/supermarket-$moment.log" 2>&1 ||
+      { cat "$work/supermarket-$moment.log" >&2; exit 1; }
   fi
 done
 # The special levels: each kitchen mid-level (the third scoop offered; the sauce half poured) and

@@ -2,9 +2,10 @@
 // pictures in docs/screens/. It starts the game as the desktop program does at the supermarket's
 // level, opens the shop from home and, by the chosen moment:
 //   shop    three products picked from the first shelves;
-//   combo   the sale shelf with a combo's dialog open.
+//   combo     the sale shelf with a combo's dialog open;
+//   machines  the last page: the lucky dessert and blind-box machines.
 //
-//   game-supermarket_seafood-shopshot --data-dir DIR --out FILE --moment shop|combo
+//   game-supermarket_seafood-shopshot --data-dir DIR --out FILE --moment shop|combo|machines
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     if (key == "--moment") moment = argv[i + 1];
   }
   if (dataDir.empty() || out.empty()) {
-    std::fprintf(stderr, "usage: %s --data-dir DIR --out FILE --moment shop|combo\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --data-dir DIR --out FILE --moment shop|combo|machines\n", argv[0]);
     return 2;
   }
   game::RegisterGameTypes();
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
     run(1.0f);
     ui.Click("Canvas/SupermarketPanel/Shelves/Viewport/Content/Page1/Sale/Combos/Combo0");
     run(1.0f);
+  } else if (moment == "machines") {
+    for (int i = 0; i < 3; ++i) {
+      ui.Click("Canvas/SupermarketPanel/Arrows/Right");
+      run(1.0f);
+    }
   }
   run(1.0f);
   auto renderer = engine::Renderer::Offscreen();
