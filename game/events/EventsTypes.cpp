@@ -19,6 +19,10 @@
 #include "game/events/EasterEventPopup.h"
 #include "game/events/EasterEventPanel.h"
 #include "game/events/HatchingPanel.h"
+#include "game/events/EasterEventTransition.h"
+#include "game/events/MiniGamePage.h"
+#include "game/events/EasterLineInfoCtrl.h"
+#include "game/events/EasterIconCtrl.h"
 #include "game/events/HatchingTimeProcess.h"
 #include "game/events/NestCtrl.h"
 #include "game/events/EasterRewardLayer.h"
@@ -61,6 +65,10 @@ void RegisterEvents() {
   TypeRegistry::Register<EasterEventPopup>();
   TypeRegistry::Register<EasterEventPanel>();
   TypeRegistry::Register<HatchingPanel>();
+  TypeRegistry::Register<EasterEventTransition>();
+  TypeRegistry::Register<MiniGamePage>();
+  TypeRegistry::Register<EasterLineInfoCtrl>();
+  TypeRegistry::Register<EasterIconCtrl>();
   TypeRegistry::Register<HatchingTimeProcess>();
   TypeRegistry::Register<NestCtrl>();
   TypeRegistry::Register<EasterRewardLayer>();

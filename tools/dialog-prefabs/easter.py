@@ -108,3 +108,90 @@ add("Prefabs/Events/EasterEggOptionAdPopup", dialog("EasterEggOptionAdPopup", "E
         ltext("Text", [-30, 0], [330, 100], "EE.skipCoupon", 42, "#FFFFFF"),
         image("Icon", [170, 0], [90, 70], "Sprites/UI/Dialogs/coupon")])], active=False),
     lbutton("RemoveBtn", [0, -300], [400, 100], "EE.throwAway", "Sprites/UI/Dialogs/button-grey")], size=(860, 760)))
+
+# The event announcement with its pages, and the egg information dialog with its line and icon templates.
+KEYS.update({
+    "EE.eventTitle": ("Easter is here!", "Lễ Phục sinh đã đến!"),
+    "EE.pageNests": ("Eggs hatch in their nests. Open them for coins, hearts, coupons and Easter items.",
+                     "Trứng nở trong tổ. Mở trứng để nhận xu, tim, phiếu và vật phẩm Phục sinh."),
+    "EE.pagePlay": ("Catch falling eggs with the basket to win a new egg.", "Hứng trứng rơi bằng giỏ để nhận trứng mới."),
+    "EE.play": ("Play", "Chơi"),
+    "EE.infoTitle": ("What eggs give", "Phần thưởng từ trứng"),
+})
+def page(name, children, comps=None):
+    n = node(name, [0, -10], [760, 380], children, comps=[{"$type": "CanvasGroup"}] + (comps or []))
+    return n
+event_pages = [
+    page("NestsPage", [image("Nest", [0, 90], [230, 110], "Sprites/UI/Easter/nest"),
+                       egg_skeleton("Egg", [0, 140], (110, 140)),
+                       ltext("Text", [0, -90], [720, 160], "EE.pageNests", 36)]),
+    page("MiniGamePage", [image("Basket", [0, 110], [140, 140], "Sprites/UI/Easter/catch-button"),
+                          ltext("Text", [0, -30], [720, 120], "EE.pagePlay", 36),
+                          lbutton("PlayBtn", [0, -140], [320, 100], "EE.play")],
+         comps=[{"$type": "MiniGamePage", "_playBtn": ref("Popup/Slider/MiniGamePage/PlayBtn", "Button")}]),
+]
+add("Prefabs/UI/EasterEventPopup", dialog("EasterEventPopup", "EasterEventPopup", {
+    "_timeLeftTxt": ref("Popup/TimeLeft", "Text"), "_slider": ref("Popup/Slider", "PageSlider")}, [
+    ltext("Title", [0, 300], [760, 100], "EE.eventTitle", 56),
+    text("TimeLeft", [0, 210], [600, 60], "", 36, "#8D6E63"),
+    {"name": "Slider", "rect": {"pos": [0, -60], "size": [760, 400]}, "components": [
+        {"$type": "PageSlider", "_pages": [ref("Popup/Slider/NestsPage", "CanvasGroup"), ref("Popup/Slider/MiniGamePage", "CanvasGroup")],
+         "_leftButton": ref("Popup/Slider/LeftBtn", "Button"), "_rightButton": ref("Popup/Slider/RightBtn", "Button"),
+         "_autoSlide": True, "_autoSlideDelay": 4.0}],
+     "children": event_pages + [button("LeftBtn", [-400, 0], [80, 80], "<", "Sprites/UI/Dialogs/button-orange", fs=44),
+                                button("RightBtn", [400, 0], [80, 80], ">", "Sprites/UI/Dialogs/button-orange", fs=44)]},
+], size=(900, 760)))
+
+def icon_template():
+    T = "Popup/Lines/Viewport/Content/LineTemplate/Rewards/Viewport/Content/Template/"
+    at = "Template"
+    return {"name": "Template", "active": False, "rect": {"size": [150, 150]}, "components": [
+        {"$type": "EasterIconCtrl", "_characterSkel": ref(T + "Character", "SkeletonGraphic"), "_petSkel": ref(T + "Pet", "SkeletonGraphic"),
+         "_decorIcon": ref(T + "Decor", "Image"), "_bgIcon": ref(T + "Bg", "Image"), "_tableIcon": ref(T + "Table", "Image"),
+         "_frameObj": ref(T + "Frame"), "_coin": ref(T + "Coin"), "_heart": ref(T + "Heart"), "_coupon": ref(T + "Coupon"), "_lock": ref(T + "Lock")}],
+        "children": [
+            image("Frame", [0, 0], [140, 140], "Sprites/UI/Dialogs/icon-frame", active=False),
+            {"name": "Character", "active": False, "rect": {"pos": [0, -60], "size": [120, 150]}, "components": [
+                {"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/eater-a"), "initialSkinName": "skin_0",
+                 "startingAnimation": "idle", "startingLoop": True}]},
+            {"name": "Pet", "active": False, "rect": {"pos": [0, -50], "size": [120, 120]}, "components": [
+                {"$type": "SkeletonGraphic", "skeletonDataAsset": asset("Skeletons/pet")}]},
+            image("Decor", [0, 0], [110, 110], "Sprites/UI/Dialogs/icon-frame", active=False),
+            image("Bg", [0, 0], [110, 110], "Sprites/UI/Dialogs/icon-frame", active=False),
+            image("Table", [0, 0], [110, 110], "Sprites/UI/Dialogs/icon-frame", active=False),
+            image("Coin", [0, 0], [100, 100], "Sprites/UI/Dialogs/coin", active=False),
+            image("Heart", [0, 0], [100, 100], "Sprites/UI/Dialogs/heart", active=False),
+            image("Coupon", [0, 0], [120, 90], "Sprites/UI/Dialogs/coupon", active=False),
+            image("Lock", [0, 0], [100, 100], "Sprites/UI/Easter/lock", active=False)]}
+
+def line_template():
+    L = "Popup/Lines/Viewport/Content/LineTemplate/"
+    return {"name": "LineTemplate", "active": False, "rect": {"size": [800, 190]}, "components": [
+        {"$type": "Image", "sprite": asset("Sprites/UI/Dialogs/bar-frame")},
+        {"$type": "EasterLineInfoCtrl", "_eggSkeletonIcon": ref(L + "Egg", "SkeletonGraphic"), "_normalEggIcon": ref(L + "NormalEgg"),
+         "_easterIconPrefab": ref(L + "Rewards/Viewport/Content/Template", "EasterIconCtrl"), "_eggNameTxt": ref(L + "Name", "Text"),
+         "_rewardHolder": ref(L + "Rewards", "ScrollRect")}],
+        "children": [
+            egg_skeleton("Egg", [-320, 20], (100, 124)),
+            image("NormalEgg", [-320, 20], [100, 100], "Sprites/UI/Easter/info-button", active=False),
+            text("Name", [-320, -70], [150, 44], "", 30, "#FFFFFF"),
+            {"name": "Rewards", "rect": {"pos": [90, 0], "size": [620, 170]}, "components": [
+                {"$type": "ScrollRect", "horizontal": True, "vertical": False,
+                 "content": ref(L + "Rewards/Viewport/Content", "RectTransform"), "viewport": ref(L + "Rewards/Viewport", "RectTransform")}],
+             "children": [{"name": "Viewport", "rect": FULL, "components": [{"$type": "RectMask2D"}], "children": [
+                 {"name": "Content", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "size": [620, 160]},
+                  "components": [{"$type": "HorizontalLayoutGroup", "spacing": 10, "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}],
+                  "children": [icon_template()]}]}]}]}
+
+add("Prefabs/Events/EasterInfoPopup", dialog("EasterInfoPopup", "EasterInfoPopup", {
+    "_lineInfoPrefab": ref("Popup/Lines/Viewport/Content/LineTemplate", "EasterLineInfoCtrl"),
+    "_lineHolder": ref("Popup/Lines", "ScrollRect")}, [
+    ltext("Title", [0, 430], [760, 100], "EE.infoTitle", 56),
+    {"name": "Lines", "rect": {"pos": [0, -40], "size": [840, 820]}, "components": [
+        {"$type": "ScrollRect", "horizontal": False, "vertical": True,
+         "content": ref("Popup/Lines/Viewport/Content", "RectTransform"), "viewport": ref("Popup/Lines/Viewport", "RectTransform")}],
+     "children": [{"name": "Viewport", "rect": FULL, "components": [{"$type": "RectMask2D"}], "children": [
+         {"name": "Content", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [820, 820]},
+          "components": [{"$type": "VerticalLayoutGroup", "spacing": 10, "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}],
+          "children": [line_template()]}]}]},
+], size=(900, 1020)))

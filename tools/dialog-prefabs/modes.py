@@ -18,4 +18,3 @@ add("Prefabs/UI/AchievementPanel", mode_dialog("AchievementPanel", "MD.achieveme
     {"_contentTxt": ref("Popup/Content", "Text"),  # follower threshold -> title, lowest first
      "_achievements": [{"key": k, "value": v} for k, v in [(0, "A.t0"), (100, "A.t1"), (1000, "A.t2"), (10000, "A.t3")]]},
     text("Content", [0, -40], [740, 260], "You are now a Newbie Streamer!", 46)))
-add("Prefabs/UI/EasterEventPopup", mode_dialog("EasterEventPopup", "MD.easter"))

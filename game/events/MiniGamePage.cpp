@@ -1,0 +1,32 @@
+#include "game/events/MiniGamePage.h"
+
+#include "game/ui/HomePopupCtrl.h"
+#include "game/ui/Popup.h"
+#include "game/ui/UIManager.h"
+
+void MiniGamePage::Fields(engine::FieldVisitor& v) {
+  PopupPageCtrl::Fields(v);
+  v.Field("_playBtn", _playBtn);
+}
+
+void MiniGamePage::Awake() {
+  PopupPageCtrl::Awake();
+  engine::Ref<MiniGamePage> self(this);
+  if (_playBtn)
+    _playBtn->onClick.Add(this, [self] {
+      if (self) self->OnPressPlayBtn();
+    });
+}
+
+void MiniGamePage::OnPressPlayBtn() {
+  UIManager* ui = UIManager::Instance();
+  if (HomePopupCtrl* queue = ui ? ui->Get<HomePopupCtrl>() : nullptr) queue->ClearQueue();
+  auto open = [] {
+    if (UIManager* manager = UIManager::Instance()) manager->ShowEasterEventPanel();
+  };
+  if (_Owner) {
+    _Owner->HidePopup(open);
+  } else {
+    open();
+  }
+}
