@@ -156,8 +156,11 @@ TEST_F(MainScene, TheBasketQuestionOpensThroughTheNavigatorWithTheItemsAndConfir
 void ExpectMenuColumnClosed() {
   using engine::testing::UiDriver;
   std::vector<float> ys;
-  for (GameObject* button : UiDriver::Find("Canvas/HomePanel/Buttons")->Children())
-    if (button->activeSelf()) ys.push_back(UiDriver::ScreenCenterOf(*button).y);
+  for (GameObject* button : UiDriver::Find("Canvas/HomePanel/Buttons")->Children()) {
+    if (!button->activeSelf()) continue;
+    ys.push_back(UiDriver::ScreenCenterOf(*button).y);
+    EXPECT_NEAR(UiDriver::ScreenCenterOf(*button).x, 190.0f, 1.0f) << button->name();  // the column's place
+  }
   ASSERT_GE(ys.size(), 3u);
   EXPECT_NEAR(ys[0], 960.0f + 500.0f, 1.0f);
   for (size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i - 1] - ys[i], 180.0f, 1.0f) << "after button " << i - 1;
