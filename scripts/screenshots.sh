@@ -100,7 +100,7 @@ want decor-shop && settled decor-shop && shot decor-shop --seconds 8.5 --tap 190
 if want pet-cert; then
   settled pet-cert
   sed -i 's/"PurchasedItems": \[/"PurchasedItems": ["pet1", /' "$work/pet-cert/user-data.json"
-  shot pet-cert --seconds 10 --tap 190,996@6.5 --tap 330,960@8 --tap 250,1075@8.7
+  shot pet-cert --seconds 10 --tap 190,996@6.5 --tap 330,960@8 --tap 376,1075@8.7
 fi
 # A completed-mission notice slid in over home.
 if want mission-notice; then
