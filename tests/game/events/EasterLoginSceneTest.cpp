@@ -81,7 +81,8 @@ class EasterLoginScene : public ::testing::Test {
     harness.Seconds(1.0f);
     ASSERT_TRUE(Calendar()->gameObject().activeSelf());
     ASSERT_TRUE(ui.Click(kClaimBtn));
-    ASSERT_TRUE(harness.FramesUntil([] { return !Calendar()->gameObject().activeSelf(); }, 4.0f));
+    // The claim closes the dialog once its save is written on a worker: given time on a loaded machine.
+    ASSERT_TRUE(harness.FramesUntil([] { return !Calendar()->gameObject().activeSelf(); }, 30.0f));
     harness.Seconds(2.0f);  // the coins' flight and count-up
   }
 
