@@ -10,7 +10,7 @@ preset=${PRESET:-debug}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" --target quimbel game-progression-noticeshot game-cooking_live-liveshot \
   game-supermarket_seafood-seashot game-supermarket_seafood-shopshot game-cooking_live-specialshot game-ui-dialogshot \
-  game-events-xmasshot
+  game-events-xmasshot game-events-eggshot
 build=build/$preset
 exe=$build/app/quimbel
 out=docs/screens
@@ -167,5 +167,11 @@ if want dialogs; then
     exit 1
   }
   grep '^docs/' "$work/dialogs.log" || true
+fi
+# The falling-egg round on an Easter day, played for a while by dragging the basket under the eggs.
+if want egg-round; then
+  echo "$out/egg-round.png"
+  $build/tests/game-events-eggshot --data-dir "$work/egg-round" --out "$out/egg-round.png" \
+    >"$work/egg-round.log" 2>&1 || { cat "$work/egg-round.log" >&2; exit 1; }
 fi
 exit 0

@@ -45,6 +45,13 @@
 #include "game/events/ThemeByHolidayEvent.h"
 #include "game/events/ValentineEventCtrl.h"
 #include "game/core/FieldsAsset.h"
+#include "game/events/CharacterBasketCtrl.h"
+#include "game/events/CollectAmountEgg.h"
+#include "game/events/CollectBoomEgg.h"
+#include "game/events/CollectX2Egg.h"
+#include "game/events/EasterMiniGameSo.h"
+#include "game/events/EggPoolCtrl.h"
+#include "game/events/FallEggCtrl.h"
 
 void RegisterEvents() {
   using engine::TypeRegistry;
@@ -91,4 +98,11 @@ void RegisterEvents() {
   TypeRegistry::Register<GameEventChangeSprites>();
   TypeRegistry::Register<BaseEventObject>();
   TypeRegistry::Register<ThemeByHolidayEvent>();
+  RegisterFieldsAsset<EasterMiniGameSo>();
+  TypeRegistry::Register<CharacterBasketCtrl>();
+  TypeRegistry::Register<FallEggCtrl>();
+  TypeRegistry::Register<EggPoolCtrl>();
+  TypeRegistry::Register<CollectAmountEgg>();
+  TypeRegistry::Register<CollectX2Egg>();
+  TypeRegistry::Register<CollectBoomEgg>();
 }

@@ -114,6 +114,7 @@ void Popup::FadeOverlay(float to, float duration) {
                              },
                              to, duration)
               .SetEase(_fadeEase)
+              .SetUpdate(true)  // unscaled, so that a dialog over a frozen round still dims it
               .SetTarget(&overlay->gameObject());
 }
 
