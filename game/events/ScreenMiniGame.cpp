@@ -276,5 +276,5 @@ void ScreenMiniGame::GiveRewardEgg(const std::string& eggText) {
     engine::Log::Error("ScreenMiniGame on '{}': no Easter event to keep the egg '{}'", path(), eggText);
   }
   UIManager* ui = UIManager::Instance();
-  if (EasterRewardLayer* layer = ui ? ui->Get<EasterRewardLayer>() : nullptr) layer->gameObject().SetActive(true);
+  if (EasterRewardLayer* layer = ui ? ui->Get<EasterRewardLayer>() : nullptr) layer->ShowLayer(egg.GetSkin());
 }

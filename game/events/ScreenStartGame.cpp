@@ -94,7 +94,10 @@ void ScreenStartGame::OnPressStartBtn() {
   UIManager* ui = UIManager::Instance();
   if (!_easterEventCtrl || !ui) return;
   if (!_easterEventCtrl->CanTakeEgg()) {
-    if (EasterOutOfSlotPopup* full = ui->Get<EasterOutOfSlotPopup>()) full->Popup::ShowPopup(nullptr);
+    if (EasterOutOfSlotPopup* full = ui->Get<EasterOutOfSlotPopup>())
+      full->ShowPopup([](bool toHatching) {
+        if (toHatching) UIManager::Instance()->ShowHatchingPanel();
+      });
     return;
   }
   if (!_easterEventCtrl->TakeHeart(1)) {

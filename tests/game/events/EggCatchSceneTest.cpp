@@ -24,6 +24,7 @@
 #include "game/events/CharacterBasketCtrl.h"
 #include "game/events/EasterBuyBuffPopup.h"
 #include "game/events/EasterEventCtrl.h"
+#include "game/events/EasterOutOfSlotPopup.h"
 #include "game/events/EggPoolCtrl.h"
 #include "game/events/RefillHeartPopup.h"
 #include "game/events/CollectAmountEgg.h"
@@ -288,6 +289,7 @@ TEST_F(EggCatchScene, StartWithEveryNestTakenSpendsNothing) {
   ASSERT_TRUE(PressStart());
   harness.Seconds(1.0f);
   EXPECT_EQ(Easter()->GetHeartAmount(), 2);
+  EXPECT_TRUE(Shown(Ui()->Get<EasterOutOfSlotPopup>()));
   EXPECT_FALSE(Shown(Round()));
   EXPECT_FALSE(Shown(Ui()->Get<EasterBuyBuffPopup>()));
 }
