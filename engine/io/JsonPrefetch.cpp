@@ -27,11 +27,13 @@ std::vector<std::string> JsonPrefetch::NamedIn(const nlohmann::json& doc) {
 JsonPrefetch::JsonPrefetch(const nlohmann::json& doc, Reader read, int threads)
     : read_(std::move(read)), owner_(std::this_thread::get_id()), previous_(current) {
   current = this;
+  std::size_t named = 0;
   {
     std::lock_guard lock(mutex_);
     Queue(doc);
+    named = queue_.size();
   }
-  for (int i = 0; i < threads && !queue_.empty(); ++i) workers_.emplace_back([this] { Work(); });
+  for (int i = 0; i < threads && static_cast<std::size_t>(i) < named; ++i) workers_.emplace_back([this] { Work(); });
 }
 
 JsonPrefetch::~JsonPrefetch() {

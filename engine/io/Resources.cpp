@@ -159,8 +159,9 @@ std::vector<Asset*> Resources::LoadAll(const std::type_info& type, std::string_v
 TextAsset* Resources::LoadText(std::string_view path) { return Load<TextAsset>(path); }
 
 namespace {
-std::optional<nlohmann::json> ReadJsonFile(std::string_view path) {
-  const AssetSource* source = Resources::Index().Find(path);
+// Off the main thread too: it touches only the index given (no run-local state).
+std::optional<nlohmann::json> ReadJsonFile(const AssetIndex& index, std::string_view path) {
+  const AssetSource* source = index.Find(path);
   const fs::path* file = source ? source->File(".json") : nullptr;
   if (!file) return std::nullopt;
   ReadResult r = Files::ReadAllText(*file);
@@ -175,7 +176,7 @@ std::optional<nlohmann::json> ReadJsonFile(std::string_view path) {
 std::optional<nlohmann::json> Resources::ReadJson(std::string_view path) {
   if (JsonPrefetch* ahead = JsonPrefetch::Current())
     if (auto doc = ahead->Take(path)) return std::move(*doc);
-  return ReadJsonFile(path);
+  return ReadJsonFile(Index(), path);
 }
 
 void RegisterIoTypes() {
@@ -184,8 +185,10 @@ void RegisterIoTypes() {
   AssetLink::SetPrefetcher([](const nlohmann::json& doc) -> std::shared_ptr<void> {
     const int threads = std::min(8, static_cast<int>(std::thread::hardware_concurrency()) - 1);
     if (threads < 1) return nullptr;
-    Resources::Index();  // built before the workers look assets up in it
-    return std::make_shared<JsonPrefetch>(doc, ReadJsonFile, threads);
+    // The workers read through this run's index, taken here: run-local state is the main thread's.
+    const AssetIndex* index = &Resources::Index();
+    return std::make_shared<JsonPrefetch>(
+        doc, [index](std::string_view path) { return ReadJsonFile(*index, path); }, threads);
   });
 }
 
