@@ -168,10 +168,15 @@ if want dialogs; then
   }
   grep '^docs/' "$work/dialogs.log" || true
 fi
-# The falling-egg round on an Easter day, played for a while by dragging the basket under the eggs.
-if want egg-round; then
-  echo "$out/egg-round.png"
-  $build/tests/game-events-eggshot --data-dir "$work/egg-round" --out "$out/egg-round.png" \
-    >"$work/egg-round.log" 2>&1 || { cat "$work/egg-round.log" >&2; exit 1; }
-fi
+# Easter day: the falling-egg round played for a while by dragging the basket under the eggs; a
+# level-3 player's nests (an egg hatching, one ready to open); the announcement home offers; the
+# bonus-egg offer after play; the out-of-slot dialog when every nest is taken.
+for moment in egg-round:round easter-hatching:hatching easter-popup:popup easter-bonus:bonus easter-out-of-slot:full; do
+  name=${moment%%:*}
+  if want "$name"; then
+    echo "$out/$name.png"
+    $build/tests/game-events-eggshot --data-dir "$work/$name" --out "$out/$name.png" --moment "${moment##*:}" \
+      >"$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; exit 1; }
+  fi
+done
 exit 0

@@ -13,10 +13,14 @@ KEYS.update({
     "EE.skipCoupon": ("Hatch now: 1", "Nở ngay: 1"),
     "EE.skipVideo": ("Hatch now", "Nở ngay"),
     "EE.throwAway": ("Throw away", "Bỏ trứng"),
+    "EE.readyToOpen": ("Open!", "Mở!"),
 })
 EGG_SKELETON = "Skeletons/easter-egg"
-def egg_skeleton(name, pos, size=(170, 210), active=True):
-    n = {"name": name, "rect": {"pos": pos, "size": list(size)}, "components": [
+def egg_skeleton(name, pos, size=(170, 210), active=True, scale=1.0):
+    """The egg's skeleton, drawn at 170x210 times scale whatever the rectangle."""
+    rect = {"pos": pos, "size": list(size)}
+    if scale != 1.0: rect["scale"] = [scale, scale, 1]
+    n = {"name": name, "rect": rect, "components": [
         {"$type": "SkeletonGraphic", "skeletonDataAsset": asset(EGG_SKELETON), "initialSkinName": "egg1",
          "startingAnimation": "almost-crack", "startingLoop": True}]}
     if not active: n["active"] = False
@@ -32,7 +36,11 @@ def time_process(name, pos, at, active=True):
                 {"$type": "Image", "sprite": asset("Sprites/UI/Easter/time-fill"), "type": "Filled",
                  "fillMethod": "Horizontal", "fillAmount": 1}]},
             text("Time", [0, 0], [200, 50], "", 30, "#3E2723"),
-            image("Done", [0, 10], [90, 90], "Sprites/UI/Easter/hatched", active=False)]}
+            # Hatched: the bar becomes a badge asking for the tap that opens the egg.
+            node("Done", [0, 0], [200, 60], [
+                image("Chick", [-62, 4], [64, 64], "Sprites/UI/Easter/hatched"),
+                ltext("Text", [30, 0], [130, 52], "EE.readyToOpen", 32, "#FFFFFF")],
+                 active=False, comps=[{"$type": "Image", "sprite": asset("Sprites/UI/Dialogs/button-green")}])]}
     if not active: n["active"] = False
     return n
 def currency_bar(name, pos, currency, sprite):
@@ -68,11 +76,12 @@ add("Prefabs/Events/HatchingPanel", {
             ltext("Title", [0, 20], [600, 100], "EE.hatchingTitle", 60),
             currency_bar("CouponBar", [-360, -70], "coupon", "Sprites/UI/Dialogs/coupon"),
             currency_bar("HeartBar", [360, -70], "heart", "Sprites/UI/Dialogs/heart")]},
-        {"name": "Nests", "rect": {"pos": [0, 40], "size": [1000, 1200]}, "components": [
+        {"name": "Nests", "rect": {"pos": [0, 100], "size": [1000, 1200]}, "components": [
             {"$type": "CanvasGroup"},
             {"$type": "ScaleFade", "_scaleFadeIntro": asset("SO/UIAnim/DialogIn"), "_scaleFadeOuttro": asset("SO/UIAnim/DialogOut")},
             {"$type": "UIAnim"}], "children": [nest(i) for i in range(9)]},
-        {"name": "Bottom", "rect": {"pos": [0, -760], "size": [1000, 240]}, "components": [], "children": [
+        # Kept above the bottom banner (168 px) and below the last row's countdowns.
+        {"name": "Bottom", "rect": {"pos": [0, -640], "size": [1000, 240]}, "components": [], "children": [
             round_button("EggCatchBtn", [-200, 0], "Sprites/UI/Easter/catch-button", "EE.catchEggs"),
             round_button("EggInfoBtn", [200, 0], "Sprites/UI/Easter/info-button", "EE.eggInfo")]},
     ]})
@@ -123,7 +132,7 @@ def page(name, children, comps=None):
     return n
 event_pages = [
     page("NestsPage", [image("Nest", [0, 90], [230, 110], "Sprites/UI/Easter/nest"),
-                       egg_skeleton("Egg", [0, 140], (110, 140)),
+                       egg_skeleton("Egg", [0, 150], (110, 140), scale=0.6),
                        ltext("Text", [0, -90], [720, 160], "EE.pageNests", 36)]),
     page("MiniGamePage", [image("Basket", [0, 110], [140, 140], "Sprites/UI/Easter/catch-button"),
                           ltext("Text", [0, -30], [720, 120], "EE.pagePlay", 36),

@@ -196,7 +196,8 @@ start = node(START, rect=FULL, active=False, comps=[
         label("Hint", (0, 420), (940, 90), "EC.hint", fs=46),
         button("StartBtn", (0, 160), (420, 150), S["green"], "EC.play", fs=60, children=[
             image("Heart", (170, 55), (80, 70), S["heart"]), label("Cost", (170, 55), (80, 60), txt="-1", fs=30)]),
-        button("HatchingBtn", (-350, -860), (260, 130), S["orange"], children=[
+        # Above the bottom banner (168 px).
+        button("HatchingBtn", (-350, -690), (260, 130), S["orange"], children=[
             image("Icon", (-70, 0), (100, 85), S["nest"]), label("Text", (45, 0), (150, 110), "EC.nests", fs=38,
                                                                color="#FFFFFF")]),
         button("XBtn", (440, 860), (110, 110), S["close"], children=[label("Text", (0, 0), (100, 100), txt="X", fs=52,
@@ -336,7 +337,7 @@ panel = node(PANEL, rect=FULL, active=False, comps=[
          children=[image("Hill", (-260, -520), (700, 260), S["hill"]), image("Hill2", (300, -560), (760, 280), S["hill"]),
                    image("Grass", (0, -700), (1080, 520), S["grass"]),
                    *[image("Tulip%d" % i, (-440 + 220 * i, -880 + 40 * (i % 2)), (120, 120), S["tulip"]) for i in range(5)],
-                   image("Blossom0", (-420, -600), (110, 110), S["blossom"]), image("Blossom1", (430, -640), (110, 110), S["blossom"])]),
+                   image("Blossom0", (-430, -490), (110, 110), S["blossom"]), image("Blossom1", (430, -640), (110, 110), S["blossom"])]),
     start, round_screen, character,
     image("WarningOverlay", (0, 0), (1080, 1920), S["warning"], active=False, extra=[{"$type": "WarningOverlay"}]),
     timeout, buff, refill])

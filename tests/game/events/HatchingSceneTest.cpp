@@ -1,8 +1,11 @@
 // The hatching screen on the real scene in the Easter window: nests rebuilt from the record,
 // countdowns from the saved time, a hatched egg paid (the fallback when nothing can be paid)
 // before it leaves the record, the skip by coupon or video, throwing an egg away, the
-// out-of-slot answer and the won-egg overlay.
+// out-of-slot answer, the won-egg overlay, and the ways between the nests and the start screen
+// kept clear of the bottom banner.
 #include <gtest/gtest.h>
+
+#include "../../support/BannerClearance.h"
 
 #include <chrono>
 #include <string>
@@ -277,6 +280,24 @@ TEST_F(HatchingScene, TheWonEggOverlayNamesTheEggAndLeadsToTheNests) {
   ASSERT_TRUE(Tap("Canvas/EasterRewardLayer/ToHatchingBtn"));
   EXPECT_TRUE(Active("Canvas/HatchingPanel"));
   EXPECT_FALSE(Active("Canvas/EasterRewardLayer"));
+}
+
+TEST_F(HatchingScene, NestsAndStartScreenLeadToEachOtherByButtonsAboveTheBanner) {
+  easter->AddEgg({"gold|gold", AgoText(60), -1});        // waiting: its countdown in the last row's place
+  easter->AddEgg({"silver|silver", AgoText(3600), -1});  // hatched: its badge
+  UIManager::Instance()->ShowEasterEventPanel();
+  ASSERT_TRUE(harness.FramesUntil([] { return Active("Canvas/EasterEventPanel/StartScreen"); }, 4.0f));
+  harness.Seconds(1.0f);  // the screen's intro
+  testsupport::ExpectClearOfBanner("the egg-catch start screen");
+
+  ASSERT_TRUE(Tap("Canvas/EasterEventPanel/StartScreen/Content/HatchingBtn"));
+  ASSERT_TRUE(Active("Canvas/HatchingPanel"));
+  EXPECT_TRUE(Active(Nest(1) + "/Time/Done"));
+  testsupport::ExpectClearOfBanner("the hatching screen");
+
+  ASSERT_TRUE(Tap("Canvas/HatchingPanel/Bottom/EggCatchBtn"));
+  EXPECT_TRUE(harness.FramesUntil([] { return Active("Canvas/EasterEventPanel/StartScreen"); }, 4.0f));
+  EXPECT_FALSE(Active("Canvas/HatchingPanel"));
 }
 
 }  // namespace

@@ -1,8 +1,17 @@
-// game-events-eggshot: draws the falling-egg round into a PNG, for the pictures in docs/screens/.
-// It starts the game as the desktop program does on an Easter day, opens the egg-catch panel,
-// starts a round and plays it for a while by dragging the basket under the eggs, bombs avoided.
+// game-events-eggshot: draws a moment of the Easter event into a PNG, for the pictures in
+// docs/screens/. It starts the game as the desktop program does on an Easter day and, by the
+// chosen moment:
+//   round     the egg-catch panel's round, played for a while by dragging the basket under the
+//             eggs, bombs avoided (a first start);
+//   hatching  a level-3 player's nests, opened by taps on home's Easter button and the start
+//             screen's nest button: a gold egg hatching, a silver egg ready to open and a diamond
+//             egg just won;
+//   popup     the Easter announcement that home's popup queue offers a level-3 player;
+//   bonus     the bonus-egg offer after a tap on the start screen's play button;
+//   full      the out-of-slot dialog after a tap on play with every nest taken.
 //
-//   game-events-eggshot --data-dir DIR --out FILE [--seconds S]
+//   game-events-eggshot --data-dir DIR --out FILE [--moment round|hatching|popup|bonus|full] [--seconds S]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -13,40 +22,35 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/DateTime.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiDriver.h"
 #include "game/GameLibrary.h"
+#include "game/core/HolidayEventManager.h"
+#include "game/core/LevelUtils.h"
+#include "game/core/TimeFormat.h"
+#include "game/core/UserData.h"
 #include "game/events/CharacterBasketCtrl.h"
+#include "game/events/EasterEventCtrl.h"
 #include "game/events/EasterEventPanel.h"
 #include "game/events/FallEggCtrl.h"
 #include "game/events/ScreenMiniGame.h"
+#include "game/progression/DailyLoginPopup.h"
+#include "game/ui/HomePopupCtrl.h"
+#include "game/ui/TutorialCtrl.h"
 #include "game/ui/UIManager.h"
 
-int main(int argc, char** argv) {
-  std::string dataDir, out;
-  float seconds = 9.0f;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string_view key = argv[i];
-    if (key == "--data-dir") dataDir = argv[i + 1];
-    if (key == "--out") out = argv[i + 1];
-    if (key == "--seconds") seconds = std::stof(argv[i + 1]);
-  }
-  if (dataDir.empty() || out.empty()) {
-    std::fprintf(stderr, "usage: %s --data-dir DIR --out FILE [--seconds S]\n", argv[0]);
-    return 2;
-  }
-  engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1775383200)));  // 5 April
-  game::RegisterGameTypes();
-  engine::RuntimeOptions options;
-  options.dataDir = dataDir;
-  engine::Runtime runtime(options);
-  engine::LoadHooks::Begin(runtime);
-  engine::LoadScene("Scenes/Main");
+namespace {
+
+const char* const kStartScreen = "Canvas/EasterEventPanel/StartScreen/Content/";
+
+// A round played for the given seconds, the basket dragged under the lowest egg that is not a bomb.
+int PlayRound(engine::Runtime& runtime, float seconds) {
   auto run = [&](float s) {
     for (int f = 0; f < static_cast<int>(s * 60); ++f) runtime.Tick(1.0f / 60.0f);
   };
-  run(6.0f);
   engine::Random::InitState(2026);
   UIManager* ui = UIManager::Instance();
   EasterEventPanel* panel = ui ? ui->Get<EasterEventPanel>() : nullptr;
@@ -76,6 +80,81 @@ int main(int argc, char** argv) {
     at.x += step;
     engine::Input::PointerMove(at);
     runtime.Tick(1.0f / 60.0f);
+  }
+  return 0;
+}
+
+std::string Ago(double seconds) { return TimeFormat::ToIso8601(engine::DateTime::Now().AddSeconds(-seconds)); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dataDir, out, moment = "round";
+  float seconds = 9.0f;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string_view key = argv[i];
+    if (key == "--data-dir") dataDir = argv[i + 1];
+    if (key == "--out") out = argv[i + 1];
+    if (key == "--moment") moment = argv[i + 1];
+    if (key == "--seconds") seconds = std::stof(argv[i + 1]);
+  }
+  const bool known =
+      moment == "round" || moment == "hatching" || moment == "popup" || moment == "bonus" || moment == "full";
+  if (dataDir.empty() || out.empty() || !known) {
+    std::fprintf(stderr,
+                 "usage: %s --data-dir DIR --out FILE [--moment round|hatching|popup|bonus|full] [--seconds S]\n",
+                 argv[0]);
+    return 2;
+  }
+  engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1775383200)));  // 5 April
+  game::RegisterGameTypes();
+  engine::RuntimeOptions options;
+  options.dataDir = dataDir;
+  engine::Runtime runtime(options);
+  engine::LoadHooks::Begin(runtime);
+  if (moment != "round") {  // a returning player past the tutorial and the first announcements
+    engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);
+    engine::Preferences::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
+    engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 1);
+    engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_PERMISION, 0);
+    UserData::Instance().SetExp(LevelUtils::GetRangeExp(LevelUtils::UserType, 3)->first);
+    UserData::Instance().SetCoin(1500);
+    UserData::Instance().ChangeUserName("Player");
+  }
+  engine::LoadScene("Scenes/Main");
+  auto run = [&](float s) {
+    for (int f = 0; f < static_cast<int>(s * 60); ++f) runtime.Tick(1.0f / 60.0f);
+  };
+  run(6.0f);
+  engine::testing::UiDriver ui;
+  EasterEventCtrl* easter = HolidayEventManager::Instance()->GetEvent<EasterEventCtrl>();
+  if (!easter || !easter->IsLoaded()) return 1;
+  if (moment != "round" && moment != "popup") {  // the announcement closed
+    if (!ui.Click("Canvas/EasterEventPopup/Popup/HideBtn")) return 1;
+    run(1.0f);
+  }
+  if (moment == "round") {
+    if (PlayRound(runtime, seconds) != 0) return 1;
+  } else if (moment == "hatching") {
+    easter->AddEgg({"gold|gold", Ago(6 * 60), -1});        // 15 minutes to hatch
+    easter->AddEgg({"silver|silver", Ago(20 * 60), -1});   // ready
+    easter->AddEgg({"diamond|diamond", Ago(2 * 60), -1});  // an hour to hatch
+    easter->AddEgg({"normal|egg2", Ago(25), -1});          // a minute to hatch
+    run(0.5f);
+    if (!ui.Click("Canvas/HomePanel/EasterEventBtn")) return 1;
+    run(3.0f);
+    if (!ui.Click(std::string(kStartScreen) + "HatchingBtn")) return 1;
+    run(2.0f);
+  } else if (moment == "popup") {
+    // The queue opened it by itself on the way home.
+  } else {
+    if (moment == "full")
+      for (int i = 0; i < 9; ++i) easter->AddEgg({"normal|egg" + std::to_string(i % 3 + 1), Ago(10.0 + i), -1});
+    run(0.5f);
+    if (!ui.Click("Canvas/HomePanel/EasterEventBtn")) return 1;
+    run(3.0f);
+    if (!ui.Click(std::string(kStartScreen) + "StartBtn")) return 1;
+    run(1.5f);
   }
   auto renderer = engine::Renderer::Offscreen();
   return renderer && renderer->SavePng(out) ? 0 : 1;

@@ -73,8 +73,11 @@ int main(int argc, char** argv) {
     if (Popup::GetLastActivePopup() == open) break;
   }
   std::vector<engine::Ref<Popup>> dialogs;
-  for (Popup* p : engine::FindObjectsOfType<Popup>(true))
-    if (p->transform().IsChildOf(&ui->transform())) dialogs.emplace_back(p);
+  // A dialog of a screen that is not shown (the egg-catch panel's) is pictured with its screen.
+  for (Popup* p : engine::FindObjectsOfType<Popup>(true)) {
+    const engine::GameObject* parent = p->gameObject().parent();
+    if (p->transform().IsChildOf(&ui->transform()) && parent && parent->activeInHierarchy()) dialogs.emplace_back(p);
+  }
   auto renderer = engine::Renderer::Offscreen();
   if (!renderer) return 1;
   int failed = 0;
