@@ -764,15 +764,13 @@ class ModePlayer {
     using Mode = DecorRoomModePanel::HUDRoomMode;
     auto panel = [] { return Ui()->Get<DecorRoomModePanel>(); };
     const std::string hud = "Canvas/DecorRoomModePanel/";
-    auto settled = [&] {
-      return harness_.FramesUntil(
-          [&] {
-            return Shown(panel()) && panel()->CurrentRoom() && panel()->CurrentMode() == Mode::HUD &&
-                   !Ui()->Get<UIBlocker>()->GetComponent<engine::Image>()->raycastTarget() &&
-                   panel()->Character()->CurState() == "idle";
-          },
-          10.0f);
+    auto inRoom = [&] {
+      return Shown(panel()) && panel()->CurrentRoom() && panel()->CurrentMode() == Mode::HUD &&
+             !Ui()->Get<UIBlocker>()->GetComponent<engine::Image>()->raycastTarget() &&
+             !Active("Canvas/TransitionPanel") && panel()->Character()->CurState() == "idle";
     };
+    auto backHome = [&] { return HomeShown() && !panel()->gameObject().activeSelf(); };
+    auto settled = [&] { return harness_.FramesUntil(inRoom, 10.0f); };
     if (!Click("Canvas/HomePanel/Buttons/DecorRoomBtn")) return false;
     harness_.Seconds(1.0f);  // the entry walk begins behind the blocker
     if (!Require(settled(), "the decoration room")) return false;
@@ -814,12 +812,19 @@ class ModePlayer {
       Chose("room/full");
     }
     if (Chance(0.5)) {  // the room dragged: the character walks back to its place
+      // A drag that starts and ends on a door goes through it, as a tap does: to the room behind
+      // it, or home through the way out.
+      RoomCtrl* before = panel()->CurrentRoom();
       ui_.Drag({540, 960}, {540 + Uniform(-400, 400), 960}, 20);
-      settled();
+      if (!Require(harness_.FramesUntil([&] { return inRoom() || backHome(); }, 10.0f), "the room after the drag"))
+        return false;
+      if (backHome()) {
+        Chose("room/out through the door");
+        return BackHome();
+      }
+      if (panel()->CurrentRoom() != before) Chose("room/through a door");
     }
-    if (!Click(hud + "TopBar/BackBtn") ||
-        !Require(harness_.FramesUntil([&] { return HomeShown() && !panel()->gameObject().activeSelf(); }, 8.0f),
-                 "home from the room"))
+    if (!Click(hud + "TopBar/BackBtn") || !Require(harness_.FramesUntil(backHome, 8.0f), "home from the room"))
       return false;
     return BackHome();
   }
