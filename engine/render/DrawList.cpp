@@ -2,10 +2,13 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/SdlApi.h"
+#include "engine/render/TriangleFill.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace engine {
 
@@ -41,6 +44,74 @@ void DrawList::DropHidden(int targetWidth, int targetHeight) {
       return;
     }
   }
+}
+
+namespace {
+
+// The pixels a fill covers, as SDL queues it (positions and sizes cut to whole pixels, at least
+// one pixel wide and high) and inside its clip.
+struct PixelBox {
+  int x0, y0, x1, y1;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+PixelBox FillPixels(const DrawCommand& c) {
+  const int x = static_cast<int>(c.target.x), y = static_cast<int>(c.target.y);
+  PixelBox b{x, y, x + std::max(static_cast<int>(c.target.w), 1), y + std::max(static_cast<int>(c.target.h), 1)};
+  if (c.clipped) {
+    b.x0 = std::max(b.x0, c.clip.x), b.y0 = std::max(b.y0, c.clip.y);
+    b.x1 = std::min(b.x1, c.clip.x + c.clip.w), b.y1 = std::min(b.y1, c.clip.y + c.clip.h);
+  }
+  return b;
+}
+
+}  // namespace
+
+void DrawList::TrimHiddenFills() {
+  std::vector<PixelBox> covers;  // opaque fills later in the list
+  std::vector<DrawCommand> kept;
+  kept.reserve(commands_.size());
+  bool changed = false;
+  for (std::size_t i = commands_.size(); i-- > 0;) {
+    const DrawCommand& c = commands_[i];
+    // Fills on whole rows only, so that a part keeps exactly the pixels of its rows.
+    const bool whole = c.target.w >= 1 && c.target.h >= 1 && c.target.y == std::floor(c.target.y);
+    const PixelBox box = c.kind == DrawCommand::Kind::Fill && whole ? FillPixels(c) : PixelBox{0, 0, 0, 0};
+    if (box.empty()) {
+      kept.push_back(c);
+      continue;
+    }
+    // The rows of the fill no later opaque fill spans, as runs from top to bottom.
+    std::vector<std::pair<int, int>> rows{{box.y0, box.y1}};
+    for (const PixelBox& k : covers) {
+      if (k.x0 > box.x0 || k.x1 < box.x1) continue;
+      std::vector<std::pair<int, int>> left;
+      for (const auto& [from, to] : rows) {
+        if (k.y1 <= from || k.y0 >= to) {
+          left.emplace_back(from, to);
+          continue;
+        }
+        if (from < k.y0) left.emplace_back(from, k.y0);
+        if (k.y1 < to) left.emplace_back(k.y1, to);
+      }
+      rows = std::move(left);
+    }
+    if (!c.blend) covers.push_back(box);
+    if (rows.size() == 1 && rows[0] == std::pair{box.y0, box.y1}) {
+      kept.push_back(c);
+      continue;
+    }
+    changed = true;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {  // kept is built back to front
+      DrawCommand part = c;
+      // Rows outside the clip are cut too (the clip stays).
+      part.target.y = static_cast<float>(it->first);
+      part.target.h = static_cast<float>(it->second - it->first);
+      kept.push_back(part);
+    }
+  }
+  if (!changed) return;
+  commands_.assign(kept.rbegin(), kept.rend());
 }
 
 namespace {
@@ -129,6 +200,10 @@ void DrawList::Play(SDL_Renderer* renderer, SDL_Surface* surface) const {
         break;
       }
       case DrawCommand::Kind::Geometry:
+        if (!c.texture && !c.blend && surface) {
+          SDL_RenderFlush(renderer);
+          if (FillTriangles(surface, vertices_.data() + c.firstVertex, c.vertexCount, c.clipped, c.clip)) break;
+        }
         clip.Apply(c.clipped, c.clip);
         SDL_SetRenderDrawBlendMode(renderer, Blend(c));
         if (c.texture) {

@@ -61,8 +61,14 @@ class DrawList {
 
   // Drops what an opaque fill of the whole target hides (the commands before the last one).
   void DropHidden(int targetWidth, int targetHeight);
+  // Cuts from every fill the rows that later opaque fills cover across the fill's whole width
+  // (a fill left with no rows is dropped, one with a gap split in two), so full-width bands
+  // drawn over a backdrop are not filled twice. The pixels drawn stay the same.
+  void TrimHiddenFills();
   // Runs the commands on the renderer, in order. Given the software renderer's surface,
-  // translucent fills are blended here (as SDL blends them, several times faster).
+  // translucent fills are blended and opaque one-colour triangles filled here, pixel for pixel
+  // as SDL draws them and several times faster. The renderer draws at scale 1 over its whole
+  // target (no viewport), as the engine's targets do.
   void Play(SDL_Renderer* renderer, SDL_Surface* surface = nullptr) const;
 
   std::size_t size() const { return commands_.size(); }

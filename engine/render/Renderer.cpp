@@ -63,6 +63,7 @@ void Renderer::Record(DrawList& list) {
     OverlayLayer::Current().Draw(overlay);
   }
   list.DropHidden(w, h);
+  list.TrimHiddenFills();
 }
 
 void Renderer::EndFrame() {

@@ -37,10 +37,11 @@ constexpr float kMaxLipHeight = 8.0f;      // logical pixels
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// Casts are answered per dynamic type (a frame asks them of every component it passes).
 template <class T>
 T* Enabled(const GameObject& g) {
   for (const auto& c : g.components())
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) return t;
+    if (auto* t = detail::CastComponent<T>(c.get()); t && t->enabled()) return t;
   return nullptr;
 }
 
@@ -160,13 +161,13 @@ void UiRenderer::DrawObject(GameObject& object, bool isLayerRoot) {
   const float alpha = CanvasGroup::CombinedAlpha(object);
   const Mask* mask = Enabled<Mask>(object);
   for (const auto& c : object.components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    auto* b = detail::CastComponent<Behaviour>(c.get());
     if (!b || !b->enabled() || alpha <= 0.0f) continue;
-    if (auto* image = dynamic_cast<Image*>(b)) {
+    if (auto* image = detail::CastComponent<Image>(c.get())) {
       if (!mask || mask->showMaskGraphic()) DrawImage(*image, alpha);
-    } else if (auto* text = dynamic_cast<Text*>(b)) {
+    } else if (auto* text = detail::CastComponent<Text>(c.get())) {
       if (!mask || mask->showMaskGraphic()) DrawText(*text, alpha);
-    } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(b)) {
+    } else if (auto* skeleton = detail::CastComponent<SkeletonGraphic>(c.get())) {
       DrawSkeleton(*skeleton, alpha);
     }
   }

@@ -12,7 +12,7 @@ template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
   for (const GameObject* g = &object; g; g = g->parent()) {
     for (const auto& c : g->components()) {
-      auto* group = dynamic_cast<CanvasGroup*>(c.get());
+      auto* group = detail::CastComponent<CanvasGroup>(c.get());  // asked per drawn object and ancestor
       if (!group || !group->enabled()) continue;
       if (!visit(*group)) return;
       if (group->ignoreParentGroups()) return;

@@ -1,5 +1,6 @@
 #include "game/ui/GrayscaleImage.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -36,32 +37,30 @@ bool GrayscaleImage::Build() {
     engine::Log::Error("GrayscaleImage on '{}': the sprite's rectangle is outside its texture.", path());
     return false;
   }
-  // The region's pixels as they are and in gray; a colour's gray is worked out once per run of
-  // that colour (placeholder art is one colour throughout).
-  const std::vector<engine::Color32> all = source->GetPixels32();
-  std::vector<engine::Color32> original(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  std::vector<engine::Color32> gray(original.size());
-  engine::Color32 lastIn{}, lastOut{};
-  bool known = false;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y) * w + x;
-      const engine::Color32 c = all[static_cast<std::size_t>(y0 + y) * source->width() + x0 + x];
-      if (!known || !(c == lastIn)) {
-        lastIn = c, lastOut = ToGray(Color::From32(c)).ToColor32(), known = true;
-      }
-      original[i] = c;
-      gray[i] = lastOut;
-    }
-  _originalTexture = std::make_shared<Texture2D>(w, h);
-  _originalTexture->SetPixels32(std::move(original));
-  _originalTexture->Apply();
-  _grayscaleTexture = std::make_shared<Texture2D>(w, h);
-  _grayscaleTexture->SetPixels32(std::move(gray));
-  _grayscaleTexture->Apply();
-  // Copies of placeholder art stay placeholders, so they are drawn like the original.
-  _originalTexture->SetPlaceholder(source->placeholder());
-  _grayscaleTexture->SetPlaceholder(source->placeholder());
+  // The copies' pixels are made from the source's when first read (drawn): a locked button
+  // that is never drawn, or never shown in colour, costs no pixel work.
+  const auto region = [source, x0, y0, w, h](bool gray) {
+    return [source, x0, y0, w, h, gray](std::vector<engine::Color32>& out) {
+      const std::vector<engine::Color32>& all = source->Pixels();
+      out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+      // A colour's gray is worked out once per run of that colour (placeholder art is one
+      // colour throughout).
+      engine::Color32 lastIn{}, lastOut{};
+      bool known = false;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const engine::Color32 c = all[static_cast<std::size_t>(y0 + y) * source->width() + x0 + x];
+          if (gray && (!known || !(c == lastIn))) {
+            lastIn = c, lastOut = ToGray(Color::From32(c)).ToColor32(), known = true;
+          }
+          out[static_cast<std::size_t>(y) * w + x] = gray ? lastOut : c;
+        }
+      // Copies of placeholder art stay placeholders, so they are drawn like the original.
+      return source->placeholder();
+    };
+  };
+  _originalTexture = Texture2D::Deferred(w, h, region(false));
+  _grayscaleTexture = Texture2D::Deferred(w, h, region(true));
   engine::Rect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
   originalSprite_ = Sprite::Create(_originalTexture, whole, {0.5f, 0.5f});
   grayscaleSprite_ = Sprite::Create(_grayscaleTexture, whole, {0.5f, 0.5f});

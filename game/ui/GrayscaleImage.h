@@ -1,6 +1,7 @@
 // GrayscaleImage: a grey copy of its image's sprite (L = 0.299 R + 0.587 G + 0.114 B, alpha
 // kept) and the switch between the coloured and the grey picture. Both states show sprites
-// built over copies of the sprite's pixels, with a centred pivot.
+// built over copies of the sprite's pixels, with a centred pivot; a copy's pixels are made at
+// its first read, so that showing a screen of locked buttons copies nothing until they are drawn.
 #pragma once
 
 #include <memory>

@@ -3,8 +3,11 @@
 // translucent fills blended as SDL blends them, and what is opaque or hidden treated as such.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -15,6 +18,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/OverlayLayer.h"
 #include "engine/render/OverlayPainter.h"
+#include "engine/render/TriangleFill.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -248,6 +252,129 @@ TEST(DrawListTest, AnOpaqueFillOfTheWholeTargetDropsOnlyWhatItHides) {
     ASSERT_EQ(list.size(), c.kept);
     EXPECT_EQ(list.commands().back(), c.last);
   }
+}
+
+// Opaque one-colour triangles of every shape (slivers, fans, rotated boxes, either winding,
+// fractional, beyond the edges, clipped) filled by the frame path and by SDL.
+TEST(DrawListTest, OpaqueTrianglesFillExactlyAsSdlFillsThem) {
+  auto target = OffscreenTarget::Create(160, 120);
+  ASSERT_NE(target, nullptr);
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> coordinate(-40.0f, 200.0f);
+  DrawList list;
+  DrawCommand backdrop;
+  backdrop.kind = DrawCommand::Kind::Fill;
+  backdrop.blend = false;
+  backdrop.color = {20, 40, 60, 255};
+  backdrop.target = {0, 0, 160, 120};
+  list.Add(backdrop);
+  auto geometry = [&](const std::vector<std::pair<float, float>>& points, DrawRgba color, bool clipped) {
+    const std::size_t mark = list.VertexMark();
+    for (const auto& [x, y] : points) list.AddVertex({x, y, color, 0, 0});
+    DrawCommand g;
+    g.blend = false;
+    g.color = color;
+    g.clipped = clipped;
+    g.clip = {13, 9, 111, 87};
+    list.AddGeometry(g, mark);
+  };
+  for (int i = 0; i < 60; ++i) {  // loose triangles, three to a command
+    std::vector<std::pair<float, float>> points;
+    for (int k = 0; k < 9; ++k) points.emplace_back(coordinate(random), coordinate(random) * 0.75f);
+    geometry(points, {static_cast<uint8_t>(i * 4), static_cast<uint8_t>(255 - i), 128, 255}, i % 3 == 0);
+  }
+  for (int i = 0; i < 12; ++i) {  // boxes turned by every angle, as a b c a c d
+    const float angle = static_cast<float>(i) * 0.27f, cx = 30.0f + 9.5f * i, cy = 40.0f + 5.25f * i;
+    std::vector<std::pair<float, float>> corners;
+    for (const auto& [u, v] : {std::pair{-25.0f, -12.0f}, {25.0f, -12.0f}, {25.0f, 12.0f}, {-25.0f, 12.0f}})
+      corners.emplace_back(cx + u * std::cos(angle) - v * std::sin(angle),
+                           cy + u * std::sin(angle) + v * std::cos(angle));
+    geometry({corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]},
+             {200, 10, static_cast<uint8_t>(i * 20), 255}, i % 2 == 0);
+  }
+  std::vector<std::pair<float, float>> fan;  // long thin triangles around one point
+  for (int i = 0; i < 16; ++i) {
+    const float a = static_cast<float>(i) * 0.39f, b = a + 0.39f;
+    fan.insert(fan.end(), {{80.3f, 60.7f},
+                           {80.3f + 150 * std::cos(a), 60.7f + 150 * std::sin(a)},
+                           {80.3f + 150 * std::cos(b), 60.7f + 150 * std::sin(b)}});
+  }
+  geometry(fan, {250, 230, 180, 255}, false);
+  list.Play(target->renderer(), target->surface());
+  const std::vector<Color32> ours = target->ReadPixels();
+  list.Play(target->renderer(), nullptr);
+  const std::vector<Color32> sdl = target->ReadPixels();
+  std::size_t differing = 0, changed = 0;
+  for (std::size_t i = 0; i < sdl.size(); ++i) {
+    differing += ours[i] == sdl[i] ? 0 : 1;
+    changed += sdl[i] == Color32{20, 40, 60, 255} ? 0 : 1;
+  }
+  EXPECT_EQ(differing, 0u);
+  EXPECT_GT(changed, sdl.size() / 2) << "the triangles cover most of the target";
+}
+
+// What SDL draws another way (a triangle pair it takes for a rectangle), mixed colours and
+// positions beyond the fixed point's range are left to SDL.
+TEST(DrawListTest, TrianglesSdlDrawsAnotherWayAreLeftToIt) {
+  auto target = OffscreenTarget::Create(64, 64);
+  ASSERT_NE(target, nullptr);
+  const DrawRgba red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  struct Case {
+    const char* what;
+    std::vector<DrawVertex> vertices;
+    bool filled;
+  };
+  const Case cases[] = {
+      {"a turned box", {{10, 2, red, 0, 0}, {30, 12, red, 0, 0}, {20, 32, red, 0, 0}}, true},
+      {"a corner square to the axes", {{10, 10, red, 0, 0}, {30, 10, red, 0, 0}, {30, 30, red, 0, 0}}, false},
+      {"two colours", {{10, 2, red, 0, 0}, {30, 12, red, 0, 0}, {20, 32, blue, 0, 0}}, false},
+      {"far beyond the target", {{10, 2, red, 0, 0}, {30, 12, red, 0, 0}, {20, 9000, red, 0, 0}}, false},
+      {"not a number", {{10, 2, red, 0, 0}, {NAN, 12, red, 0, 0}, {20, 32, red, 0, 0}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FillTriangles(target->surface(), c.vertices.data(), c.vertices.size(), false, {}), c.filled);
+  }
+}
+
+TEST(DrawListTest, RowsOfFillsThatLaterOpaqueFillsSpanAreCutWithTheSamePixels) {
+  auto fill = [](DrawRectF r, DrawRgba color, bool clipped = false) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.color = color;
+    c.blend = color.a < 255;
+    c.target = r;
+    c.clipped = clipped;
+    c.clip = {0, 2, 100, 3};
+    return c;
+  };
+  DrawList list;
+  list.Add(fill({0, 0, 100, 50}, {200, 0, 0, 255}));                        // backdrop
+  list.Add(fill({0, 10, 100, 30}, {0, 0, 200, 100}));                       // translucent, rows 10..39
+  const DrawCommand fractional = fill({0, 21.5f, 100, 3}, {1, 2, 3, 255});  // hidden, but not on whole rows
+  list.Add(fractional);
+  list.Add(fill({0, 20, 100, 10}, {0, 200, 0, 255}));        // band, rows 20..29
+  list.Add(fill({10, 35, 40, 10}, {9, 9, 9, 255}));          // narrower than what is below it
+  list.Add(fill({-5, 0, 110, 8}, {50, 50, 50, 255}, true));  // clipped to rows 2..4
+  DrawList trimmed = list;
+  trimmed.TrimHiddenFills();
+
+  std::vector<std::pair<float, float>> backdrop, translucent;  // rows (y, h) of the parts left
+  for (const DrawCommand& c : trimmed.commands()) {
+    if (c.color == DrawRgba{200, 0, 0, 255}) backdrop.emplace_back(c.target.y, c.target.h);
+    if (c.color == DrawRgba{0, 0, 200, 100}) translucent.emplace_back(c.target.y, c.target.h);
+  }
+  EXPECT_EQ(backdrop, (std::vector<std::pair<float, float>>{{0, 2}, {5, 15}, {30, 20}}));
+  EXPECT_EQ(translucent, (std::vector<std::pair<float, float>>{{10, 10}, {30, 10}}));
+  EXPECT_EQ(trimmed.size(), 9u);
+  EXPECT_NE(std::find(trimmed.commands().begin(), trimmed.commands().end(), fractional), trimmed.commands().end());
+
+  auto target = OffscreenTarget::Create(100, 50);
+  ASSERT_NE(target, nullptr);
+  list.Play(target->renderer(), target->surface());
+  const std::vector<Color32> whole = target->ReadPixels();
+  trimmed.Play(target->renderer(), target->surface());
+  EXPECT_EQ(target->ReadPixels(), whole);
 }
 
 }  // namespace
