@@ -102,6 +102,37 @@ TEST(Texture2D, PixelsAreAddressedFromTheBottomAndClampedAtTheEdges) {
   EXPECT_THROW(t.SetPixels32(std::vector<Color32>(3)), std::invalid_argument);
 }
 
+TEST(Texture2D, DeferredPixelsAreMadeOnceAtTheFirstReadOrWrite) {
+  int made = 0;
+  auto deferred = [&made](std::size_t count, bool placeholder) {
+    return Texture2D::Deferred(2, 3, [&made, count, placeholder](std::vector<Color32>& pixels) {
+      ++made;
+      pixels.assign(count, Color32{10, 20, 30, 255});
+      return placeholder;
+    });
+  };
+  auto t = deferred(6, true);
+  EXPECT_EQ(t->width(), 2);
+  EXPECT_EQ(t->height(), 3);
+  EXPECT_EQ(made, 0) << "the size is known without the pixels";
+  EXPECT_TRUE(t->placeholder());
+  EXPECT_EQ(t->GetPixel32(1, 2), (Color32{10, 20, 30, 255}));
+  EXPECT_EQ(made, 1);
+
+  auto written = deferred(6, true);
+  written->SetPixel(0, 0, Color::white());  // a write keeps the other made pixels
+  EXPECT_EQ(written->GetPixel32(1, 0), (Color32{10, 20, 30, 255}));
+  EXPECT_FALSE(written->placeholder());
+  auto replaced = deferred(6, false);
+  replaced->SetPixels32(std::vector<Color32>(6, Color32{1, 1, 1, 1}));  // replaced: never made
+  EXPECT_EQ(replaced->TopDownPixels(), std::vector<Color32>(6, Color32{1, 1, 1, 1}));
+  EXPECT_EQ(made, 2);
+
+  auto wrong = deferred(5, true);  // the maker's count is not the size: clear, not a placeholder
+  EXPECT_EQ(wrong->GetPixels32(), std::vector<Color32>(6, Color32{0, 0, 0, 0}));
+  EXPECT_FALSE(wrong->placeholder());
+}
+
 TEST(Texture2D, EncodesAPngThatReadsBackToTheSamePixels) {
   Texture2D small(3, 2);
   small.SetPixel(0, 0, Color::red());
