@@ -1,12 +1,15 @@
 // The busiest screen of every mode on the real scene: the live streams of the four dishes (three
 // copies on the table, the character eating, the comment column full), the supermarket live
-// stream with twelve products, the part-time job mid-round (customers served as they come) and
-// the decoration room with its character walking after the room is dragged. For each: the
-// update alone as main-thread CPU per frame (target: at most 170 us) and the drawing by SDL's
-// software renderer without a display, into the 540x960 window (at most 8 ms) and into the
-// 1080x1920 offscreen target (at most 16 ms).
+// stream with twelve products, the part-time job mid-round (customers served as they come), the
+// falling-egg round (the basket dragged under the eggs) and the decoration room with its
+// character walking after the room is dragged. For each: the update alone as main-thread CPU
+// per frame (target: at most 170 us) and the drawing by SDL's software renderer without a
+// display, into the 540x960 window (at most 8 ms) and into the 1080x1920 offscreen target (at
+// most 16 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -14,6 +17,7 @@
 
 #include "bench/BenchFrames.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Random.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Input.h"
@@ -29,6 +33,12 @@
 #include "game/core/SupermarketItemData.h"
 #include "game/core/ToppingSO.h"
 #include "game/core/UserData.h"
+#include "game/events/CharacterBasketCtrl.h"
+#include "game/events/EasterEventPanel.h"
+#include "game/events/EasterMiniGameSo.h"
+#include "game/events/FallEggCtrl.h"
+#include "game/events/ScreenMiniGame.h"
+#include "game/events/ScreenStartGame.h"
 #include "game/progression/CupOfBobaTea.h"
 #include "game/progression/DailyLoginPopup.h"
 #include "game/progression/DecorRoomCharacterCtrl.h"
@@ -147,6 +157,63 @@ bench::Drive ServeOrders() {
   };
 }
 
+EasterEventPanel* EggPanel() { return Ui()->Get<EasterEventPanel>(); }
+
+// 2026-04-05 10:00 UTC, inside the Easter window.
+engine::testing::HarnessOptions OnEasterDay() {
+  engine::testing::HarnessOptions options;
+  options.now = std::chrono::system_clock::time_point(std::chrono::seconds(1775383200));
+  return options;
+}
+
+// A round entered by taps (the announcement closed, home's Easter button, play, the bonus offer
+// closed), up to the moment the basket can be dragged. The round lasts its time and its one
+// extension, without the timeout dialog in between.
+bool ShowEggRound(Harness& h) {
+  if (!StartAtLevel(h, 3)) return false;
+  engine::Random::InitState(2026);
+  engine::testing::UiDriver ui;
+  if (!ui.Click("Canvas/EasterEventPopup/Popup/HideBtn")) return false;  // the announcement home offers
+  h.Seconds(1.0f);
+  if (!ui.Click("Canvas/HomePanel/EasterEventBtn")) return false;
+  const std::string panel = "Canvas/EasterEventPanel/";
+  if (!h.FramesUntil([] { return EggPanel()->ScreenStartGame()->gameObject().activeInHierarchy(); }, 6.0f))
+    return false;
+  h.Seconds(0.6f);  // the start screen's intro
+  if (!ui.Click(panel + "StartScreen/Content/StartBtn")) return false;
+  h.Seconds(1.0f);
+  if (!ui.Click(panel + "EasterBuyBuffPopup/Popup/HideBtn")) return false;
+  ScreenMiniGame* round = EggPanel()->ScreenMiniGame();
+  static const float kRoundSeconds = round->_so->TimeLimit + round->_so->TimeBonus;  // the asset is shared
+  round->_so->TimeLimit = kRoundSeconds;
+  return h.FramesUntil(
+      [round] { return round->gameObject().activeInHierarchy() && EggPanel()->_characterBasketCtrl->CanControl(); },
+      8.0f);
+}
+
+// The basket held and dragged at most 35 pixels a frame towards the lowest egg above it, bombs
+// included, so catches, floating counts and the bomb's flash come as they do in play.
+bench::Drive ChaseEggs() {
+  return [held = false, at = engine::Vector2{}](int) mutable {
+    CharacterBasketCtrl* basket = EggPanel()->_characterBasketCtrl.Get();
+    if (!held) {
+      at = engine::testing::UiDriver::ScreenCenterOf(basket->gameObject());
+      engine::Input::PointerDown(at);
+      held = true;
+      return;
+    }
+    float target = at.x, lowest = 1e9f;
+    const float catchY = basket->CollectPoint()->position().y;
+    for (const auto& egg : EggPanel()->ScreenMiniGame()->FallingEggs()) {
+      if (!egg) continue;
+      const engine::Vector3 p = egg->transform().position();
+      if (p.y > catchY && p.y < lowest) lowest = p.y, target = p.x;
+    }
+    at.x += std::max(-35.0f, std::min(35.0f, target - at.x));
+    engine::Input::PointerMove(at);
+  };
+}
+
 DecorRoomModePanel* Room() { return Ui()->Get<DecorRoomModePanel>(); }
 
 bool ShowDecorRoom(Harness& h) {
@@ -180,6 +247,9 @@ struct Mode {
   const char* name;
   std::function<bool(Harness&)> show;
   std::function<bench::Drive()> drive;  // null: the screen runs on its own
+  engine::testing::HarnessOptions options{};
+  int updateFrames = 3000;
+  int framesBeforeDrawing = 0;  // driven but not timed, so that the drawing is timed at the busiest part
 };
 
 const std::vector<Mode>& Modes() {
@@ -191,6 +261,9 @@ const std::vector<Mode>& Modes() {
       {"supermarket_live", ShowSupermarketStream, nullptr},
       {"part_time_job", ShowPartTimeJob, ServeOrders},
       {"decor_room", ShowDecorRoom, DragRoomBackAndForth},
+      // The update over the round from the first drag (39 s of its 40), the drawing over five
+      // seconds that follow its first 34.
+      {"egg_round", ShowEggRound, ChaseEggs, OnEasterDay(), 39 * 60, 34 * 60},
   };
   return modes;
 }
@@ -199,10 +272,14 @@ enum class Measure { Update, Window, Offscreen };
 
 void BM_ModeFrames(benchmark::State& state, const Mode& mode, Measure measure) {
   game::RegisterGameTypes();
-  Harness h;
+  Harness h(mode.options);
   if (!mode.show(h)) return state.SkipWithError("the screen did not come up");
   const bench::Drive drive = mode.drive ? mode.drive() : bench::Drive{};
   if (measure == Measure::Update) return bench::UpdateFrames(state, h, drive);
+  for (int f = 0; f < mode.framesBeforeDrawing; ++f) {
+    if (drive) drive(f);
+    h.Frame();
+  }
   auto renderer = measure == Measure::Window ? bench::WindowRenderer(state) : bench::OffscreenRenderer(state);
   if (renderer) bench::DrawFrames(state, std::move(renderer), h, drive);
 }
@@ -216,7 +293,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((base + "/update").c_str(), BM_ModeFrames, m, Measure::Update)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
-        ->Iterations(3000);
+        ->Iterations(m.updateFrames);
     benchmark::RegisterBenchmark((base + "/window").c_str(), BM_ModeFrames, m, Measure::Window)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
