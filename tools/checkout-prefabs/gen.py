@@ -6,7 +6,10 @@
 # (run tools/live-prefabs/gen.py first).
 import json, os, sys
 
-OUT = sys.argv[1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "prefab-kit"))
+from prefabkit import asset, node, output, read, ref, write, write_keys
+
+OUT = output(sys.argv[1])
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 VIEWS = 12  # scan views, bill lines and table views: a full basket
 KEYS = {  # "Su.live" is in the shop's table
@@ -22,40 +25,12 @@ KEYS = {  # "Su.live" is in the shop's table
 }
 
 
-def ref(path, comp=None):
-    r = {"$ref": path}
-    if comp: r["$component"] = comp
-    return r
-
-
-def asset(p): return {"$asset": p}
-
-
-def write(path, data, compact=False):
-    f = os.path.join(OUT, path)
-    os.makedirs(os.path.dirname(f), exist_ok=True)
-    with open(f, "w") as fh:
-        fh.write((json.dumps(data) if compact else json.dumps(data, indent=1, ensure_ascii=False)) + "\n")
-
-
-def read(path):
-    with open(os.path.join(OUT, path)) as fh:
-        return json.load(fh)
-
-
 def sprite(name, size, color, **kw):
     path = "Sprites/UI/Checkout/" + name
     d = {"size": size, "pivot": [0.5, 0.5], "color": color}
     d.update(kw)
     write(path + ".json", d)
     return asset(path)
-
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, rect=None):
-    n = {"name": name, "rect": rect or {"pos": list(pos), "size": list(size)}, "components": comps or []}
-    if children: n["children"] = children
-    if not active: n["active"] = False
-    return n
 
 
 def image(name, pos, size, spr=None, color=None, raycast=True, **kw):
@@ -285,8 +260,4 @@ for b in end["children"][-1]["children"]:
     t["components"][0]["text"] = {"LV.claim": "Claim", "LV.noThanks": "No, thanks"}[t["components"][1]["LocalizationKey"]]
 write("Prefabs/Supermarket/EndLivePanel.json", end)
 
-with open(os.path.join(OUT, "Localization", "checkout.csv"), "w") as fh:
-    fh.write("Key,English,Vietnamese\n")
-    q = lambda s: '"' + s.replace('"', '""') + '"' if (',' in s or '"' in s) else s
-    for k, (en, vi) in KEYS.items():
-        fh.write(f"{k},{q(en)},{q(vi)}\n")
+write_keys("checkout", KEYS)

@@ -2,9 +2,12 @@
 # The make screen, the pre-cooking screen and the completed screen (Prefabs/Cooking/), the mold
 # skeleton, the sprinkle particles, the kitchen's sprites and sounds, the display lists, the
 # "no sprinkles" item and the localization table cooking.csv.
-import json, os, sys
+import os, sys
 
-OUT = sys.argv[1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "prefab-kit"))
+from prefabkit import asset, node, output, ref, sound, write, write_keys
+
+OUT = output(sys.argv[1])
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 KEYS = {
     "CK.done": ("Done", "Xong"),
@@ -25,33 +28,10 @@ WATERS = {"blueberry": "#5C6BC0", "grape": "#8E24AA", "mango": "#FFA000", "match
 SPRINKLES = {"candy-egg": "#F06292", "mint-leaf": "#66BB6A", "sprinkles": "#FF4081", "whipped-cream": "#FFF8E1"}
 
 
-def ref(path, comp=None):
-    r = {"$ref": path}
-    if comp: r["$component"] = comp
-    return r
-
-
-def asset(p): return {"$asset": p}
-
-
-def write(path, data):
-    f = os.path.join(OUT, path)
-    os.makedirs(os.path.dirname(f), exist_ok=True)
-    with open(f, "w") as fh:
-        fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-
-
 def sprite(path, size, color, **look):
     # look: "picture" (a picture of the set), or "shape" with an optional "label" (docs/pictures.md)
     write(path + ".json", dict({"size": size, "pivot": [0.5, 0.5], "color": color}, **look))
     return asset(path)
-
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, rect=None):
-    n = {"name": name, "rect": rect or {"pos": list(pos), "size": list(size)}, "components": comps or []}
-    if children: n["children"] = children
-    if not active: n["active"] = False
-    return n
 
 
 def image(name, pos, size, spr=None, color=None, active=True, extra=None, children=None, raycast=True):
@@ -111,11 +91,6 @@ S = {
     "coin": asset("Sprites/UI/Dialogs/coin"),
     "transparent": sprite(UI + "tap-area", [360, 320], "#FFFFFF00"),
 }
-
-
-def sound(path, length, tone):
-    write(path + ".json", {"length": length, "tone": tone})
-    return asset(path)
 
 
 A = {
@@ -369,9 +344,5 @@ completed = node("CompletedPanel", rect=FULL, active=False, comps=[
                                                   "duration": 1.0, "burstCount": 30}], active=False)])])
 write("Prefabs/Cooking/CompletedPanel.json", completed)
 
-with open(os.path.join(OUT, "Localization", "cooking.csv"), "w") as fh:
-    fh.write("Key,English,Vietnamese\n")
-    q = lambda s: '"' + s.replace('"', '""') + '"' if (',' in s or '"' in s) else s
-    for k, (en, vi) in KEYS.items():
-        fh.write(f"{k},{q(en)},{q(vi)}\n")
+write_keys("cooking", KEYS)
 print("cooking content written")

@@ -3,9 +3,12 @@
 # the photo card (Prefabs/Live/), the scoops, cups, toppings, spoons, buns and bite masks, the sauce
 # skeletons and the localization table special.csv. Run after gen.py (it reuses the kitchen's
 # sprites and bottom-bar animations).
-import json, os, shutil, sys
+import os, shutil, sys
 
-OUT = sys.argv[1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "prefab-kit"))
+from prefabkit import asset, output, ref, write, write_keys
+
+OUT = output(sys.argv[1])
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 KEYS = {
     "SP.gelato": ("Gelato", "Kem gelato"),
@@ -15,22 +18,6 @@ KEYS = {
     "SP.pickTopping": ("Choose a topping", "Chọn lớp phủ"),
     "SP.pour": ("Drag to pour the sauce", "Kéo để rưới sốt"),
 }
-
-
-def ref(path, comp=None):
-    r = {"$ref": path}
-    if comp: r["$component"] = comp
-    return r
-
-
-def asset(p): return {"$asset": p}
-
-
-def write(path, data):
-    f = os.path.join(OUT, path)
-    os.makedirs(os.path.dirname(f), exist_ok=True)
-    with open(f, "w") as fh:
-        fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
 def remove(path):
@@ -366,8 +353,5 @@ hamburger = node("MakeHamburgerPanel", rect=FULL, active=False, comps=[
         bottom_bar()])
 write("Prefabs/Cooking/MakeHamburgerPanel.json", hamburger)
 
-with open(os.path.join(OUT, "Localization", "special.csv"), "w") as fh:
-    fh.write("Key,English,Vietnamese\n")
-    for k, (en, vi) in KEYS.items():
-        fh.write(f"{k},{en},{vi}\n")
+write_keys("special", KEYS)
 print("special-level content written")

@@ -2,12 +2,9 @@
 # Every other .py file here describes one family of dialogs; "<family>.py" fills KEYS, which is
 # written to assets/Localization/<family>.csv.
 import json, os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "prefab-kit"))
+from prefabkit import asset, output, ref, write_keys
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
-def ref(path, comp=None):
-    r = {"$ref": path}
-    if comp: r["$component"] = comp
-    return r
-def asset(p): return {"$asset": p}
 def text(name, pos, size, txt, fs=48, color="#4A3426", extra=None):
     c = {"$type": "Text", "text": txt, "fontSize": fs, "alignment": "Center", "color": color}
     if extra: c.update(extra)
@@ -61,20 +58,14 @@ P = {}
 def add(path, prefab):
     if path in P: raise SystemExit("prefab described twice: " + path)
     P[path] = prefab
-def write_keys(out, family, keys):
-    with open(os.path.join(out, "Localization", family + ".csv"), "w") as fh:
-        fh.write("Key,English,Vietnamese\n")
-        q = lambda s: '"' + s.replace('"', '""') + '"' if (',' in s or '"' in s) else s
-        for k, (en, vi) in keys.items():
-            fh.write(f"{k},{q(en)},{q(vi)}\n")
-out = sys.argv[1]
+out = output(sys.argv[1])
 here = os.path.dirname(os.path.abspath(__file__))
 for family_file in sorted(f for f in os.listdir(here) if f.endswith(".py") and f != "gen.py"):
     family = family_file[:-3]
     KEYS = {}
     scope = dict(globals())
     exec(open(os.path.join(here, family_file)).read(), scope)
-    write_keys(out, family, KEYS)
+    write_keys(family, KEYS)
 for path, prefab in P.items():
     f = os.path.join(out, path + ".json")
     os.makedirs(os.path.dirname(f), exist_ok=True)

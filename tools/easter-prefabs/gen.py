@@ -5,7 +5,10 @@
 # sounds and the localization table egg-catch.csv.
 import json, os, sys
 
-OUT = sys.argv[1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "prefab-kit"))
+from prefabkit import asset, node, output, ref, sound, write, write_keys
+
+OUT = output(sys.argv[1])
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 KEYS = {
     "EC.title": ("Egg catch", "Bắt trứng"),
@@ -31,22 +34,6 @@ STEPS = [("normal", 0, "#FFFFFF"), ("silver|silver", 15, "#CFD8DC"), ("gold|gold
          ("diamond|diamond", 50, "#80DEEA")]
 
 
-def ref(path, comp=None):
-    r = {"$ref": path}
-    if comp: r["$component"] = comp
-    return r
-
-
-def asset(p): return {"$asset": p}
-
-
-def write(path, data):
-    f = os.path.join(OUT, path)
-    os.makedirs(os.path.dirname(f), exist_ok=True)
-    with open(f, "w") as fh:
-        fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-
-
 def sprite(name, size, color, picture=None, shape=None, label=None):
     d = {"size": size, "pivot": [0.5, 0.5], "color": color}
     if picture: d["picture"] = picture
@@ -54,13 +41,6 @@ def sprite(name, size, color, picture=None, shape=None, label=None):
     if label is not None: d["label"] = label
     write("Sprites/UI/EggCatch/" + name + ".json", d)
     return asset("Sprites/UI/EggCatch/" + name)
-
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, rect=None):
-    n = {"name": name, "rect": rect or {"pos": list(pos), "size": list(size)}, "components": comps or []}
-    if children: n["children"] = children
-    if not active: n["active"] = False
-    return n
 
 
 def image(name, pos, size, spr, color=None, raycast=False, extra=None, children=None, active=True):
@@ -86,11 +66,6 @@ def anim_in(intro="SO/UIAnim/DialogIn", outro="SO/UIAnim/DialogOut", unscaled=Fa
     s = {"$type": "ScaleFade", "_scaleFadeIntro": asset(intro), "_scaleFadeOuttro": asset(outro)}
     if unscaled: s["_IgnoreTimeScale"] = True
     return [{"$type": "CanvasGroup"}, s, {"$type": "UIAnim"}]
-
-
-def sound(path, length, tone):
-    write(path + ".json", {"length": length, "tone": tone})
-    return asset(path)
 
 
 # ---- sprites, sounds, localization ----
@@ -128,10 +103,7 @@ for a in SOUNDS.values():
     if a["$asset"] not in names: table["Sounds"].append(a)
 write("SO/GameSound/GameSound.json", table)
 
-with open(os.path.join(OUT, "Localization/egg-catch.csv"), "w") as fh:
-    fh.write("Key,English,Vietnamese\n")
-    q = lambda s: '"' + s.replace('"', '""') + '"' if (',' in s or '"' in s) else s
-    for k, (en, vi) in KEYS.items(): fh.write("%s,%s,%s\n" % (k, q(en), q(vi)))
+write_keys("egg-catch", KEYS)
 
 # ---- the round's tuning ----
 write("SO/EasterMiniGame/EasterMiniGame.json", {

@@ -4,7 +4,10 @@
 # names and the localization table live.csv.
 import json, os, sys
 
-OUT = sys.argv[1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "prefab-kit"))
+from prefabkit import asset, node, output, ref, write, write_keys
+
+OUT = output(sys.argv[1])
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 KEYS = {
     "LV.live": ("LIVE", "TRỰC TIẾP"),
@@ -29,22 +32,6 @@ COMMENTS = {
 }
 
 
-def ref(path, comp=None):
-    r = {"$ref": path}
-    if comp: r["$component"] = comp
-    return r
-
-
-def asset(p): return {"$asset": p}
-
-
-def write(path, data):
-    f = os.path.join(OUT, path)
-    os.makedirs(os.path.dirname(f), exist_ok=True)
-    with open(f, "w") as fh:
-        fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-
-
 def sprite(name, size, color, **look):
     # look: "picture" (a picture of the set), or "shape" with an optional "label" (docs/pictures.md)
     path = "Sprites/UI/Live/" + name
@@ -61,13 +48,6 @@ for i, picture in enumerate(EMOJI):
     write("Sprites/Emoji/emoji_%d.json" % i, {"size": [64, 64], "pivot": [0.5, 0.5], "picture": picture})
 write("SpriteSets/Emoji.json", {"sprites": ["Sprites/Emoji/emoji_%d" % i for i in range(len(EMOJI))]})
 EMOJI_SET = asset("SpriteSets/Emoji")
-
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, rect=None):
-    n = {"name": name, "rect": rect or {"pos": list(pos), "size": list(size)}, "components": comps or []}
-    if children: n["children"] = children
-    if not active: n["active"] = False
-    return n
 
 
 def image(name, pos, size, spr=None, color=None, raycast=True, **kw):
@@ -365,8 +345,4 @@ levelup = dialog_frame("LevelUpPanel", "LevelUpPanel", {
     slot], (1000, 700))
 write("Prefabs/UI/LevelUpPanel.json", levelup)
 
-with open(os.path.join(OUT, "Localization", "live.csv"), "w") as fh:
-    fh.write("Key,English,Vietnamese\n")
-    q = lambda s: '"' + s.replace('"', '""') + '"' if (',' in s or '"' in s) else s
-    for k, (en, vi) in KEYS.items():
-        fh.write(f"{k},{q(en)},{q(vi)}\n")
+write_keys("live", KEYS)

@@ -4,7 +4,10 @@
 # the dish frames of the creatures, the sounds and the localization table seafood.csv.
 import json, os, sys
 
-OUT = sys.argv[1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "prefab-kit"))
+from prefabkit import asset, output, ref, sound, write, write_keys
+
+OUT = output(sys.argv[1])
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 KEYS = {
     "SF.tapToFish": ("Tap to drop the hook!", "Chạm để thả lưỡi câu!"),
@@ -22,22 +25,6 @@ CREATURES = {"kingcrab": ("crab", "#E53935"), "lobster": ("lobster", "#D84315"),
 TOPPINGS = {"lemon": "#FDD835", "herb": "#43A047", "hot-pepper": "#E53935", "garlic": "#EFEBE9"}
 SPICES = ["salt", "hot-pepper", "garlic", "herb", "onion"]
 DISH_FRAMES = 3  # whole, half eaten, a last bite
-
-
-def ref(path, comp=None):
-    r = {"$ref": path}
-    if comp: r["$component"] = comp
-    return r
-
-
-def asset(p): return {"$asset": p}
-
-
-def write(path, data):
-    f = os.path.join(OUT, path)
-    os.makedirs(os.path.dirname(f), exist_ok=True)
-    with open(f, "w") as fh:
-        fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
 def sprite(name, size, color, picture=None, shape=None, label=None):
@@ -83,11 +70,6 @@ def hand(name, pos):
                  extra=[{"$type": "TransformTweenAnim", "_type": "LocalMove", "_ease": "InOutSine", "_loopType": "Pingpong",
                          "_loopCount": -1, "_duration": 0.5, "_fromValue": [pos[0], pos[1], 0],
                          "_toValue": [pos[0], pos[1] + 30, 0]}])
-
-
-def sound(path, length, tone):
-    write(path + ".json", {"length": length, "tone": tone})
-    return asset(path)
 
 
 # ---- sprites, sounds, localization ----
@@ -136,9 +118,7 @@ for a in SOUNDS.values():
     if a["$asset"] not in names: table["Sounds"].append(a)
 write("SO/GameSound/GameSound.json", table)
 
-with open(os.path.join(OUT, "Localization/seafood.csv"), "w") as fh:
-    fh.write("Key,English,Vietnamese\n")
-    for k, (en, vi) in KEYS.items(): fh.write("%s,%s,%s\n" % (k, en, vi))
+write_keys("seafood", KEYS)
 
 # ---- dish frames: the cooked creature, smaller and paler bite by bite ----
 for name, (picture, color) in CREATURES.items():

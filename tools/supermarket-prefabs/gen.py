@@ -4,7 +4,10 @@
 # machine skeletons, and the localization table supermarket.csv.
 import json, os, sys
 
-OUT = sys.argv[1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "prefab-kit"))
+from prefabkit import asset, output, ref, write, write_keys
+
+OUT = output(sys.argv[1])
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 KEYS = {
     "Su.title": ("Supermarket", "Siêu thị"),
@@ -25,22 +28,6 @@ FRIDGE_PRODUCTS = ["pudding"]
 BASKET_PLACES = 12
 BLINDBOX_SHELF = "Blindbox"
 BLINDBOX_SKINS = {"box-pink": "#F48FB1", "box-blue": "#64B5F6", "box-mint": "#81C784"}
-
-
-def ref(path, comp=None):
-    r = {"$ref": path}
-    if comp: r["$component"] = comp
-    return r
-
-
-def asset(p): return {"$asset": p}
-
-
-def write(path, data):
-    f = os.path.join(OUT, path)
-    os.makedirs(os.path.dirname(f), exist_ok=True)
-    with open(f, "w") as fh:
-        fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
 def sprite(name, size, color, **extra):
@@ -346,7 +333,4 @@ def fix_scale(n):
 fix_scale(panel)
 write("Prefabs/Supermarket/SupermarketPanel.json", panel)
 
-with open(os.path.join(OUT, "Localization/supermarket.csv"), "w") as fh:
-    fh.write("Key,English,Vietnamese\n")
-    for k, (en, vi) in KEYS.items():
-        fh.write("%s,%s,%s\n" % (k, en, vi))
+write_keys("supermarket", KEYS)

@@ -5,9 +5,12 @@
 # the shelves and the fridge and puts the pine-tree machine where the lucky and blind-box machines
 # stand. Also the gacha screen, its prize table (SO/Noel/Gacha), the screens' sprites
 # (Sprites/UI/XMas/), the home screen's Christmas buttons and the table xmas-screens.csv.
-import copy, json, os, sys
+import copy, os, sys
 
-OUT = sys.argv[1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "prefab-kit"))
+from prefabkit import asset, node, output, read, ref, write, write_keys
+
+OUT = output(sys.argv[1])
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
 KEYS = {
     "XM.shopTitle": ("Christmas market", "Chợ Giáng sinh"),
@@ -29,39 +32,11 @@ GACHA = [([50, 80, 100], 60), ([150, 200], 30), ([300, "bg5"], 9), (["skin11", "
 SPR = "Sprites/UI/XMas/"
 
 
-def ref(path, comp=None):
-    r = {"$ref": path}
-    if comp: r["$component"] = comp
-    return r
-
-
-def asset(p): return {"$asset": p}
-
-
-def write(path, data):
-    f = os.path.join(OUT, path)
-    os.makedirs(os.path.dirname(f), exist_ok=True)
-    with open(f, "w") as fh:
-        fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-
-
-def read(path):
-    with open(os.path.join(OUT, path)) as fh:
-        return json.load(fh)
-
-
 def sprite(name, size, color, **kw):
     d = {"size": size, "pivot": [0.5, 0.5], "color": color}
     d.update(kw)
     write(SPR + name + ".json", d)
     return asset(SPR + name)
-
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, rect=None):
-    n = {"name": name, "rect": rect or {"pos": list(pos), "size": list(size)}, "components": comps or []}
-    if children: n["children"] = children
-    if not active: n["active"] = False
-    return n
 
 
 def image(name, pos, size, spr, raycast=False, **kw):
@@ -311,7 +286,4 @@ home["children"].append(node("XMasButtons", rect={"anchorMin": [1, 0], "anchorMa
 ]))
 write("Prefabs/UI/HomePanel.json", home)
 
-with open(os.path.join(OUT, "Localization/xmas-screens.csv"), "w") as fh:
-    fh.write("Key,English,Vietnamese\n")
-    for k, (en, vi) in KEYS.items():
-        fh.write("%s,%s,%s\n" % (k, en, vi))
+write_keys("xmas-screens", KEYS)
