@@ -165,7 +165,7 @@ skeleton("fisher", [{"name": "boat", "bone": "root", "attachment": "boat"},
          {"default": {"boat": {"boat": {"size": [420, 130], "shape": "plate", "color": "#8D6E63", "label": "boat"}},
                       "body": {"body": {"size": [120, 150], "color": "#FFB74D", "label": ""}},
                       "rod": {"rod": {"size": [200, 200], "picture": "fishing-pole"}},
-                      "face": {f: {"size": [120, 120], "picture": f} for f in set(FACES.values())}}},
+                      "face": {f: {"size": [120, 120], "picture": f} for f in sorted(set(FACES.values()))}}},
          {a: {"duration": 1.2 if a != "move" else 0.8, "attachments": {"face": [{"time": 0, "name": f}]},
               "bones": {"body": [{"time": 0, "x": 0, "y": 90}, {"time": 0.6, "x": 0, "y": 96 if a != "unHappy" else 84},
                                  {"time": 1.2 if a != "move" else 0.8, "x": 0, "y": 90}]}}
