@@ -2,34 +2,16 @@
 // the scene holds: the game keeps running them and its memory stays flat.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 #include "GameRun.h"
 #include "engine/core/Ref.h"
 #include "game/ui/Popup.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QUIMBEL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUIMBEL_ASAN 1
-#endif
-#endif
+#include "tests/support/ProcessMemory.h"
 
 namespace {
-
-// Resident set size in bytes.
-long ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * ::sysconf(_SC_PAGESIZE);
-}
 
 class DialogSoak : public e2e::GameRun {};
 
@@ -54,10 +36,11 @@ TEST_F(DialogSoak, HundredThousandFramesOfOpeningAndClosingEveryDialogKeepMemory
   auto step = [&](int count) {
     for (int i = 0; i < count && frame < kFrames; ++i, ++frame) {
       harness.Frame();
-      if (frame == 1000) at1000 = ResidentBytes();
+      if (frame == 1000) at1000 = testsupport::ResidentBytes();
       // The baseline: after 1,000 frames, and not before every dialog has been shown once
       // (first showings load their pictures and texts).
-      if (baseline == 0 && frame >= 1000 && cycles >= static_cast<int>(dialogs.size())) baseline = ResidentBytes();
+      if (baseline == 0 && frame >= 1000 && cycles >= static_cast<int>(dialogs.size()))
+        baseline = testsupport::ResidentBytes();
     }
   };
   while (frame < kFrames) {
@@ -80,7 +63,7 @@ TEST_F(DialogSoak, HundredThousandFramesOfOpeningAndClosingEveryDialogKeepMemory
     }
     if (::testing::Test::HasFailure()) break;
   }
-  const long end = ResidentBytes();
+  const long end = testsupport::ResidentBytes();
   for (const std::string& text : harness.log().Texts(engine::LogLevel::Error)) std::printf("error: %s\n", text.c_str());
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::printf(

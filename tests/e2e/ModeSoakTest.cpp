@@ -6,12 +6,9 @@
 // at home than the most seen before them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,23 +17,9 @@
 #include "ModePlayer.h"
 #include "engine/core/Log.h"
 #include "game/core/UserData.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QUIMBEL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUIMBEL_ASAN 1
-#endif
-#endif
+#include "tests/support/ProcessMemory.h"
 
 namespace {
-
-long ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * ::sysconf(_SC_PAGESIZE);
-}
 
 // The test's servers do not resolve: what the network services log about that is not the
 // player's doing.
@@ -88,8 +71,9 @@ TEST_F(ModeSoak, TwoHundredVisitsKeepMemoryFlatLogNothingAndLeakNoObjects) {
     for (engine::LogLevel level : {engine::LogLevel::Warning, engine::LogLevel::Error})
       for (const std::string& text : harness.log().Texts(level))
         if (CausedByPlay(text)) ++said[std::string(e2e::LegName(leg)) + ": " + text];
-    if (visit == kWarmUp + 9) after10 = ResidentBytes();
-    if ((visit + 1) % static_cast<int>(std::size(e2e::kRound)) == 0) rounds.push_back(ResidentBytes() / 1024);
+    if (visit == kWarmUp + 9) after10 = testsupport::ResidentBytes();
+    if ((visit + 1) % static_cast<int>(std::size(e2e::kRound)) == 0)
+      rounds.push_back(testsupport::ResidentBytes() / 1024);
     const LiveObjects live = LiveObjects::Of(harness.runtime());
     if (visit < kVisits - kChecked) {
       warmGameObjects = std::max(warmGameObjects, live.gameObjects);
@@ -99,7 +83,7 @@ TEST_F(ModeSoak, TwoHundredVisitsKeepMemoryFlatLogNothingAndLeakNoObjects) {
       EXPECT_LE(live.components, warmComponents) << "live components grew in the last visits";
     }
   }
-  const long end = ResidentBytes();
+  const long end = testsupport::ResidentBytes();
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   for (const auto& [text, count] : said) ADD_FAILURE() << count << " x " << text;
   std::printf(
