@@ -17,7 +17,7 @@ float AudioSource::Effective(float scale) const {
   return std::clamp(volume, 0.0f, 1.0f) * scale * gain;
 }
 
-AudioSource::Voice AudioSource::Start(const AudioClip& c, float scale, bool looping, bool oneShot) {
+AudioSource::Voice AudioSource::StartVoice(const AudioClip& c, float scale, bool looping, bool oneShot) {
   VoiceStart start;
   start.volume = Effective(scale);
   start.pitch = pitch;
@@ -43,7 +43,7 @@ void AudioSource::Play() {
   }
   paused_ = false;
   if (!clip) return;
-  voices_.insert(voices_.begin(), Start(*clip, 1, loop, false));
+  voices_.insert(voices_.begin(), StartVoice(*clip, 1, loop, false));
   mainPlaying_ = true;
 }
 
@@ -71,7 +71,7 @@ void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
     Log::Error("PlayOneShot was called with a null AudioClip.");
     return;
   }
-  voices_.push_back(Start(*oneShot, volumeScale, false, true));
+  voices_.push_back(StartVoice(*oneShot, volumeScale, false, true));
 }
 
 bool AudioSource::isPlaying() const { return !paused_ && !voices_.empty(); }

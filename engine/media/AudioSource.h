@@ -51,7 +51,7 @@ class AudioSource : public Script {
     float pushed;
   };
   float Effective(float scale) const;
-  Voice Start(const AudioClip& c, float scale, bool looping, bool oneShot);
+  Voice StartVoice(const AudioClip& c, float scale, bool looping, bool oneShot);
   void StopVoice(const Voice& v);
   bool Ended(const Voice& v) const;
 
