@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Log.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataCache.h"
 #include "game/ui/GameManager.h"
@@ -17,7 +16,7 @@ void MakeGelatoPanel::Fields(engine::FieldVisitor& v) {
   v.Field("_startStep", _startStep);
 }
 
-void MakeGelatoPanel::Awake() { _steps = GetComponents<IStep>(); }
+void MakeGelatoPanel::Awake() { _runner.SetSteps(GetComponents<IStep>()); }
 
 void MakeGelatoPanel::ShowIntro(std::function<void()>) { gameObject().SetActive(true); }
 
@@ -30,38 +29,11 @@ void MakeGelatoPanel::OnEnable() {
     _gelatoDecor->gameObject().SetActive(true);
   }
   if (_stepBar) _stepBar->ResetBar();
-  _curStep = _startStep;
   DataCache::GameMode() = GamePlayMode::Gelato;
-  NextToStep(_startStep);
+  _runner.Start(_startStep);
   GameManager* game = GameManager::Instance();
   AudioManager* audio = AudioManager::Instance();
   if (game && audio && game->GameSound()) audio->PlayBMG(game->GameSound()->BG_MakeJelly);
-}
-
-void MakeGelatoPanel::NextToStep(int step) {
-  if (step < 0 || step >= static_cast<int>(_steps.size())) {
-    engine::Log::Error("MakeGelatoPanel on '{}' has no step {} ({} steps); the gelato stops", path(), step,
-                       _steps.size());
-    return;
-  }
-  _curStep = step;
-  if (_stepBar) {
-    if (step > 0) _stepBar->SetStateStep(step - 1, StepState::Done);
-    _stepBar->SetStateStep(_curStep, StepState::Process);
-  }
-  engine::Ref<MakeGelatoPanel> self(this);
-  _steps[static_cast<std::size_t>(_curStep)]->EnterStep([self] {
-    if (self) self->OnCurrenStepDone();
-  });
-}
-
-void MakeGelatoPanel::OnCurrenStepDone() {
-  if (_curStep + 1 < static_cast<int>(_steps.size())) {
-    NextToStep(_curStep + 1);
-    return;
-  }
-  if (_stepBar) _stepBar->SetStateStep(_curStep, StepState::Done);
-  Finish();
 }
 
 void MakeGelatoPanel::Finish() {

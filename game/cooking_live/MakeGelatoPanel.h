@@ -18,6 +18,7 @@
 #include "game/cooking_live/GelatoDecorItem.h"
 #include "game/cooking_live/IStep.h"
 #include "game/cooking_live/StepBarCtrl.h"
+#include "game/cooking_live/StepRunner.h"
 #include "game/ui/IPanel.h"
 #include "game/ui/UIAnim.h"
 
@@ -36,8 +37,6 @@ class MakeGelatoPanel : public engine::Script, public IPanel {
   void ShowIntro(std::function<void()> onCompleted) override;   // activates; never calls back
   void ShowOuttro(std::function<void()> onCompleted) override;  // nothing
 
-  void NextToStep(int step);
-  void OnCurrenStepDone();
   void AddDecorItem(DecorItemSO* item);
 
   DecorItemSelectionLayout* DecorSelection() const { return _selection.Get(); }
@@ -45,8 +44,8 @@ class MakeGelatoPanel : public engine::Script, public IPanel {
   UIAnim* Bottom() const { return _bottom.Get(); }
   engine::Button* DoneBtn() const { return _doneBtn.Get(); }
   const std::vector<DecorItemSO*>& DecorItems() const { return _decorItems; }
-  int CurStep() const { return _curStep; }
-  int StepCount() const { return static_cast<int>(_steps.size()); }
+  int CurStep() const { return _runner.Current(); }
+  int StepCount() const { return _runner.Count(); }
 
  protected:
   void Awake() override;
@@ -56,6 +55,5 @@ class MakeGelatoPanel : public engine::Script, public IPanel {
   void Finish();
 
   std::vector<DecorItemSO*> _decorItems;
-  std::vector<IStep*> _steps;  // components of this object, alive as long as the screen
-  int _curStep = 0;
+  StepRunner _runner{*this, _stepBar, "MakeGelatoPanel", "gelato", [this] { Finish(); }};
 };

@@ -17,7 +17,7 @@ void MakeHamburgerPanel::Fields(engine::FieldVisitor& v) {
   v.Field("_startAt", _startAt);
 }
 
-void MakeHamburgerPanel::Awake() { _steps = GetComponents<IStep>(); }
+void MakeHamburgerPanel::Awake() { _runner.SetSteps(GetComponents<IStep>()); }
 
 void MakeHamburgerPanel::ShowIntro(std::function<void()>) { gameObject().SetActive(true); }
 
@@ -30,34 +30,7 @@ void MakeHamburgerPanel::OnEnable() {
   }
   DataCache::GameMode() = GamePlayMode::Hamburger;
   if (_stepBar) _stepBar->ResetBar();
-  _curStep = _startAt;
-  NextToStep(_startAt);
-}
-
-void MakeHamburgerPanel::NextToStep(int step) {
-  if (step < 0 || step >= static_cast<int>(_steps.size())) {
-    engine::Log::Error("MakeHamburgerPanel on '{}' has no step {} ({} steps); the burger stops", path(), step,
-                       _steps.size());
-    return;
-  }
-  _curStep = step;
-  if (_stepBar) {
-    if (step > 0) _stepBar->SetStateStep(step - 1, StepState::Done);
-    _stepBar->SetStateStep(_curStep, StepState::Process);
-  }
-  engine::Ref<MakeHamburgerPanel> self(this);
-  _steps[static_cast<std::size_t>(_curStep)]->EnterStep([self] {
-    if (self) self->OnCurrenStepDone();
-  });
-}
-
-void MakeHamburgerPanel::OnCurrenStepDone() {
-  if (_curStep + 1 < static_cast<int>(_steps.size())) {
-    NextToStep(_curStep + 1);
-    return;
-  }
-  if (_stepBar) _stepBar->SetStateStep(_curStep, StepState::Done);
-  Finish();
+  _runner.Start(_startAt);
 }
 
 void MakeHamburgerPanel::Finish() {

@@ -19,6 +19,7 @@
 #include "game/cooking_live/HamburgerDecor.h"
 #include "game/cooking_live/IStep.h"
 #include "game/cooking_live/StepBarCtrl.h"
+#include "game/cooking_live/StepRunner.h"
 #include "game/ui/IPanel.h"
 #include "game/ui/UIAnim.h"
 
@@ -40,8 +41,6 @@ class MakeHamburgerPanel : public engine::Script, public IPanel {
   void ShowIntro(std::function<void()> onCompleted) override;   // activates; never calls back
   void ShowOuttro(std::function<void()> onCompleted) override;  // nothing
 
-  void NextToStep(int step);
-  void OnCurrenStepDone();
   void SetActiveDoneBtn(bool active);
   void AddDecor(DecorItemSO* item);  // forwards to the burger view
 
@@ -50,8 +49,8 @@ class MakeHamburgerPanel : public engine::Script, public IPanel {
   engine::Button* DoneBtn() const { return _doneBtn.Get(); }
   UIAnim* Bottom() const { return _bottom.Get(); }
   UIAnim* Top() const { return _top.Get(); }
-  int CurStep() const { return _curStep; }
-  int StepCount() const { return static_cast<int>(_steps.size()); }
+  int CurStep() const { return _runner.Current(); }
+  int StepCount() const { return _runner.Count(); }
 
  protected:
   void Awake() override;
@@ -60,6 +59,5 @@ class MakeHamburgerPanel : public engine::Script, public IPanel {
  private:
   void Finish();
 
-  std::vector<IStep*> _steps;  // components of this object, alive as long as the screen
-  int _curStep = 0;
+  StepRunner _runner{*this, _stepBar, "MakeHamburgerPanel", "burger", [this] { Finish(); }};
 };

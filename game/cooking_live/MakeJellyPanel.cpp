@@ -39,7 +39,7 @@ void MakeJellyPanel::Fields(engine::FieldVisitor& v) {
 
 void MakeJellyPanel::Awake() {
   _uiAnimCtrl = std::make_unique<UIAnimCtrl>(ActiveBelow<UIAnim>(gameObject()));
-  _steps = GetComponents<IStep>();
+  _runner.SetSteps(GetComponents<IStep>());
   if (_phoneBtn) {
     _phoneBtn->onClick.Add(this, [] {
       if (UIManager* ui = UIManager::Instance())
@@ -100,8 +100,7 @@ void MakeJellyPanel::OnEnable() {
   }
   if (_jellyCtrl) _jellyCtrl->SetDecorItems(_decorItems);
   if (_stepBar) _stepBar->ResetBar();
-  _curStep = _startStep;
-  NextToStep(_startStep);
+  _runner.Start(_startStep);
 }
 
 void MakeJellyPanel::OnDisable() {
@@ -115,31 +114,6 @@ void MakeJellyPanel::Update() {
   if (_curDelay < static_cast<float>(ads->AUDIO_ADS_INTERVAL)) return;
   if (ABTestManager::AUDIO_ADS_INGAME() && _rect) ads->ShowIconAds(*_rect, nullptr);
   _curDelay = 0;
-}
-
-void MakeJellyPanel::NextToStep(int step) {
-  if (step < 0 || step >= static_cast<int>(_steps.size())) {
-    engine::Log::Error("MakeJellyPanel on '{}' has no step {} ({} steps); the dish stops", path(), step, _steps.size());
-    return;
-  }
-  _curStep = step;
-  if (_stepBar) {
-    if (step > 0) _stepBar->SetStateStep(step - 1, StepState::Done);
-    _stepBar->SetStateStep(_curStep, StepState::Process);
-  }
-  engine::Ref<MakeJellyPanel> self(this);
-  _steps[static_cast<std::size_t>(_curStep)]->EnterStep([self] {
-    if (self) self->OnCurrenStepDone();
-  });
-}
-
-void MakeJellyPanel::OnCurrenStepDone() {
-  if (_curStep + 1 < static_cast<int>(_steps.size())) {
-    NextToStep(_curStep + 1);
-    return;
-  }
-  if (_stepBar) _stepBar->SetStateStep(_curStep, StepState::Done);
-  Finish();
 }
 
 void MakeJellyPanel::Finish() {

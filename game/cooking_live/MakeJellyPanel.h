@@ -22,6 +22,7 @@
 #include "game/cooking_live/DecorItemSelectionLayout.h"
 #include "game/cooking_live/IStep.h"
 #include "game/cooking_live/StepBarCtrl.h"
+#include "game/cooking_live/StepRunner.h"
 #include "game/ui/IPanel.h"
 #include "game/ui/ProcessCtrl.h"
 #include "game/ui/UIAnim.h"
@@ -57,8 +58,6 @@ class MakeJellyPanel : public engine::Script, public IPanel {
   void ShowIntro(std::function<void()> onComplete) override;
   void ShowOuttro(std::function<void()> onComplete) override;
 
-  void NextToStep(int step);
-  void OnCurrenStepDone();
   void AddDecorItem(DecorItemSO* item);
   // Tweens the dish view's anchored position to toPos over _timeMoveJelly.
   void MoveJellyTo(engine::Vector2 toPos);
@@ -79,8 +78,8 @@ class MakeJellyPanel : public engine::Script, public IPanel {
   engine::SkeletonGraphic* MoldTopSkeleton() const;
   std::vector<DecorItemSO*>& DecorItems() { return _decorItems; }
   engine::Image* BlinkJar() const { return _blinkJar.Get(); }
-  int CurStep() const { return _curStep; }
-  int StepCount() const { return static_cast<int>(_steps.size()); }
+  int CurStep() const { return _runner.Current(); }
+  int StepCount() const { return _runner.Count(); }
 
  protected:
   void Awake() override;
@@ -92,8 +91,7 @@ class MakeJellyPanel : public engine::Script, public IPanel {
   void HideProps();
   void Finish();
 
-  std::vector<IStep*> _steps;  // components of this object, alive as long as the screen
-  int _curStep = 0;
+  StepRunner _runner{*this, _stepBar, "MakeJellyPanel", "dish", [this] { Finish(); }};
   std::vector<DecorItemSO*> _decorItems;
   std::unique_ptr<UIAnimCtrl> _uiAnimCtrl;
   float _curDelay = 0;

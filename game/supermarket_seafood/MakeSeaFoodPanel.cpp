@@ -53,7 +53,7 @@ void MakeSeaFoodPanel::Fields(engine::FieldVisitor& v) {
 }
 
 void MakeSeaFoodPanel::Awake() {
-  stepArray = GetComponents<IStep>();
+  runner.SetSteps(GetComponents<IStep>());
   if (startStep < 0 || startStep >= StepCount())
     engine::Log::Error("MakeSeaFoodPanel on '{}': startStep {} is not one of its {} steps", path(), startStep,
                        StepCount());
@@ -96,34 +96,8 @@ void MakeSeaFoodPanel::ResetComponent() {
   if (stove && stove->stoveCtrl) stove->stoveCtrl->ResetStove();
   Show(steam.Get(), false);
   if (_stepBar) _stepBar->ResetBar();
-  currentStep = startStep;
-  NextToStep(startStep);
-}
-
-void MakeSeaFoodPanel::NextToStep(int step) {
-  if (stepArray.empty()) stepArray = GetComponents<IStep>();
-  if (step < 0 || step >= StepCount()) {
-    engine::Log::Error("MakeSeaFoodPanel on '{}' has no step {} ({} steps); the dish stops", path(), step, StepCount());
-    return;
-  }
-  currentStep = step;
-  if (_stepBar) {
-    if (step > 0) _stepBar->SetStateStep(step - 1, StepState::Done);
-    _stepBar->SetStateStep(step, StepState::Process);
-  }
-  engine::Ref<MakeSeaFoodPanel> self(this);
-  stepArray[static_cast<std::size_t>(step)]->EnterStep([self] {
-    if (self) self->OnCurrenStepDone();
-  });
-}
-
-void MakeSeaFoodPanel::OnCurrenStepDone() {
-  if (currentStep + 1 < StepCount()) {
-    NextToStep(currentStep + 1);
-    return;
-  }
-  if (_stepBar) _stepBar->SetStateStep(currentStep, StepState::Done);
-  Finish();
+  if (runner.Empty()) runner.SetSteps(GetComponents<IStep>());
+  runner.Start(startStep);
 }
 
 void MakeSeaFoodPanel::Finish() {

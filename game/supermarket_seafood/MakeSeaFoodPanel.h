@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/cooking_live/IStep.h"
 #include "game/cooking_live/StepBarCtrl.h"
+#include "game/cooking_live/StepRunner.h"
 #include "game/core/FishSO.h"
 #include "game/core/ToppingSO.h"
 #include "game/supermarket_seafood/Fish.h"
@@ -67,8 +68,6 @@ class MakeSeaFoodPanel : public engine::Script, public IPanel {
 
   void ResetPanel();      // on entry: the previous catch back to the pool, the kitchen hidden
   void ResetComponent();  // on cook-now: every prop and the bar reset, the first step entered
-  void NextToStep(int step);
-  void OnCurrenStepDone();
 
   // Toppings with fewer frames than a dish they may be served on: each logged; their count.
   static int CheckToppingFrames(const std::vector<FishSO*>& fishes, const std::vector<ToppingSO*>& toppings);
@@ -94,14 +93,13 @@ class MakeSeaFoodPanel : public engine::Script, public IPanel {
   engine::RectTransform* FishHand() const { return fishHand.Get(); }
   engine::Button* DoneToppingBtn() const { return doneToppingBtn.Get(); }
   engine::RectTransform* CookFishPanel() const { return cookFishPanel.Get(); }
-  int CurrentStep() const { return currentStep; }
-  int StepCount() const { return static_cast<int>(stepArray.size()); }
+  int CurrentStep() const { return runner.Current(); }
+  int StepCount() const { return runner.Count(); }
 
  protected:
   void Awake() override;
 
  private:
   void Finish();
-  int currentStep = 0;
-  std::vector<IStep*> stepArray;  // components of this object, alive as long as the screen
+  StepRunner runner{*this, _stepBar, "MakeSeaFoodPanel", "dish", [this] { Finish(); }};
 };
