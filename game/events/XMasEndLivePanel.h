@@ -21,8 +21,7 @@ class XMasEndLivePanel : public EndLivePanel {
 
  protected:
   void OnEnable() override;
-  void OnPressClaimBtn() override;
-  void OnPressNoThanksBtn() override;
+  PayOutNames PayOut() const override;
 
  private:
   std::shared_ptr<engine::Texture2D> photo_;

@@ -149,15 +149,28 @@ void SupermarketHome() {
 }
 }  // namespace
 
+EndLivePanel::PayOutNames EndLivePanel::PayOut() const {
+  return {.rewardFor = kRewardFor,
+          .noThanksPlacement = kNoThanksPlacement,
+          .itemType = "spmk",
+          .claimItem = "spmkx2",
+          .noThanksItem = "spmk",
+          .claimEarning = "live-spmk-x2",
+          .noThanksEarning = "live-spmk",
+          .publishesComplete = true,
+          .leadOn = SupermarketHome};
+}
+
 void EndLivePanel::OnPressClaimBtn() {
   TakeCenter();
   AdsManager* ads = AdsManager::Instance();
   if (!ads) return;
+  const PayOutNames pay = PayOut();
   engine::Ref<EndLivePanel> self(this);
   ads->ShowVideo(
-      [self] {
+      [self, pay] {
         if (!self) return;
-        PublishComplete();
+        if (pay.publishesComplete) PublishComplete();
         float multiplier = 1.0f;
         if (self->_randBonus) {
           self->_randBonus->StopPoint();
@@ -166,25 +179,29 @@ void EndLivePanel::OnPressClaimBtn() {
         const int coins = static_cast<int>(multiplier * static_cast<float>(self->_coinReward));
         UserData::Instance().AddCoin(coins);
         if (ZelmarLog* zelmar = ZelmarLog::Instance())
-          zelmar->ZResourceLog(Flow::Source, "spmk", "coin", "spmkx2", coins, AdsManager::LEVEL());
-        FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, "live-spmk-x2");
-        self->FlyCoins(coins, nullptr, SupermarketHome);
+          zelmar->ZResourceLog(Flow::Source, pay.itemType, "coin", pay.claimItem, coins, AdsManager::LEVEL());
+        FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, pay.claimEarning);
+        self->FlyCoins(coins, nullptr, pay.leadOn);
       },
-      kRewardFor);
+      pay.rewardFor);
 }
 
 void EndLivePanel::OnPressNoThanksBtn() {
   TakeCenter();
-  PublishComplete();
+  const PayOutNames pay = PayOut();
+  if (pay.publishesComplete) PublishComplete();
   if (_randBonus) _randBonus->StopPoint();
   const int coins = _coinReward;
   UserData::Instance().AddCoin(coins);
   if (ZelmarLog* zelmar = ZelmarLog::Instance())
-    zelmar->ZResourceLog(Flow::Source, "spmk", "coin", "spmk", coins, AdsManager::LEVEL());
-  if (AdsManager* ads = AdsManager::Instance()) ads->ShowInter(kNoThanksPlacement);
+    zelmar->ZResourceLog(Flow::Source, pay.itemType, "coin", pay.noThanksItem, coins, AdsManager::LEVEL());
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowInter(pay.noThanksPlacement);
   FlyCoins(
-      coins, [coins] { FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, "live-spmk"); },
-      SupermarketHome);
+      coins,
+      [coins, earning = pay.noThanksEarning] {
+        FirebaseTrackingEvent::LogEarnVirtualCurrency(DefineValue::Currency, coins, earning);
+      },
+      pay.leadOn);
 }
 
 void EndLivePanel::FlyCoins(int coins, std::function<void()> onFirstLanding, std::function<void()> onAllLanded) {

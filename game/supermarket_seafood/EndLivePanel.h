@@ -63,8 +63,24 @@ class EndLivePanel : public engine::Script, public IPanel {
   void Awake() override;
   void OnEnable() override;
   void Update() override;
-  virtual void OnPressClaimBtn();
-  virtual void OnPressNoThanksBtn();
+  // Claim: the reward times the bonus bar after a rewarded video. No thanks: the reward plain,
+  // with an interstitial. Both fly the coins and then lead on as PayOut() says.
+  void OnPressClaimBtn();
+  void OnPressNoThanksBtn();
+
+  // What a pay-out is shown and logged under, and where the screen leads once the coins landed.
+  struct PayOutNames {
+    const char* rewardFor;          // the rewarded video's reward (Claim)
+    const char* noThanksPlacement;  // the interstitial's placement (No thanks)
+    const char* itemType;           // the resource log's item type
+    const char* claimItem;          // the resource log's item, Claim and No thanks
+    const char* noThanksItem;
+    const char* claimEarning;  // the earned-currency event's source, Claim and No thanks
+    const char* noThanksEarning;
+    bool publishesComplete;  // whether the pay-out announces the stream's completion
+    void (*leadOn)();
+  };
+  virtual PayOutNames PayOut() const;
 
   // Flies coins from the screen centre to the coin display; the display counts them in at the
   // first landing, and `onAllLanded` runs when all have landed.
