@@ -1,8 +1,11 @@
 // Button: a selectable that raises onClick when tapped while interactable.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/BoundEvent.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -20,5 +23,20 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
   void Press();
   BoundEvent onClickBound_;
 };
+
+// Calls `method` of `target` (with `args`) at each click of `button` while the target lives; the
+// handler expires with it. A null button binds nothing and gives token 0.
+template <class T, class Method, class... Args>
+Event<>::Token BindClick(Button* button, T* target, Method method, Args... args) {
+  if (!button) return 0;
+  Ref<T> alive(target);
+  return button->onClick.Add(target, [alive, method, args...] {
+    if (alive) std::invoke(method, alive.Get(), args...);
+  });
+}
+template <class T, class Method, class... Args>
+Event<>::Token BindClick(const Ref<Button>& button, T* target, Method method, Args... args) {
+  return BindClick(button.Get(), target, method, args...);
+}
 
 }  // namespace engine

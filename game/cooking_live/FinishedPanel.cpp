@@ -61,15 +61,8 @@ void FinishedPanel::Awake() {
     engine::Vector2 size = ui->CanvasSize();
     coinStart_ = {size.x / 2, size.y / 2, 0};
   }
-  engine::Ref<FinishedPanel> self(this);
-  if (_claimBtn)
-    _claimBtn->onClick.Add(this, [self] {
-      if (self) self->OnClaim();
-    });
-  if (_noThankBtn)
-    _noThankBtn->onClick.Add(this, [self] {
-      if (self) self->OnNoThanks();
-    });
+  engine::BindClick(_claimBtn, this, &FinishedPanel::OnClaim);
+  engine::BindClick(_noThankBtn, this, &FinishedPanel::OnNoThanks);
 }
 
 void FinishedPanel::ShowPanel(MukbangItemSO* item, const std::vector<DecorItemSO*>& decorItems, int coin) {

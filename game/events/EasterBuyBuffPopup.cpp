@@ -16,14 +16,8 @@ void EasterBuyBuffPopup::Fields(engine::FieldVisitor& v) {
 void EasterBuyBuffPopup::Awake() {
   Popup::Awake();
   engine::Ref<EasterBuyBuffPopup> self(this);
-  if (_useBtn)
-    _useBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressUse();
-    });
-  if (_watchAdsBtn)
-    _watchAdsBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressWatchAds();
-    });
+  engine::BindClick(_useBtn, this, &EasterBuyBuffPopup::OnPressUse);
+  engine::BindClick(_watchAdsBtn, this, &EasterBuyBuffPopup::OnPressWatchAds);
   HolidayEventManager* events = HolidayEventManager::Instance();
   _easterEventCtrl = events ? events->GetEvent<EasterEventCtrl>() : nullptr;
   if (_easterEventCtrl)

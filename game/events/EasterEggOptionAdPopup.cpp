@@ -24,16 +24,9 @@ void EasterEggOptionAdPopup::Fields(engine::FieldVisitor& v) {
 
 void EasterEggOptionAdPopup::Awake() {
   Popup::Awake();
-  engine::Ref<EasterEggOptionAdPopup> self(this);
-  auto bind = [this, self](engine::Button* button, void (EasterEggOptionAdPopup::*handler)()) {
-    if (button)
-      button->onClick.Add(this, [self, handler] {
-        if (self) (self.Get()->*handler)();
-      });
-  };
-  bind(_watchAdBtn.Get(), &EasterEggOptionAdPopup::OnPressWatchAdBtn);
-  bind(_couponBtn.Get(), &EasterEggOptionAdPopup::OnPressCouponBtn);
-  bind(_removeBtn.Get(), &EasterEggOptionAdPopup::OnPressRemoveBtn);
+  engine::BindClick(_watchAdBtn, this, &EasterEggOptionAdPopup::OnPressWatchAdBtn);
+  engine::BindClick(_couponBtn, this, &EasterEggOptionAdPopup::OnPressCouponBtn);
+  engine::BindClick(_removeBtn, this, &EasterEggOptionAdPopup::OnPressRemoveBtn);
 }
 
 EasterEventCtrl* EasterEggOptionAdPopup::Easter() {

@@ -47,10 +47,7 @@ void EasterEventCtrl::Awake() {
   DataManager::Instance().Load<UserEasterEvent>(STORAGE, SAVED_KEY, [self](std::optional<UserEasterEvent> loaded) {
     if (self) self->OnLoaded(std::move(loaded));
   });
-  if (_easterEventBtn)
-    _easterEventBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressEventBtn();
-    });
+  engine::BindClick(_easterEventBtn, this, &EasterEventCtrl::OnPressEventBtn);
   if (LevelUtils::GetUserLevel() < _showLv) {
     Qo::Observer::Instance().AddObserver(ObserverTopic::OnLvUp, Qo::ObserverCallback(this, &EasterEventCtrl::OnLvUp));
   } else {

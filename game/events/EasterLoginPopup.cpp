@@ -22,10 +22,7 @@ void EasterLoginPopup::Fields(engine::FieldVisitor& v) {
 void EasterLoginPopup::Awake() {
   Popup::Awake();
   if (_claimBtn) {
-    engine::Ref<EasterLoginPopup> self(this);
-    _claimBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressClaimBtn();
-    });
+    engine::BindClick(_claimBtn, this, &EasterLoginPopup::OnPressClaimBtn);
   }
   RefreshUI();
 }

@@ -13,15 +13,8 @@ void EasterTimeoutPopup::Fields(engine::FieldVisitor& v) {
 
 void EasterTimeoutPopup::Awake() {
   Popup::Awake();
-  engine::Ref<EasterTimeoutPopup> self(this);
-  if (_continueBtn)
-    _continueBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressContinue();
-    });
-  if (_noThanksBtn)
-    _noThanksBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressNoThanks();
-    });
+  engine::BindClick(_continueBtn, this, &EasterTimeoutPopup::OnPressContinue);
+  engine::BindClick(_noThanksBtn, this, &EasterTimeoutPopup::OnPressNoThanks);
 }
 
 void EasterTimeoutPopup::ShowPopup(std::function<void(bool)> result, std::function<void()> callbackOnComplete) {

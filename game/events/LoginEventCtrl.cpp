@@ -35,10 +35,7 @@ int LoginEventCtrl::RewardCount() const {
 void LoginEventCtrl::Awake() {
   if (m_LoginBtn) {
     m_LoginBtn->gameObject().SetActive(false);
-    engine::Ref<LoginEventCtrl> self(this);
-    m_LoginBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressLoginBtn();
-    });
+    engine::BindClick(m_LoginBtn, this, &LoginEventCtrl::OnPressLoginBtn);
   }
   if (!m_LoginEventSo) {
     engine::Log::Error("{} on '{}' has no calendar asset; the calendar stays hidden",

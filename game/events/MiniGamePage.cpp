@@ -11,11 +11,7 @@ void MiniGamePage::Fields(engine::FieldVisitor& v) {
 
 void MiniGamePage::Awake() {
   PopupPageCtrl::Awake();
-  engine::Ref<MiniGamePage> self(this);
-  if (_playBtn)
-    _playBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressPlayBtn();
-    });
+  engine::BindClick(_playBtn, this, &MiniGamePage::OnPressPlayBtn);
 }
 
 void MiniGamePage::OnPressPlayBtn() {

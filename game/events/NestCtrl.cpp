@@ -19,13 +19,7 @@ void NestCtrl::Fields(engine::FieldVisitor& v) {
   v.Field("_eggBtn", _eggBtn);
 }
 
-void NestCtrl::Awake() {
-  engine::Ref<NestCtrl> self(this);
-  if (_eggBtn)
-    _eggBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressEggBtn();
-    });
-}
+void NestCtrl::Awake() { engine::BindClick(_eggBtn, this, &NestCtrl::OnPressEggBtn); }
 
 bool NestCtrl::Init(const UserEasterEgg& egg) {
   _userEasterEgg = egg;

@@ -68,11 +68,7 @@ void NoelLoginPopup::Awake() {
   if (!_isLoaded) LoadData();
   if (IsComplete()) return;
   if (!Init()) engine::Log::Warning("Init Noel Login Failed!");
-  engine::Ref<NoelLoginPopup> self(this);
-  if (_claimBtn)
-    _claimBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressClaimBtn();
-    });
+  engine::BindClick(_claimBtn, this, &NoelLoginPopup::OnPressClaimBtn);
 }
 
 void NoelLoginPopup::Start() {

@@ -13,12 +13,9 @@ void NoelModeCtrl::Fields(engine::FieldVisitor& v) {
 }
 
 void NoelModeCtrl::Awake() {
-  engine::Ref<NoelModeCtrl> self(this);
-  auto bind = [this, self](engine::GameObject* object, void (NoelModeCtrl::*press)()) {
+  auto bind = [this](engine::GameObject* object, void (NoelModeCtrl::*press)()) {
     if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr)
-      button->onClick.Add(this, [self, press] {
-        if (self) (self.Get()->*press)();
-      });
+      engine::BindClick(button, this, press);
   };
   bind(_noelLoginBtn.Get(), &NoelModeCtrl::OnPressNoelLoginBtn);
   bind(_xmasSpmkBtn.Get(), &NoelModeCtrl::OnPressXMasSpmkBtn);

@@ -19,11 +19,7 @@ void PinetreeLucky::Fields(engine::FieldVisitor& v) {
 }
 
 void PinetreeLucky::Awake() {
-  engine::Ref<PinetreeLucky> self(this);
-  if (_playBtn)
-    _playBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressPlay();
-    });
+  engine::BindClick(_playBtn, this, &PinetreeLucky::OnPressPlay);
   if (_items.empty()) engine::Log::Error("PinetreeLucky on '{}' has no products to draw", path());
 }
 

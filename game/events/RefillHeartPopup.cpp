@@ -15,11 +15,7 @@ void RefillHeartPopup::Fields(engine::FieldVisitor& v) {
 
 void RefillHeartPopup::Awake() {
   Popup::Awake();
-  engine::Ref<RefillHeartPopup> self(this);
-  if (_refillBtn)
-    _refillBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressRefill();
-    });
+  engine::BindClick(_refillBtn, this, &RefillHeartPopup::OnPressRefill);
 }
 
 void RefillHeartPopup::OnEnable() {

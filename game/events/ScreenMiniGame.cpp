@@ -57,11 +57,7 @@ void ScreenMiniGame::Fields(engine::FieldVisitor& v) {
 
 void ScreenMiniGame::Awake() {
   AnimCtrl();
-  engine::Ref<ScreenMiniGame> self(this);
-  if (_xBtn)
-    _xBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressXBtn();
-    });
+  engine::BindClick(_xBtn, this, &ScreenMiniGame::OnPressXBtn);
   if (!_eggPoolCtrl) _eggPoolCtrl = GetComponent<EggPoolCtrl>();
   if (!_so) {
     engine::Log::Error("ScreenMiniGame on '{}': no EasterMiniGameSo; rounds use the default tuning", path());

@@ -29,15 +29,9 @@ void ScreenStartGame::Fields(engine::FieldVisitor& v) {
 void ScreenStartGame::Awake() {
   AnimCtrl();
   engine::Ref<ScreenStartGame> self(this);
-  auto bind = [this, self](engine::Button* button, void (ScreenStartGame::*action)()) {
-    if (button)
-      button->onClick.Add(this, [self, action] {
-        if (self) (self.Get()->*action)();
-      });
-  };
-  bind(_startBtn.Get(), &ScreenStartGame::OnPressStartBtn);
-  bind(_hatchingBtn.Get(), &ScreenStartGame::OnPressHatchingBtn);
-  bind(_xBtn.Get(), &ScreenStartGame::OnPressXBtn);
+  engine::BindClick(_startBtn, this, &ScreenStartGame::OnPressStartBtn);
+  engine::BindClick(_hatchingBtn, this, &ScreenStartGame::OnPressHatchingBtn);
+  engine::BindClick(_xBtn, this, &ScreenStartGame::OnPressXBtn);
   HolidayEventManager* events = HolidayEventManager::Instance();
   _easterEventCtrl = events ? events->GetEvent<EasterEventCtrl>() : nullptr;
   if (_easterEventCtrl) {

@@ -65,17 +65,10 @@ bool XMasGachaPanel::IsCoinReward(const std::string& reward, int& coins) {
 
 void XMasGachaPanel::Awake() {
   std::reverse(_giftBoxs.begin(), _giftBoxs.end());
-  engine::Ref<XMasGachaPanel> self(this);
-  auto bind = [this, self](engine::Ref<engine::Button>& button, void (XMasGachaPanel::*press)()) {
-    if (button)
-      button->onClick.Add(this, [self, press] {
-        if (self) (self.Get()->*press)();
-      });
-  };
-  bind(_spinBtn, &XMasGachaPanel::OnPressSpinBtn);
-  bind(_xBtn, &XMasGachaPanel::OnPressXBtn);
-  bind(_homeBtn, &XMasGachaPanel::OnPressHomeBtn);
-  bind(_noThanksBtn, &XMasGachaPanel::OnPressNoThanksBtn);
+  engine::BindClick(_spinBtn, this, &XMasGachaPanel::OnPressSpinBtn);
+  engine::BindClick(_xBtn, this, &XMasGachaPanel::OnPressXBtn);
+  engine::BindClick(_homeBtn, this, &XMasGachaPanel::OnPressHomeBtn);
+  engine::BindClick(_noThanksBtn, this, &XMasGachaPanel::OnPressNoThanksBtn);
   if (!_so) engine::Log::Error("XMasGachaPanel on '{}' has no prize table", path());
   if (_giftBoxs.empty()) engine::Log::Error("XMasGachaPanel on '{}' has no gift boxes", path());
 }

@@ -25,15 +25,8 @@ void AssignedMissionCtrl::Fields(engine::FieldVisitor& v) {
 }
 
 void AssignedMissionCtrl::Awake() {
-  engine::Ref<AssignedMissionCtrl> self(this);
-  if (_DirectBtn)
-    _DirectBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressDirectBtn();
-    });
-  if (_SkipBtn)
-    _SkipBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressSkipBtn();
-    });
+  engine::BindClick(_DirectBtn, this, &AssignedMissionCtrl::OnPressDirectBtn);
+  engine::BindClick(_SkipBtn, this, &AssignedMissionCtrl::OnPressSkipBtn);
 }
 
 void AssignedMissionCtrl::OnEnable() {

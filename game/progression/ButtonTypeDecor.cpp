@@ -11,11 +11,7 @@ void ButtonTypeDecor::Fields(engine::FieldVisitor& v) {
 }
 
 void ButtonTypeDecor::Awake() {
-  engine::Ref<ButtonTypeDecor> self(this);
-  if (button)
-    button->onClick.Add(this, [self] {
-      if (self) self->OnClick();
-    });
+  engine::BindClick(button, this, &ButtonTypeDecor::OnClick);
   if (type == TypeItemDecor::skin) OnClick();
 }
 

@@ -26,11 +26,7 @@ void CertPopup::Fields(engine::FieldVisitor& v) {
 
 void CertPopup::Awake() {
   Popup::Awake();
-  engine::Ref<CertPopup> self(this);
-  if (buttonConfirm)
-    buttonConfirm->onClick.Add(this, [self] {
-      if (self) self->Confirm();
-    });
+  engine::BindClick(buttonConfirm, this, &CertPopup::Confirm);
 }
 
 void CertPopup::ActivePopup(const ItemDecorData& pet, bool firstCert) {

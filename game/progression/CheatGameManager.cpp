@@ -43,11 +43,7 @@ void CheatGameManager::Awake() {
     engine::Destroy(&gameObject());
     return;
   }
-  engine::Ref<CheatGameManager> self(this);
-  if (TriggerBtn)
-    TriggerBtn->onClick.Add(this, [self] {
-      if (self) self->OnTap();
-    });
+  engine::BindClick(TriggerBtn, this, &CheatGameManager::OnTap);
   AddHideElements();
   GrantEverything();
 }

@@ -41,11 +41,7 @@ void CheatPopup::Awake() {
     _modeDropdown->AddOptions(modes);
     _modeDropdown->RefreshShownValue();
   }
-  engine::Ref<CheatPopup> self(this);
-  if (_applyBtn)
-    _applyBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressApplyBtn();
-    });
+  engine::BindClick(_applyBtn, this, &CheatPopup::OnPressApplyBtn);
   for (auto* input : {_coinInput.Get(), _levelInput.Get()})
     if (input) input->onValidateInput = &CheatPopup::ValidateNumericInput;
 }

@@ -46,15 +46,8 @@ void ConfirmBuyPopup::Fields(engine::FieldVisitor& v) {
 
 void ConfirmBuyPopup::Awake() {
   Popup::Awake();
-  engine::Ref<ConfirmBuyPopup> self(this);
-  if (buttonX)
-    buttonX->onClick.Add(this, [self] {
-      if (self) self->HidePopup(nullptr);
-    });
-  if (buttonBuy)
-    buttonBuy->onClick.Add(this, [self] {
-      if (self) self->Buy();
-    });
+  engine::BindClick(buttonX, this, &ConfirmBuyPopup::HidePopup, nullptr);
+  engine::BindClick(buttonBuy, this, &ConfirmBuyPopup::Buy);
 }
 
 std::string ConfirmBuyPopup::Question(const std::string& pattern, TypeItemDecor type, const std::string& name) {

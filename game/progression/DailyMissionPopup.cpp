@@ -32,10 +32,7 @@ void DailyMissionPopup::Fields(engine::FieldVisitor& v) {
 void DailyMissionPopup::Awake() {
   Popup::Awake();
   engine::Ref<DailyMissionPopup> self(this);
-  if (_ClaimBtn)
-    _ClaimBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressClaimBtn();
-    });
+  engine::BindClick(_ClaimBtn, this, &DailyMissionPopup::OnPressClaimBtn);
   engine::Localization::LanguageChanged().Add(this, [self] {
     if (self) self->LocalizeRewardDescription();
   });

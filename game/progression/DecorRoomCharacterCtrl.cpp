@@ -36,11 +36,7 @@ void DecorRoomCharacterCtrl::Awake() {
   originalScale_ = transform().localScale().x;
   if (!_smoothFollow) _smoothFollow = GetComponent<::SmoothFollow>();
   if (!_btn) _btn = GetComponent<engine::Button>();
-  engine::Ref<DecorRoomCharacterCtrl> self(this);
-  if (_btn)
-    _btn->onClick.Add(this, [self] {
-      if (self) self->OnPressCharBtn();
-    });
+  engine::BindClick(_btn, this, &DecorRoomCharacterCtrl::OnPressCharBtn);
 }
 
 CanvasSkeletonFade* DecorRoomCharacterCtrl::Fade() {

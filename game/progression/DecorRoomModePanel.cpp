@@ -60,15 +60,10 @@ void DecorRoomModePanel::Awake() {
   HudAnim();
   if (_rooms.empty()) engine::Log::Error("DecorRoomModePanel on '{}' has no room templates", path());
   engine::Ref<DecorRoomModePanel> self(this);
-  auto on = [self](void (DecorRoomModePanel::*press)()) {
-    return [self, press] {
-      if (self) (self.Get()->*press)();
-    };
-  };
-  if (_decorateBtn) _decorateBtn->onClick.Add(this, on(&DecorRoomModePanel::OnPressDecorate));
-  if (_editBtn) _editBtn->onClick.Add(this, on(&DecorRoomModePanel::OnPressEdit));
-  if (_confirmEditBtn) _confirmEditBtn->onClick.Add(this, on(&DecorRoomModePanel::OnPressConfirmEdit));
-  if (_backBtn) _backBtn->onClick.Add(this, on(&DecorRoomModePanel::BackHome));
+  engine::BindClick(_decorateBtn, this, &DecorRoomModePanel::OnPressDecorate);
+  engine::BindClick(_editBtn, this, &DecorRoomModePanel::OnPressEdit);
+  engine::BindClick(_confirmEditBtn, this, &DecorRoomModePanel::OnPressConfirmEdit);
+  engine::BindClick(_backBtn, this, &DecorRoomModePanel::BackHome);
   UIManager* ui = UIManager::Instance();
   if (auto* picker = ui->Get<DecorRoomMode::SelectDecorItemPopup>())
     picker->onSelected.Add(this, [self](const std::string& id, int index) {

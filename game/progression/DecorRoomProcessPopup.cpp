@@ -19,11 +19,7 @@ void DecorRoomProcessPopup::Fields(engine::FieldVisitor& v) {
 
 void DecorRoomProcessPopup::Awake() {
   Popup::Awake();
-  engine::Ref<DecorRoomProcessPopup> self(this);
-  if (_buyBtn)
-    _buyBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressBuy();
-    });
+  engine::BindClick(_buyBtn, this, &DecorRoomProcessPopup::OnPressBuy);
 }
 
 DecorRoomProcessPopup* DecorRoomProcessPopup::Setup(FurnitureCtrl* furniture, int max, int current) {

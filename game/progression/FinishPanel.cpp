@@ -34,15 +34,8 @@ void FinishPanel::Fields(engine::FieldVisitor& v) {
 
 void FinishPanel::Awake() {
   Popup::Awake();
-  engine::Ref<FinishPanel> self(this);
-  if (buttonX2)
-    buttonX2->onClick.Add(this, [self] {
-      if (self) self->ClaimX2();
-    });
-  if (claimCoin)
-    claimCoin->onClick.Add(this, [self] {
-      if (self) self->ClaimCoin();
-    });
+  engine::BindClick(buttonX2, this, &FinishPanel::ClaimX2);
+  engine::BindClick(claimCoin, this, &FinishPanel::ClaimCoin);
 }
 
 void FinishPanel::Start() {

@@ -22,10 +22,7 @@ void FurnitureCtrl::Awake() {
 void FurnitureCtrl::LoadRef() {
   if (!m_Btn) m_Btn = GetComponent<engine::Button>();
   if (m_Btn) {
-    engine::Ref<FurnitureCtrl> self(this);
-    m_Btn->onClick.Add(this, [self] {
-      if (self) self->OnPressBtn();
-    });
+    engine::BindClick(m_Btn, this, &FurnitureCtrl::OnPressBtn);
   }
   if (!m_Animator) m_Animator = GetComponent<engine::Animator>();
   m_IsLoaded = true;

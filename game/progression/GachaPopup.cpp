@@ -62,15 +62,8 @@ void GachaPopup::Awake() {
     engine::Log::Error("GachaPopup on '{}': no wheel data; spins are off", path());
   }
   if (spinController) spinController->SpawnReward(dataSpinGacha);
-  engine::Ref<GachaPopup> self(this);
-  if (buttonSpin)
-    buttonSpin->onClick.Add(this, [self] {
-      if (self) self->ClickSpin();
-    });
-  if (buttonX && buttonX != _hideBtn)
-    buttonX->onClick.Add(this, [self] {
-      if (self) self->HidePopup(nullptr);
-    });
+  engine::BindClick(buttonSpin, this, &GachaPopup::ClickSpin);
+  if (buttonX && buttonX != _hideBtn) engine::BindClick(buttonX, this, &GachaPopup::HidePopup, nullptr);
 }
 
 void GachaPopup::OnDestroy() {

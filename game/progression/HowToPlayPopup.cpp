@@ -7,9 +7,5 @@ void HowToPlayPopup::Fields(engine::FieldVisitor& v) {
 
 void HowToPlayPopup::Awake() {
   Popup::Awake();
-  engine::Ref<HowToPlayPopup> self(this);
-  if (buttonStart)
-    buttonStart->onClick.Add(this, [self] {
-      if (self) self->HidePopup(nullptr);
-    });
+  engine::BindClick(buttonStart, this, &HowToPlayPopup::HidePopup, nullptr);
 }

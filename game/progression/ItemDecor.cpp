@@ -35,15 +35,9 @@ void ItemDecor::Show(engine::Component* c, bool on) {
 
 void ItemDecor::Awake() {
   engine::Ref<ItemDecor> self(this);
-  auto bind = [this, self](engine::Button* button, void (ItemDecor::*action)()) {
-    if (button)
-      button->onClick.Add(this, [self, action] {
-        if (self) (self.Get()->*action)();
-      });
-  };
-  bind(buttonBuy.Get(), &ItemDecor::Buy);
-  bind(buttonOwner.Get(), &ItemDecor::Equip);
-  bind(buttonFrame.Get(), &ItemDecor::ClickFrame);
+  engine::BindClick(buttonBuy, this, &ItemDecor::Buy);
+  engine::BindClick(buttonOwner, this, &ItemDecor::Equip);
+  engine::BindClick(buttonFrame, this, &ItemDecor::ClickFrame);
   if (buttonChangeName)
     buttonChangeName->onClick.Add(this, [self] {
       if (self && self->Owned() && self->openCert) self->openCert(self->data, false);

@@ -72,22 +72,11 @@ void PartTimeJobPanel::Fields(engine::FieldVisitor& v) {
 }
 
 void PartTimeJobPanel::Awake() {
-  engine::Ref<PartTimeJobPanel> self(this);
-  auto bind = [this, self](engine::Button* button, void (PartTimeJobPanel::*action)()) {
-    if (button)
-      button->onClick.Add(this, [self, action] {
-        if (self) (self.Get()->*action)();
-      });
-  };
-  bind(buttonStart.Get(), &PartTimeJobPanel::StartShift);
-  bind(buttonClose.Get(), &PartTimeJobPanel::ClickClose);
-  bind(_homeBtn.Get(), &PartTimeJobPanel::ClickHome);
+  engine::BindClick(buttonStart, this, &PartTimeJobPanel::StartShift);
+  engine::BindClick(buttonClose, this, &PartTimeJobPanel::ClickClose);
+  engine::BindClick(_homeBtn, this, &PartTimeJobPanel::ClickHome);
   const engine::Ref<engine::Button> toppings[] = {buttonTopping1, buttonTopping2, buttonTopping3};
-  for (int t = 1; t <= 3; ++t)
-    if (toppings[t - 1])
-      toppings[t - 1]->onClick.Add(this, [self, t] {
-        if (self) self->PickTopping(t);
-      });
+  for (int t = 1; t <= 3; ++t) engine::BindClick(toppings[t - 1], this, &PartTimeJobPanel::PickTopping, t);
   if (spritesTopping.size() != 3)
     engine::Log::Error("PartTimeJobPanel on '{}': {} topping sprites; three are needed", path(), spritesTopping.size());
 }

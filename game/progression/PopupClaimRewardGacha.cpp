@@ -20,11 +20,7 @@ void PopupClaimRewardGacha::Fields(engine::FieldVisitor& v) {
 
 void PopupClaimRewardGacha::Awake() {
   Popup::Awake();
-  engine::Ref<PopupClaimRewardGacha> self(this);
-  if (buttonClaim)
-    buttonClaim->onClick.Add(this, [self] {
-      if (self) self->OnclickClaim();
-    });
+  engine::BindClick(buttonClaim, this, &PopupClaimRewardGacha::OnclickClaim);
 }
 
 void PopupClaimRewardGacha::ShowPrize(const DataSpineReward& data, int skinId) {

@@ -11,11 +11,7 @@ void SelectionSlot::Fields(engine::FieldVisitor& v) {
 
 void SelectionSlot::Awake() {
   if (!_btn) _btn = GetComponent<engine::Button>();
-  engine::Ref<SelectionSlot> self(this);
-  if (_btn)
-    _btn->onClick.Add(this, [self] {
-      if (self) self->OnPressBtn();
-    });
+  engine::BindClick(_btn, this, &SelectionSlot::OnPressBtn);
 }
 
 void SelectionSlot::SetIcon(engine::Sprite* sprite) {

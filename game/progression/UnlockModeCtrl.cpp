@@ -61,10 +61,7 @@ void UnlockModeCtrl::SetColour(engine::Button* button, bool grey) {
 void UnlockModeCtrl::SetClick(engine::Button* button, engine::Event<>::Token& token, void (UnlockModeCtrl::*action)()) {
   if (!button) return;
   if (token) button->onClick.Remove(token);
-  engine::Ref<UnlockModeCtrl> self(this);
-  token = button->onClick.Add(this, [self, action] {
-    if (self) (self.Get()->*action)();
-  });
+  token = engine::BindClick(button, this, action);
 }
 
 void UnlockModeCtrl::Awake() {

@@ -50,15 +50,8 @@ void EndLivePanel::Fields(engine::FieldVisitor& v) {
 }
 
 void EndLivePanel::Awake() {
-  engine::Ref<EndLivePanel> self(this);
-  if (_claimBtn)
-    _claimBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressClaimBtn();
-    });
-  if (_noThankBtn)
-    _noThankBtn->onClick.Add(this, [self] {
-      if (self) self->OnPressNoThanksBtn();
-    });
+  engine::BindClick(_claimBtn, this, &EndLivePanel::OnPressClaimBtn);
+  engine::BindClick(_noThankBtn, this, &EndLivePanel::OnPressNoThanksBtn);
 }
 
 void EndLivePanel::ShowIntro(std::function<void()> onCompleted) {

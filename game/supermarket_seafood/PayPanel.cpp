@@ -23,15 +23,8 @@ void PayPanel::Fields(engine::FieldVisitor& v) {
 }
 
 void PayPanel::Awake() {
-  engine::Ref<PayPanel> self(this);
-  if (_doneBtn)
-    _doneBtn->onClick.Add(this, [self] {
-      if (self) self->PressDone();
-    });
-  if (_xBtn)
-    _xBtn->onClick.Add(this, [self] {
-      if (self) self->PressX();
-    });
+  engine::BindClick(_doneBtn, this, &PayPanel::PressDone);
+  engine::BindClick(_xBtn, this, &PayPanel::PressX);
 }
 
 void PayPanel::OnEnable() {

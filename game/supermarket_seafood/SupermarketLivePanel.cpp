@@ -58,10 +58,7 @@ void SupermarketLivePanel::Fields(engine::FieldVisitor& v) {
 
 void SupermarketLivePanel::Awake() {
   engine::Ref<SupermarketLivePanel> self(this);
-  if (_phoneBtn)
-    _phoneBtn->onClick.Add(this, [self] {
-      if (self) self->OnPhoto();
-    });
+  engine::BindClick(_phoneBtn, this, &SupermarketLivePanel::OnPhoto);
   for (auto& view : _itemMukbangs) {
     if (!view) continue;
     view->onDone = [self](ItemMukbang* item) {

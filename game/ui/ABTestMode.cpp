@@ -36,11 +36,7 @@ bool ABTestMode::InitABTest() {
   ShowTexts(_spmkTxts, jellyFirst);
   ShowTexts(_jellyTxts, !jellyFirst);
 
-  engine::Ref<ABTestMode> self(this);
-  if (_startBtn)
-    _startBtn->onClick.Add([self] {
-      if (self) self->OnStartClick();
-    });
+  engine::BindClick(_startBtn, this, &ABTestMode::OnStartClick);
 
   if (_spmkBtn) {
     if (auto* unlock = _spmkBtn->GetComponent<UnlockButton>()) {

@@ -21,14 +21,8 @@ void AskPopup::Awake() {
     });
   }
   // Added after the base's close handler: the dialog starts closing, then answers at once.
-  if (HideBtn())
-    HideBtn()->onClick.Add(this, [self] {
-      if (self) self->Answer(false);
-    });
-  if (OverlayBtn())
-    OverlayBtn()->onClick.Add(this, [self] {
-      if (self) self->Answer(false);
-    });
+  engine::BindClick(HideBtn(), this, &AskPopup::Answer, false);
+  engine::BindClick(OverlayBtn(), this, &AskPopup::Answer, false);
 }
 
 void AskPopup::Answer(bool value) {

@@ -15,10 +15,7 @@ void DoorPanel::Awake() {
   if (_leftDoor) _xLeftOrigin = _leftDoor->rect().width / 2.0f;
   if (_rightDoor) _xRightOrigin = _rightDoor->rect().width / 2.0f;
   if (_tapOpenBtn) {
-    engine::Ref<DoorPanel> self(this);
-    _tapOpenBtn->onClick.Add(this, [self] {
-      if (self) self->OnTap();
-    });
+    engine::BindClick(_tapOpenBtn, this, &DoorPanel::OnTap);
   }
 }
 

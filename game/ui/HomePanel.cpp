@@ -34,19 +34,9 @@ UIAnimCtrl& HomePanel::AnimCtrl() {
 void HomePanel::Awake() {
   AnimCtrl();
   Qo::Observer::Instance().AddObserver(ObserverTopic::OnLvUp, Qo::ObserverCallback(this, &HomePanel::OnLevelUp));
-  engine::Ref<HomePanel> self(this);
-  if (_dailyBtn)
-    _dailyBtn->onClick.Add([self] {
-      if (self) self->OnClickDaily();
-    });
-  if (_decorBtn)
-    _decorBtn->onClick.Add([self] {
-      if (self) self->OnClickDecor();
-    });
-  if (_dailyMissionBtn)
-    _dailyMissionBtn->onClick.Add([self] {
-      if (self) self->OnClickDailyMission();
-    });
+  engine::BindClick(_dailyBtn, this, &HomePanel::OnClickDaily);
+  engine::BindClick(_decorBtn, this, &HomePanel::OnClickDecor);
+  engine::BindClick(_dailyMissionBtn, this, &HomePanel::OnClickDailyMission);
   if (DailyLoginPopup::IsComplete()) DestroyDailyMission();
 }
 

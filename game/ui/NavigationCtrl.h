@@ -52,11 +52,8 @@ class NavigationCtrl : public engine::Script {
       engine::Button* button = engine::Instantiate(_prefab.Get(), parent);
       if (!button) continue;
       button->gameObject().SetName(std::string(entry.name));
-      engine::Ref<NavigationCtrl> self(this);
       T member = entry.value;
-      button->onClick.Add(this, [self, member] {
-        if (self) self->ChangeSelected(member);
-      });
+      engine::BindClick(button, this, &NavigationCtrl::ChangeSelected, member);
       _elements.Add(member, engine::Ref<engine::Button>(button));
     }
     return true;

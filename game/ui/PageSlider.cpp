@@ -30,15 +30,8 @@ void PageSlider::Start() {
     SetShown(*_pages[i], i == _currentIndex);
     _pages[i]->transform().SetLocalPosition({0, 0, 0});
   }
-  engine::Ref<PageSlider> self(this);
-  if (_leftButton)
-    _leftButton->onClick.Add(this, [self] {
-      if (self) self->PrevPage();
-    });
-  if (_rightButton)
-    _rightButton->onClick.Add(this, [self] {
-      if (self) self->NextPage();
-    });
+  engine::BindClick(_leftButton, this, &PageSlider::PrevPage);
+  engine::BindClick(_rightButton, this, &PageSlider::NextPage);
 }
 
 void PageSlider::Update() {

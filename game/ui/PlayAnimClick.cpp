@@ -18,10 +18,7 @@ void PlayAnimClick::Fields(engine::FieldVisitor& v) {
 void PlayAnimClick::Awake() {
   auto* button = GetComponent<engine::Button>();
   if (!button) return;
-  engine::Ref<PlayAnimClick> self(this);
-  button->onClick.Add(this, [self] {
-    if (self) self->OnClick();
-  });
+  engine::BindClick(button, this, &PlayAnimClick::OnClick);
 }
 
 std::string PlayAnimClick::ChooseAnim() {

@@ -17,10 +17,7 @@ void PlayAnimPet::Fields(engine::FieldVisitor& v) {
 void PlayAnimPet::Awake() {
   _button = GetComponent<engine::Button>();
   if (!_button) return;
-  engine::Ref<PlayAnimPet> self(this);
-  _button->onClick.Add(this, [self] {
-    if (self) self->OnClick();
-  });
+  engine::BindClick(_button, this, &PlayAnimPet::OnClick);
 }
 
 void PlayAnimPet::OnClick() {

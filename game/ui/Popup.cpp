@@ -91,10 +91,7 @@ void Popup::WireClose(engine::Button* button) {
   for (const auto& w : wired_)
     if (w.Get() == button) return;
   wired_.emplace_back(button);
-  engine::Ref<Popup> self(this);
-  button->onClick.Add(this, [self] {
-    if (self) self->HidePopup(nullptr);
-  });
+  engine::BindClick(button, this, &Popup::HidePopup, nullptr);
 }
 
 void Popup::SetInteractableHideButton(bool active) {

@@ -13,10 +13,7 @@ void SpringCtrl::Fields(engine::FieldVisitor& v) {
 
 void SpringCtrl::Awake() {
   if (!_button) return;
-  engine::Ref<SpringCtrl> self(this);
-  _button->onClick.Add(this, [self] {
-    if (self) self->PlaySpring();
-  });
+  engine::BindClick(_button, this, &SpringCtrl::PlaySpring);
 }
 
 void SpringCtrl::PlaySpring() { currentScale = offsetSpringFeel; }

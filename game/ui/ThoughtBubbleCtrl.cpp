@@ -21,13 +21,7 @@ void ThoughtBubbleCtrl::Fields(engine::FieldVisitor& v) {
   v.Field("_CurrentDirect", m_CurrentDirect);
 }
 
-void ThoughtBubbleCtrl::Awake() {
-  engine::Ref<ThoughtBubbleCtrl> self(this);
-  if (m_ThoughtBtn)
-    m_ThoughtBtn->onClick.Add([self] {
-      if (self) self->OnPressThoughtBtn();
-    });
-}
+void ThoughtBubbleCtrl::Awake() { engine::BindClick(m_ThoughtBtn, this, &ThoughtBubbleCtrl::OnPressThoughtBtn); }
 
 void ThoughtBubbleCtrl::PlayState(const char* state) {
   if (m_Animator) m_Animator->Play(state);

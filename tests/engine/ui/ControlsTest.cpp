@@ -1,5 +1,5 @@
 // Controls and graphics: image fill and native size, rich text runs, toggles, input fields,
-// dropdowns.
+// dropdowns, a button's click bound to a script.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 
 #include "UiFixture.h"
 #include "engine/media/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,24 @@ TEST_F(ControlsTest, FillAmountIsClampedToTheUnitRange) {
     image->SetFillAmount(in);
     EXPECT_EQ(image->fillAmount(), out) << "input " << in;
   }
+}
+
+TEST_F(ControlsTest, BindClickCallsItsTargetWithItsArgumentsWhileTheTargetLives) {
+  struct Target : engine::Script {
+    std::vector<int> got;
+    void Got(int n) { got.push_back(n); }
+  };
+  auto* button = uitest::AddImage(canvasObject, "Btn", {200, 100})->gameObject().AddComponent<engine::Button>();
+  auto* target = engine::GameObject::Create("Target")->AddComponent<Target>();
+  EXPECT_EQ(engine::BindClick(static_cast<engine::Button*>(nullptr), target, &Target::Got, 1), 0u);
+  EXPECT_EQ(engine::BindClick(engine::Ref<engine::Button>(), target, &Target::Got, 2), 0u);
+  EXPECT_NE(engine::BindClick(engine::Ref<engine::Button>(button), target, &Target::Got, 7), 0u);
+  ui.Tap({540, 960});
+  ui.Tap({540, 960});
+  EXPECT_EQ(target->got, (std::vector<int>{7, 7}));
+  engine::DestroyImmediate(&target->gameObject());
+  EXPECT_EQ(button->onClick.Count(), 0u);  // expired with its target
+  ui.Tap({540, 960});
 }
 
 TEST_F(ControlsTest, NativeSizeIsTheSpritesPixelSize) {
