@@ -14,6 +14,8 @@ namespace {
 struct PrefsStore {
   bool loaded = false;
   bool dirty = false;
+  int batches = 0;          // SaveBatch objects alive
+  bool saveWanted = false;  // Save called inside them
   PrefsData data;
 };
 
@@ -116,6 +118,22 @@ void Preferences::DeleteAll() {
 
 // The game saves often (several times while starting): the file is replaced at once, its flush
 // to disk runs on a worker.
-void Preferences::Save() { Write(Store(), Durability::Deferred); }
+void Preferences::Save() {
+  PrefsStore& store = Store();
+  if (store.batches > 0) {
+    store.saveWanted = true;
+    return;
+  }
+  Write(store, Durability::Deferred);
+}
+
+Preferences::SaveBatch::SaveBatch() { ++Store().batches; }
+
+Preferences::SaveBatch::~SaveBatch() {
+  PrefsStore& store = Store();
+  if (--store.batches > 0 || !store.saveWanted) return;
+  store.saveWanted = false;
+  Write(store, Durability::Deferred);
+}
 
 }  // namespace engine

@@ -25,6 +25,17 @@ class Preferences {
   // atomically before it returns, the flush to disk follows on a worker.
   static void Save();
 
+  // While one lives, Save only notes that a write is wanted, and the last batch to end writes
+  // once: for code that sets and saves many keys in a row (a write per key costs a file
+  // replacement each). Batches nest.
+  class SaveBatch {
+   public:
+    SaveBatch();
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+  };
+
   static std::filesystem::path FilePath();  // <data>/prefs.json
 };
 

@@ -71,6 +71,8 @@ void GameManager::ChooseLanguage() {
 }
 
 void GameManager::OnFetchComplete() {
+  // Every flag below is saved as it is set: the preferences file is replaced once, at the end.
+  engine::Preferences::SaveBatch saves;
   const engine::sdk::ConfigValues& values = engine::sdk::RemoteConfig::Instance().AllValues();
   auto flag = [&values](const char* key) { return values.At(key).BooleanValue(); };
   ABTestManager::SetAUDIO_ADS_INGAME(flag("AUDIO_ADS_INGAME"));

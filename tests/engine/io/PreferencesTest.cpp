@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/WorkCounters.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/Preferences.h"
@@ -52,6 +53,44 @@ TEST(Preferences, SurviveARestartedRuntimeWithoutAnExplicitSave) {
   EXPECT_EQ(Preferences::GetString("NAME"), "Bé Na \"quoted\"");
   EXPECT_FALSE(Preferences::HasKey("VIBRATION"));
   EXPECT_EQ(Preferences::GetInt("MIN"), std::numeric_limits<int>::min());
+}
+
+TEST(Preferences, SavesInsideBatchesWriteTheFileOnceWhenTheLastEnds) {
+  engine::testing::Harness h;
+  const fs::path file = Preferences::FilePath();
+  EXPECT_FALSE(Preferences::HasKey("FLAG0"));  // loaded before counting
+  const auto operations = [] { return engine::WorkCounters::Counts().fileOperations; };
+  uint64_t start = operations();
+  Preferences::SetInt("SINGLE", 1);
+  Preferences::Save();
+  const uint64_t oneSave = operations() - start;  // the file operations of one write
+  ASSERT_GT(oneSave, 0u);
+  start = operations();
+  {
+    Preferences::SaveBatch outer;
+    for (int i = 0; i < 5; ++i) {
+      Preferences::SetInt("FLAG" + std::to_string(i), 1);
+      Preferences::Save();
+    }
+    {
+      Preferences::SaveBatch inner;
+      Preferences::SetInt("INNER", 2);
+      Preferences::Save();
+    }
+    EXPECT_EQ(operations(), start) << "nothing written inside the batch";
+    EXPECT_EQ(Preferences::GetInt("FLAG4"), 1) << "read from memory meanwhile";
+  }
+  EXPECT_EQ(operations() - start, oneSave);
+  const engine::ReadResult saved = engine::Files::ReadAllText(file);
+  ASSERT_TRUE(saved.ok());
+  EXPECT_NE(saved.text.find("FLAG4"), std::string::npos);
+  EXPECT_NE(saved.text.find("INNER"), std::string::npos);
+  start = operations();
+  {
+    Preferences::SaveBatch unchanged;  // nothing set: nothing written
+    Preferences::Save();
+  }
+  EXPECT_EQ(operations(), start);
 }
 
 TEST(Preferences, PauseAndFocusLossWriteTheFile) {
