@@ -1,6 +1,9 @@
 // The egg-catch panel on the real scene inside the Easter window: a round played on the panel's
-// round screen, the three egg effects on its basket, the time bonus and leaving early.
+// round screen, the three egg effects on its basket, the time bonus and leaving early; what a
+// round shows kept clear of the bottom banner.
 #include <gtest/gtest.h>
+
+#include "../../support/BannerClearance.h"
 
 #include <algorithm>
 #include <set>
@@ -25,6 +28,7 @@
 #include "game/events/EasterBuyBuffPopup.h"
 #include "game/events/EasterEventCtrl.h"
 #include "game/events/EasterOutOfSlotPopup.h"
+#include "game/events/EasterRewardLayer.h"
 #include "game/events/EggPoolCtrl.h"
 #include "game/events/RefillHeartPopup.h"
 #include "game/events/CollectAmountEgg.h"
@@ -227,6 +231,19 @@ TEST_P(TimeUp, OneExtensionAtMost) {
 
 INSTANTIATE_TEST_SUITE_P(Choice, TimeUp, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Continue" : "NoThanks"; });
+
+TEST_F(EggCatchScene, RoundItsTimeoutAndTheWonEggKeepTheirControlsAboveTheBanner) {
+  StartRound();
+  testsupport::ExpectClearOfBanner("the falling-egg round");
+  Round()->_collectDistance = 0;
+  ASSERT_TRUE(harness.FramesUntil([] { return Shown(Timeout()); }, 31.0f));
+  harness.Seconds(0.5f);
+  testsupport::ExpectClearOfBanner("the round's timeout dialog");
+  ASSERT_TRUE(ui.Click("Canvas/EasterEventPanel/EasterTimeoutPopup/Popup/NoThanksBtn"));
+  ASSERT_TRUE(harness.FramesUntil([] { return Shown(Ui()->Get<EasterRewardLayer>()); }, 3.0f));
+  harness.Seconds(0.5f);
+  testsupport::ExpectClearOfBanner("the won-egg overlay");
+}
 
 TEST_F(EggCatchScene, RewardStepReachedByTheFinalCount) {
   StartRound();
