@@ -9,15 +9,9 @@
 //   game-cooking_live-specialshot --data-dir DIR --out FILE --moment MOMENT
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/device/LoadHooks.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Input.h"
-#include "game/GameLibrary.h"
 #include "game/cooking_live/BaseMakeGelatoStep.h"
 #include "game/cooking_live/ChooseOptionHamburgerStep.h"
 #include "game/cooking_live/GamePlayLivePanel.h"
@@ -27,6 +21,7 @@
 #include "game/core/DataCache.h"
 #include "game/core/DecorItemData.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/ShotProgram.h"
 
 namespace {
 
@@ -41,27 +36,12 @@ DecorItemSO* Item(DecorType type, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir, out, moment;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string_view key = argv[i];
-    if (key == "--data-dir") dataDir = argv[i + 1];
-    if (key == "--out") out = argv[i + 1];
-    if (key == "--moment") moment = argv[i + 1];
-  }
-  if (dataDir.empty() || out.empty() || moment.empty()) {
-    std::fprintf(stderr, "usage: %s --data-dir DIR --out FILE --moment MOMENT\n", argv[0]);
-    return 2;
-  }
-  game::RegisterGameTypes();
-  engine::RuntimeOptions options;
-  options.dataDir = dataDir;
-  engine::Runtime runtime(options);
-  engine::LoadHooks::Begin(runtime);
-  engine::LoadScene("Scenes/Main");
-  auto run = [&](float seconds) {
-    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) runtime.Tick(1.0f / 60.0f);
-  };
-  run(6.0f);
+  const testsupport::ShotArgs args(argc, argv);
+  if (!args.Require({"--data-dir", "--out", "--moment"}, "--data-dir DIR --out FILE --moment MOMENT")) return 2;
+  const std::string dataDir = args.Get("--data-dir"), out = args.Get("--out"), moment = args.Get("--moment");
+  testsupport::ShotGame shot(dataDir);
+  shot.LoadScene();
+  shot.Run(6.0f);
   UIManager* ui = UIManager::Instance();
   using T = DecorType;
   const std::vector<DecorItemSO*> gelato = {Item(T::Cup, "cup-waffle"), Item(T::Icecream, "ice-pink"),
@@ -78,37 +58,37 @@ int main(int argc, char** argv) {
 
   if (moment == "gelato-make") {
     ui->ShowMakeGelatoPanel();
-    run(1.5f);
+    shot.Run(1.5f);
     auto steps = ui->MakeGelato()->GetComponents<BaseMakeGelatoStep>();
     for (std::size_t i = 0; i < 3 && i < steps.size(); ++i) {
       steps[i]->OnSelect(gelato[i]);
       steps[i]->OnClickDone();
-      run(0.8f);
+      shot.Run(0.8f);
     }
-    run(0.5f);
+    shot.Run(0.5f);
   } else if (moment == "hamburger-make") {
     ui->ShowMakeHamburgerPanel();
-    run(1.5f);
+    shot.Run(1.5f);
     auto steps = ui->Get<MakeHamburgerPanel>()->GetComponents<ChooseOptionHamburgerStep>();
     for (std::size_t i = 0; i < 6 && i < steps.size(); ++i) {
       steps[i]->OnSelectItem(burger[i]);
-      run(1.0f);
+      shot.Run(1.0f);
       steps[i]->OnPressDoneBtn();
-      run(0.8f);
+      shot.Run(0.8f);
     }
     const engine::Vector2 at{300, 1000};  // the pour, dragged half-way
     engine::Input::PointerDown(at);
     for (int f = 0; f < 70; ++f) {
       engine::Input::PointerMove(at + engine::Vector2(static_cast<float>(f * 6), 0));
-      run(1.0f / 60.0f);
+      shot.Run(1.0f / 60.0f);
     }
     engine::Input::PointerUp(at + engine::Vector2(420, 0));
-    run(0.1f);
+    shot.Run(0.1f);
   } else if (moment == "gelato-live" || moment == "hamburger-live") {
     const bool isGelato = moment == "gelato-live";
     DataCache::LiveItem() = {nullptr, isGelato ? gelato : burger};
     ui->ShowGamePlayLivePanel(isGelato ? GamePlayMode::Gelato : GamePlayMode::Hamburger);
-    run(2.0f);
+    shot.Run(2.0f);
     GamePlayLivePanel* live = ui->GamePlayLive();
     if (!live || live->MukbangItems().empty()) {
       std::fprintf(stderr, "no live stream\n");
@@ -121,16 +101,15 @@ int main(int argc, char** argv) {
     const engine::Vector3 dish = item->Icon()->transform().position();
     const engine::Vector2 from{dish.x, dish.y}, to{mouth.x, mouth.y - item->Offset().y - 60};
     engine::Input::PointerDown(from);
-    run(0.1f);
+    shot.Run(0.1f);
     for (int i = 1; i <= 20; ++i) {
       engine::Input::PointerMove(from + (to - from) * (i / 20.0f));
-      run(1.0f / 60.0f);
+      shot.Run(1.0f / 60.0f);
     }
-    run(0.3f);
+    shot.Run(0.3f);
   } else {
     std::fprintf(stderr, "unknown moment %s\n", moment.c_str());
     return 2;
   }
-  auto renderer = engine::Renderer::Offscreen();
-  return renderer && renderer->SavePng(out) ? 0 : 1;
+  return shot.SavePng(out) ? 0 : 1;
 }

@@ -15,19 +15,13 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/device/LoadHooks.h"
 #include "engine/io/Preferences.h"
-#include "engine/render/Renderer.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiDriver.h"
-#include "game/GameLibrary.h"
 #include "game/core/HolidayEventManager.h"
 #include "game/core/LevelUtils.h"
 #include "game/core/TimeFormat.h"
@@ -41,30 +35,28 @@
 #include "game/ui/HomePopupCtrl.h"
 #include "game/ui/TutorialCtrl.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/ShotProgram.h"
 
 namespace {
 
 const char* const kStartScreen = "Canvas/EasterEventPanel/StartScreen/Content/";
 
 // A round played for the given seconds, the basket dragged under the lowest egg that is not a bomb.
-int PlayRound(engine::Runtime& runtime, float seconds) {
-  auto run = [&](float s) {
-    for (int f = 0; f < static_cast<int>(s * 60); ++f) runtime.Tick(1.0f / 60.0f);
-  };
+int PlayRound(testsupport::ShotGame& shot, float seconds) {
   engine::Random::InitState(2026);
   UIManager* ui = UIManager::Instance();
   EasterEventPanel* panel = ui ? ui->Get<EasterEventPanel>() : nullptr;
   if (!panel) return 1;
   ui->ShowEasterEventPanel();
-  run(3.0f);
+  shot.Run(3.0f);
   panel->ShowScreenPlayGame();
-  run(2.0f);
+  shot.Run(2.0f);
   ScreenMiniGame* round = panel->ScreenMiniGame();
   CharacterBasketCtrl* basket = panel->_characterBasketCtrl.Get();
   if (!round || !basket) return 1;
   engine::Vector2 at = engine::testing::UiDriver::ScreenCenterOf(basket->gameObject());
   engine::Input::PointerDown(at);
-  run(1.0f / 60.0f);
+  shot.Run(1.0f / 60.0f);
   for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
     float target = at.x;
     float lowest = 1e9f;
@@ -79,7 +71,7 @@ int PlayRound(engine::Runtime& runtime, float seconds) {
     const float step = std::max(-35.0f, std::min(35.0f, target - at.x));
     at.x += step;
     engine::Input::PointerMove(at);
-    runtime.Tick(1.0f / 60.0f);
+    shot.Frame();
   }
   return 0;
 }
@@ -89,29 +81,19 @@ std::string Ago(double seconds) { return TimeFormat::ToIso8601(engine::DateTime:
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir, out, moment = "round";
-  float seconds = 9.0f;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string_view key = argv[i];
-    if (key == "--data-dir") dataDir = argv[i + 1];
-    if (key == "--out") out = argv[i + 1];
-    if (key == "--moment") moment = argv[i + 1];
-    if (key == "--seconds") seconds = std::stof(argv[i + 1]);
-  }
+  const testsupport::ShotArgs args(argc, argv);
+  const char* const usage = "--data-dir DIR --out FILE [--moment round|hatching|popup|bonus|full] [--seconds S]";
+  if (!args.Require({"--data-dir", "--out"}, usage)) return 2;
+  const std::string out = args.Get("--out"), moment = args.Get("--moment", "round");
+  const float seconds = std::stof(args.Get("--seconds", "9"));
   const bool known =
       moment == "round" || moment == "hatching" || moment == "popup" || moment == "bonus" || moment == "full";
-  if (dataDir.empty() || out.empty() || !known) {
-    std::fprintf(stderr,
-                 "usage: %s --data-dir DIR --out FILE [--moment round|hatching|popup|bonus|full] [--seconds S]\n",
-                 argv[0]);
+  if (!known) {
+    args.PrintUsage(usage);
     return 2;
   }
   engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1775383200)));  // 5 April
-  game::RegisterGameTypes();
-  engine::RuntimeOptions options;
-  options.dataDir = dataDir;
-  engine::Runtime runtime(options);
-  engine::LoadHooks::Begin(runtime);
+  testsupport::ShotGame shot(args.Get("--data-dir"));
   if (moment != "round") {  // a returning player past the tutorial and the first announcements
     engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);
     engine::Preferences::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
@@ -121,41 +103,37 @@ int main(int argc, char** argv) {
     UserData::Instance().SetCoin(1500);
     UserData::Instance().ChangeUserName("Player");
   }
-  engine::LoadScene("Scenes/Main");
-  auto run = [&](float s) {
-    for (int f = 0; f < static_cast<int>(s * 60); ++f) runtime.Tick(1.0f / 60.0f);
-  };
-  run(6.0f);
+  shot.LoadScene();
+  shot.Run(6.0f);
   engine::testing::UiDriver ui;
   EasterEventCtrl* easter = HolidayEventManager::Instance()->GetEvent<EasterEventCtrl>();
   if (!easter || !easter->IsLoaded()) return 1;
   if (moment != "round" && moment != "popup") {  // the announcement closed
     if (!ui.Click("Canvas/EasterEventPopup/Popup/HideBtn")) return 1;
-    run(1.0f);
+    shot.Run(1.0f);
   }
   if (moment == "round") {
-    if (PlayRound(runtime, seconds) != 0) return 1;
+    if (PlayRound(shot, seconds) != 0) return 1;
   } else if (moment == "hatching") {
     easter->AddEgg({"gold|gold", Ago(6 * 60), -1});        // 15 minutes to hatch
     easter->AddEgg({"silver|silver", Ago(20 * 60), -1});   // ready
     easter->AddEgg({"diamond|diamond", Ago(2 * 60), -1});  // an hour to hatch
     easter->AddEgg({"normal|egg2", Ago(25), -1});          // a minute to hatch
-    run(0.5f);
+    shot.Run(0.5f);
     if (!ui.Click("Canvas/HomePanel/EasterEventBtn")) return 1;
-    run(3.0f);
+    shot.Run(3.0f);
     if (!ui.Click(std::string(kStartScreen) + "HatchingBtn")) return 1;
-    run(2.0f);
+    shot.Run(2.0f);
   } else if (moment == "popup") {
     // The queue opened it by itself on the way home.
   } else {
     if (moment == "full")
       for (int i = 0; i < 9; ++i) easter->AddEgg({"normal|egg" + std::to_string(i % 3 + 1), Ago(10.0 + i), -1});
-    run(0.5f);
+    shot.Run(0.5f);
     if (!ui.Click("Canvas/HomePanel/EasterEventBtn")) return 1;
-    run(3.0f);
+    shot.Run(3.0f);
     if (!ui.Click(std::string(kStartScreen) + "StartBtn")) return 1;
-    run(1.5f);
+    shot.Run(1.5f);
   }
-  auto renderer = engine::Renderer::Offscreen();
-  return renderer && renderer->SavePng(out) ? 0 : 1;
+  return shot.SavePng(out) ? 0 : 1;
 }

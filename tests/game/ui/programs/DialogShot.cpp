@@ -12,17 +12,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/device/LoadHooks.h"
 #include "engine/io/Preferences.h"
-#include "engine/render/Renderer.h"
-#include "game/GameLibrary.h"
 #include "game/progression/DailyLoginPopup.h"
 #include "game/ui/HomePopupCtrl.h"
 #include "game/ui/Popup.h"
 #include "game/ui/TutorialCtrl.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/ShotProgram.h"
 
 namespace {
 
@@ -40,36 +36,22 @@ std::string FileName(std::string_view name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir, outDir, prefix = "dialog-";
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string_view key = argv[i];
-    if (key == "--data-dir") dataDir = argv[i + 1];
-    if (key == "--out-dir") outDir = argv[i + 1];
-    if (key == "--prefix") prefix = argv[i + 1];
-  }
-  if (dataDir.empty() || outDir.empty()) {
-    std::fprintf(stderr, "usage: %s --data-dir DIR --out-dir DIR [--prefix dialog-]\n", argv[0]);
-    return 2;
-  }
-  game::RegisterGameTypes();
-  engine::RuntimeOptions options;
-  options.dataDir = dataDir;
-  engine::Runtime runtime(options);
+  const testsupport::ShotArgs args(argc, argv);
+  if (!args.Require({"--data-dir", "--out-dir"}, "--data-dir DIR --out-dir DIR [--prefix dialog-]")) return 2;
+  const std::string dataDir = args.Get("--data-dir"), outDir = args.Get("--out-dir"),
+                    prefix = args.Get("--prefix", "dialog-");
+  testsupport::ShotGame shot(dataDir);
   engine::Preferences::SetInt(TutorialCtrl::TUTORIAL_KEY, 1);
   engine::Preferences::SetInt(DailyLoginPopup::FRIST_SHOW_DAILY_LOGIN, 1);
   engine::Preferences::SetInt(HomePopupCtrl::FRIST_SHOW_SUPERMARKET, 1);
-  engine::LoadHooks::Begin(runtime);
-  engine::LoadScene("Scenes/Main");
-  auto run = [&](float seconds) {
-    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) runtime.Tick(1.0f / 60.0f);
-  };
-  run(7.0f);
+  shot.LoadScene();
+  shot.Run(7.0f);
   UIManager* ui = UIManager::Instance();
   if (!ui) return 1;
   // Whatever opened by itself is closed first.
   while (Popup* open = Popup::GetLastActivePopup()) {
     open->HidePopup(nullptr);
-    run(1.0f);
+    shot.Run(1.0f);
     if (Popup::GetLastActivePopup() == open) break;
   }
   std::vector<engine::Ref<Popup>> dialogs;
@@ -78,18 +60,17 @@ int main(int argc, char** argv) {
     const engine::GameObject* parent = p->gameObject().parent();
     if (p->transform().IsChildOf(&ui->transform()) && parent && parent->activeInHierarchy()) dialogs.emplace_back(p);
   }
-  auto renderer = engine::Renderer::Offscreen();
-  if (!renderer) return 1;
+  if (!shot.Renderer()) return 1;
   int failed = 0;
   for (const auto& dialog : dialogs) {
     if (!dialog) continue;
     const std::string out = outDir + "/" + prefix + FileName(dialog->gameObject().name()) + ".png";
     dialog->ShowPopup(nullptr);
-    run(1.2f);
+    shot.Run(1.2f);
     std::printf("%s\n", out.c_str());
-    if (!renderer->SavePng(out)) ++failed;
+    if (!shot.SavePng(out)) ++failed;
     if (dialog) dialog->HidePopup(nullptr);
-    run(1.0f);
+    shot.Run(1.0f);
   }
   return failed == 0 ? 0 : 1;
 }
