@@ -169,9 +169,11 @@ if want dialogs; then
   grep '^docs/' "$work/dialogs.log" || true
 fi
 # Easter day: the falling-egg round played for a while by dragging the basket under the eggs; a
-# level-3 player's nests (an egg hatching, one ready to open); the announcement home offers; the
-# bonus-egg offer after play; the out-of-slot dialog when every nest is taken.
-for moment in egg-round:round easter-hatching:hatching easter-popup:popup easter-bonus:bonus easter-out-of-slot:full; do
+# level-3 player's nests (an egg hatching, one ready to open) and the dialog a tap on the hatching
+# egg opens; the announcement home offers; the bonus-egg offer after play; the out-of-slot dialog
+# when every nest is taken.
+for moment in egg-round:round easter-hatching:hatching easter-egg-option:option easter-popup:popup easter-bonus:bonus \
+              easter-out-of-slot:full; do
   name=${moment%%:*}
   if want "$name"; then
     echo "$out/$name.png"

@@ -6,11 +6,12 @@
 //   hatching  a level-3 player's nests, opened by taps on home's Easter button and the start
 //             screen's nest button: a gold egg hatching, a silver egg ready to open and a diamond
 //             egg just won;
+//   option    the same nests with the hatching gold egg tapped: the dialog that skips its wait;
 //   popup     the Easter announcement that home's popup queue offers a level-3 player;
 //   bonus     the bonus-egg offer after a tap on the start screen's play button;
 //   full      the out-of-slot dialog after a tap on play with every nest taken.
 //
-//   game-events-eggshot --data-dir DIR --out FILE [--moment round|hatching|popup|bonus|full] [--seconds S]
+//   game-events-eggshot --data-dir DIR --out FILE [--moment round|hatching|option|popup|bonus|full] [--seconds S]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -82,12 +83,12 @@ std::string Ago(double seconds) { return TimeFormat::ToIso8601(engine::DateTime:
 
 int main(int argc, char** argv) {
   const testsupport::ShotArgs args(argc, argv);
-  const char* const usage = "--data-dir DIR --out FILE [--moment round|hatching|popup|bonus|full] [--seconds S]";
+  const char* const usage = "--data-dir DIR --out FILE [--moment round|hatching|option|popup|bonus|full] [--seconds S]";
   if (!args.Require({"--data-dir", "--out"}, usage)) return 2;
   const std::string out = args.Get("--out"), moment = args.Get("--moment", "round");
   const float seconds = std::stof(args.Get("--seconds", "9"));
-  const bool known =
-      moment == "round" || moment == "hatching" || moment == "popup" || moment == "bonus" || moment == "full";
+  const bool known = moment == "round" || moment == "hatching" || moment == "option" || moment == "popup" ||
+                     moment == "bonus" || moment == "full";
   if (!known) {
     args.PrintUsage(usage);
     return 2;
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
   }
   if (moment == "round") {
     if (PlayRound(shot, seconds) != 0) return 1;
-  } else if (moment == "hatching") {
+  } else if (moment == "hatching" || moment == "option") {
     easter->AddEgg({"gold|gold", Ago(6 * 60), -1});        // 15 minutes to hatch
     easter->AddEgg({"silver|silver", Ago(20 * 60), -1});   // ready
     easter->AddEgg({"diamond|diamond", Ago(2 * 60), -1});  // an hour to hatch
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
     shot.Run(3.0f);
     if (!ui.Click(std::string(kStartScreen) + "HatchingBtn")) return 1;
     shot.Run(2.0f);
+    if (moment == "option" && !ui.Click("Canvas/HatchingPanel/Nests/Nest0")) return 1;
+    shot.Run(1.2f);
   } else if (moment == "popup") {
     // The queue opened it by itself on the way home.
   } else {
