@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -34,10 +35,35 @@
 #include "game/cooking_live/MakeJellyPanel.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/cooking_live/StateMachine.h"
+#include "game/core/EasterEggSO.h"
+#include "game/core/HolidayEventManager.h"
+#include "game/core/RemoteValue.h"
 #include "game/core/DataCache.h"
 #include "game/core/LevelUtils.h"
 #include "game/core/SupermarketItemData.h"
 #include "game/core/UserData.h"
+#include "game/events/CharacterBasketCtrl.h"
+#include "game/events/CollectBoomEgg.h"
+#include "game/events/CollectX2Egg.h"
+#include "game/events/EasterBuyBuffPopup.h"
+#include "game/events/EasterEggOptionAdPopup.h"
+#include "game/events/EasterEventCtrl.h"
+#include "game/events/EasterEventPanel.h"
+#include "game/events/EasterOutOfSlotPopup.h"
+#include "game/events/EasterRewardLayer.h"
+#include "game/events/EasterTimeoutPopup.h"
+#include "game/events/FallEggCtrl.h"
+#include "game/events/HatchingPanel.h"
+#include "game/events/NestCtrl.h"
+#include "game/events/NoelLoginPopup.h"
+#include "game/events/RefillHeartPopup.h"
+#include "game/events/ScreenMiniGame.h"
+#include "game/events/ScreenStartGame.h"
+#include "game/events/XMasEndLivePanel.h"
+#include "game/events/XMasGachaPanel.h"
+#include "game/events/XMasLive.h"
+#include "game/events/XMasPayPanel.h"
+#include "game/events/XMasSupermarketPanel.h"
 #include "game/progression/DailyLoginPopup.h"
 #include "game/progression/DailyMissionPopup.h"
 #include "game/progression/DecorPanel.h"
@@ -62,6 +88,7 @@
 #include "game/supermarket_seafood/SupermarketLivePanel.h"
 #include "game/supermarket_seafood/SupermarketPanel.h"
 #include "game/ui/BuyComboPopup.h"
+#include "game/ui/ClaimRewardPopup.h"
 #include "game/ui/DoorPanel.h"
 #include "game/ui/GiftPopup.h"
 #include "game/ui/HomePanel.h"
@@ -75,7 +102,8 @@
 namespace e2e {
 
 // One visit from home: the kitchen plays whatever the start button leads to (a jelly, or the
-// gelato or hamburger when the pre-cooking screen offers it, every fourth visit).
+// gelato or hamburger when the pre-cooking screen offers it, every fourth visit). The seasonal
+// visits are played only while their home button is shown.
 enum class Leg {
   Kitchen,
   Seafood,
@@ -86,7 +114,10 @@ enum class Leg {
   DecorRoom,
   Missions,
   DailyLogin,
-  EasterLogin  // only while the clock is inside the Easter login's window
+  EasterLogin,     // the clock inside the Easter login's window
+  Easter,          // the clock inside the Easter window: a falling-egg round, its egg hatched and paid
+  ChristmasLogin,  // "REMOTE_NOEL" on, any day but 1 January
+  ChristmasRun     // the same: the Christmas supermarket run and the pine-tree gacha
 };
 // A round of visits: the kitchen, the game's main mode, three times, every other mode once.
 inline constexpr Leg kRound[] = {Leg::Kitchen,     Leg::Kitchen,     Leg::Kitchen,   Leg::Seafood,
@@ -94,6 +125,15 @@ inline constexpr Leg kRound[] = {Leg::Kitchen,     Leg::Kitchen,     Leg::Kitche
                                  Leg::DecorRoom,   Leg::Missions,    Leg::DailyLogin};
 inline constexpr Leg kEveryLeg[] = {Leg::Kitchen,   Leg::Seafood,   Leg::Supermarket, Leg::PartTimeJob, Leg::Gacha,
                                     Leg::DecorShop, Leg::DecorRoom, Leg::Missions,    Leg::DailyLogin};
+// The seasonal visits, each with the home button that leads to it.
+struct EventLeg {
+  Leg leg;
+  const char* button;
+};
+inline constexpr EventLeg kEventLegs[] = {{Leg::EasterLogin, "Canvas/HomePanel/EasterLoginBtn"},
+                                          {Leg::Easter, "Canvas/HomePanel/EasterEventBtn"},
+                                          {Leg::ChristmasLogin, "Canvas/HomePanel/XMasButtons/NoelLoginBtn"},
+                                          {Leg::ChristmasRun, "Canvas/HomePanel/XMasButtons/XMasSpmkBtn"}};
 
 inline const char* LegName(Leg leg) {
   switch (leg) {
@@ -107,6 +147,9 @@ inline const char* LegName(Leg leg) {
     case Leg::Missions: return "daily missions";
     case Leg::DailyLogin: return "daily login";
     case Leg::EasterLogin: return "Easter login";
+    case Leg::Easter: return "Easter";
+    case Leg::ChristmasLogin: return "Christmas login";
+    case Leg::ChristmasRun: return "Christmas run";
   }
   return "?";
 }
@@ -145,6 +188,9 @@ class ModePlayer {
         case Leg::Missions: ok = PlayMissions(); break;
         case Leg::DailyLogin: ok = PlayDailyLogin(); break;
         case Leg::EasterLogin: ok = PlayEasterLogin(); break;
+        case Leg::Easter: ok = PlayEaster(); break;
+        case Leg::ChristmasLogin: ok = PlayChristmasLogin(); break;
+        case Leg::ChristmasRun: ok = PlayChristmasRun(); break;
       }
     }
     ok = ok && Require(HomeShown(), "home after the visit") && Failures() == failuresBefore;
@@ -156,7 +202,10 @@ class ModePlayer {
   Leg NextLeg() {
     if (round_.empty()) {
       round_.assign(std::begin(kRound), std::end(kRound));
-      if (Active(kEasterLoginBtn)) round_.push_back(Leg::EasterLogin);  // a seasonal event is on
+      // The Christmas buttons stay until the remote flags are applied, which decide on them.
+      harness_.FramesUntil([] { return RemoteValue::IsFetchValue(); }, 5.0f);
+      for (const EventLeg& event : kEventLegs)
+        if (Active(event.button)) round_.push_back(event.leg);  // a seasonal event is on
       std::shuffle(round_.begin(), round_.end(), random_);
     }
     const Leg leg = round_.back();
@@ -179,6 +228,11 @@ class ModePlayer {
   static UIManager* Ui() { return UIManager::Instance(); }
   static bool Shown(engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
   static bool HomeShown() { return Ui() && Ui()->Home() && Ui()->Home()->gameObject().activeInHierarchy(); }
+  // Shown, and what a tap at its centre reaches.
+  static bool Reachable(engine::Component* c) {
+    return Shown(c) && engine::testing::UiDriver::IsHitAt(c->gameObject(),
+                                                          engine::testing::UiDriver::ScreenCenterOf(c->gameObject()));
+  }
 
   // A gift on the live stream is claimed (its video watched) so that the dish is reachable again.
   bool ClaimGiftIfShown() {
@@ -209,9 +263,10 @@ class ModePlayer {
     harness_.Seconds(1.2f);  // the character finishes its bite
     return bitten;
   }
-  // Every product view dragged over the self-checkout's scanner and let go there, then Done.
-  bool PayAtTheMachine() {
-    PayMachineCtrl* machine = Ui()->PayPanel()->_payMachineCtrl.Get();
+  // Every product view dragged over the self-checkout's scanner and let go there, then Done
+  // (the supermarket's self-checkout unless another is given).
+  bool PayAtTheMachine(PayPanel* pay = nullptr) {
+    PayMachineCtrl* machine = (pay ? pay : Ui()->PayPanel())->_payMachineCtrl.Get();
     const engine::Vector2 scanner = engine::testing::UiDriver::ScreenCenterOf(machine->Scan()->gameObject());
     for (const auto& view : machine->ScanItems()) {
       if (!view->gameObject().activeSelf()) continue;
@@ -229,8 +284,8 @@ class ModePlayer {
   }
   // One product fed to the character until it is eaten: a blind box opened by two taps, a
   // package torn open, then the product carried to the mouth and held there, bite after bite.
-  bool Feed(SupermarketItemMukbang* view) {
-    SupermarketLivePanel* live = Ui()->SupermarketLive();
+  bool Feed(SupermarketItemMukbang* view, SupermarketLivePanel* live = nullptr) {
+    if (!live) live = Ui()->SupermarketLive();
     const engine::Vector3 mouth = live->Character()->MPoint()->position();
     const engine::Vector2 to{mouth.x, mouth.y - view->Offset().y};
     for (int attempt = 0; attempt < 30 && !view->IsDone(); ++attempt) {
@@ -273,6 +328,85 @@ class ModePlayer {
     }
     ADD_FAILURE() << "no catch in 40 shots";
     return 0;
+  }
+
+  // The round: the basket pressed and dragged under the falling eggs until the round has ended.
+  // Each round follows one seeded way: the lowest egg, or golden and double eggs first, at a
+  // seeded speed; bombs are never chased. Some rounds stop chasing at a few eggs and step aside
+  // from the eggs after that (a normal egg). When the time is up, more time after a video or not.
+  bool CatchEggs() {
+    ScreenMiniGame* round = EggCatch()->ScreenMiniGame();
+    CharacterBasketCtrl* basket = EggCatch()->_characterBasketCtrl.Get();
+    if (!Require(harness_.FramesUntil([round, basket] { return Shown(round) && basket->CanControl(); }, 8.0f),
+                 "the falling-egg round"))
+      return false;
+    const bool rich = Chance(0.5);
+    const float speed = Uniform(14.0f, 40.0f);  // screen pixels a frame
+    Chose(rich ? "Easter/golden and double eggs first" : "Easter/the lowest egg first");
+    const int enough = Chance(0.3) ? 2 + static_cast<int>(random_() % 8) : 1 << 30;
+    if (enough < 1 << 30) Chose("Easter/a few eggs");
+    auto* timeout = Ui()->Get<EasterTimeoutPopup>();
+    auto* layer = Ui()->Get<EasterRewardLayer>();
+    bool pressed = false;
+    int caught = 0;
+    for (int frame = 0; frame < 80 * 60 && !Shown(layer); ++frame) {
+      if (Shown(timeout)) {  // the clock stands while the dialog is open
+        if (pressed) ui_.Release();
+        pressed = false;
+        const bool more = Chance(0.5);
+        Chose(more ? "Easter/more time after a video" : "Easter/time up");
+        if (!ClickWhenReachable(more ? timeout->_continueBtn.Get() : timeout->_noThanksBtn.Get(),
+                                "the time-up answer") ||
+            !Require(harness_.FramesUntil([timeout] { return !Shown(timeout); }, 4.0f), "the time-up dialog closed"))
+          return false;
+        continue;
+      }
+      if (!basket->CanControl()) {  // the round is over: the egg is on its way
+        if (pressed) ui_.Release();
+        pressed = false;
+        harness_.Frame();
+        continue;
+      }
+      if (!pressed) {
+        ui_.Press(engine::testing::UiDriver::ScreenCenterOf(basket->gameObject()));
+        pressed = true;
+        continue;
+      }
+      const engine::Vector3 at = basket->CollectPoint()->position();
+      const FallEggCtrl* target = nullptr;
+      bool targetRich = false;
+      for (const auto& ref : round->FallingEggs()) {
+        const FallEggCtrl* egg = ref.Get();
+        if (!egg || !egg->gameObject().activeInHierarchy() || egg->GetComponent<CollectBoomEgg>()) continue;
+        const float y = egg->transform().position().y;
+        if (y < at.y - round->_collectDistance * 0.5f) continue;  // already below the basket
+        const bool isRich = rich && (egg->GetComponent<CollectX2Egg>() || egg->gameObject().name() == "GoldenEgg");
+        if (!target || (isRich && !targetRich) || (isRich == targetRich && y < target->transform().position().y)) {
+          target = egg;
+          targetRich = isRich;
+        }
+      }
+      const int count = basket->CurrentEggCount();
+      float dx = target ? std::clamp(target->transform().position().x - at.x, -speed, speed) : 0.0f;
+      if (count >= enough) {  // away from the nearest egg above, whatever its kind
+        const FallEggCtrl* nearest = nullptr;
+        for (const auto& ref : round->FallingEggs()) {
+          const FallEggCtrl* egg = ref.Get();
+          if (!egg || !egg->gameObject().activeInHierarchy() || egg->transform().position().y < at.y) continue;
+          if (!nearest ||
+              std::fabs(egg->transform().position().x - at.x) < std::fabs(nearest->transform().position().x - at.x))
+            nearest = egg;
+        }
+        const float away = nearest ? at.x - nearest->transform().position().x : 0.0f;
+        dx = nearest && std::fabs(away) < 250.0f ? (away >= 0 ? speed : -speed) : 0.0f;
+        if (at.x + dx <= basket->MinPosX() || at.x + dx >= basket->MaxPosX()) dx = -dx;  // not into a wall
+      }
+      ui_.MoveTo(ui_.pointer() + engine::Vector2(dx, 0.0f));
+      caught += basket->CurrentEggCount() > count;
+    }
+    if (pressed) ui_.Release();
+    Chose(caught > 0 ? "Easter/eggs caught" : "Easter/no egg caught");
+    return Require(Shown(layer), "the round's end");
   }
 
   // Closes the dialogs that come up over home (the level-up, an unlock, a notice) by their X.
@@ -325,11 +459,6 @@ class ModePlayer {
     return Require(ui_.Click(target), path + covered);
   }
   bool Click(engine::Component* c) { return c ? Click(c->gameObject().path()) : Require(false, "a button"); }
-  // Shown, and what a tap at its centre reaches.
-  static bool Reachable(engine::Component* c) {
-    return Shown(c) && engine::testing::UiDriver::IsHitAt(c->gameObject(),
-                                                          engine::testing::UiDriver::ScreenCenterOf(c->gameObject()));
-  }
   static bool Active(const std::string& path) {
     engine::GameObject* o = engine::testing::UiDriver::Find(path);
     return o && o->activeInHierarchy();
@@ -858,6 +987,9 @@ class ModePlayer {
   }
 
   static constexpr const char* kEasterLoginBtn = "Canvas/HomePanel/EasterLoginBtn";
+  static constexpr const char* kEasterEventBtn = "Canvas/HomePanel/EasterEventBtn";
+  static constexpr const char* kNoelLoginBtn = "Canvas/HomePanel/XMasButtons/NoelLoginBtn";
+  static constexpr const char* kXMasSpmkBtn = "Canvas/HomePanel/XMasButtons/XMasSpmkBtn";
   bool PlayEasterLogin() {
     if (!Click(kEasterLoginBtn)) return false;
     harness_.Seconds(1.0f);
@@ -873,6 +1005,273 @@ class ModePlayer {
     CloseDialogs(0.5f);
     if (!Require(!Active("Canvas/EasterLoginPopup/Popup"), "the Easter login closed")) return false;
     return BackHome();
+  }
+
+  // --- Easter: the egg-catch panel, a falling-egg round, its egg hatched in a nest and paid ---
+
+  static EasterEventCtrl* Easter() {
+    HolidayEventManager* events = HolidayEventManager::Instance();
+    return events ? events->GetEvent<EasterEventCtrl>() : nullptr;
+  }
+  static EasterEventPanel* EggCatch() { return Ui()->Get<EasterEventPanel>(); }
+  // The panel's start screen shown and its start button answering (past the transition and intro).
+  bool StartScreenReady() {
+    return Require(harness_.FramesUntil(
+                       [] {
+                         ScreenStartGame* start = EggCatch()->ScreenStartGame();
+                         return Shown(start) && Reachable(start->_startBtn.Get()) &&
+                                start->_startBtn->IsInteractable() && !Shown(EggCatch()->ScreenMiniGame());
+                       },
+                       8.0f),
+                   "the egg-catch start screen");
+  }
+  // A dialog's button once the dialog has opened and the button can be tapped.
+  bool ClickWhenReachable(engine::Button* button, const std::string& what, float seconds = 4.0f) {
+    return Require(button && harness_.FramesUntil([button] { return Reachable(button) && button->IsInteractable(); },
+                                                  seconds),
+                   what) &&
+           Click(button);
+  }
+
+  bool PlayEaster() {
+    EasterEventCtrl* easter = Easter();
+    if (!Require(easter && harness_.FramesUntil([easter] { return easter->IsLoaded(); }, 5.0f), "the Easter record"))
+      return false;
+    if (!Click(kEasterEventBtn) || !StartScreenReady()) return false;
+    ScreenStartGame* start = EggCatch()->ScreenStartGame();
+    if (!easter->CanTakeEgg()) {  // every nest taken: the start says so and leads to the nests
+      Chose("Easter/nests full");
+      auto* full = Ui()->Get<EasterOutOfSlotPopup>();
+      if (!Click(start->_startBtn.Get()) || !ClickWhenReachable(full->_removeBtn.Get(), "the out-of-slot answer") ||
+          !OpenEveryNest() || !Click(Ui()->Get<HatchingPanel>()->_eggCatchBtn.Get()) || !StartScreenReady())
+        return false;
+    }
+    if (easter->GetHeartAmount() == 0) {
+      auto* refill = Ui()->Get<RefillHeartPopup>();
+      if (!Click(start->_startBtn.Get())) return false;
+      if (Chance(0.25)) {
+        Chose("Easter/no heart, home");
+        if (!ClickWhenReachable(refill->HideBtn(), "the refill's close") ||
+            !Require(harness_.FramesUntil([refill] { return !Shown(refill); }, 3.0f), "the refill closed"))
+          return false;
+        return LeaveEaster();
+      }
+      Chose("Easter/hearts after a video");
+      if (!ClickWhenReachable(refill->_refillBtn.Get(), "the refill's video") ||
+          !Require(harness_.FramesUntil([refill] { return !Shown(refill); }, 4.0f), "the refill closed") ||
+          !Require(easter->GetHeartAmount() > 0, "hearts refilled"))
+        return false;
+    }
+    const int hearts = easter->GetHeartAmount();
+    const std::size_t eggs = easter->GetEggs().size();
+    if (!Click(start->_startBtn.Get()) ||
+        !Require(easter->GetHeartAmount() == hearts - 1,
+                 "a heart spent: " + std::to_string(hearts) + " before, " + std::to_string(easter->GetHeartAmount())))
+      return false;
+    auto* bonus = Ui()->Get<EasterBuyBuffPopup>();
+    if (!Require(harness_.FramesUntil([bonus] { return Reachable(bonus->HideBtn()); }, 4.0f), "the bonus egg offer"))
+      return false;
+    harness_.Frames(2);  // the coupon button follows the coupons at the end of the frame
+    engine::Button* choice = bonus->HideBtn();
+    if (bonus->_useBtn->IsInteractable() && Chance(0.5)) {
+      Chose("Easter/bonus egg for a coupon");
+      choice = bonus->_useBtn.Get();
+    } else if (Chance(0.3)) {
+      Chose("Easter/bonus egg after a video");
+      choice = bonus->_watchAdsBtn.Get();
+    } else {
+      Chose("Easter/bonus egg declined");
+    }
+    if (!ClickWhenReachable(choice, "the bonus egg answer") || !CatchEggs()) return false;
+
+    auto* layer = Ui()->Get<EasterRewardLayer>();
+    if (!Require(harness_.FramesUntil([layer] { return Reachable(layer->_toHatchingBtn.Get()); }, 6.0f),
+                 "the won egg announced") ||
+        !Require(easter->GetEggs().size() == eggs + 1 && easter->GetEggs().back().NestIndex >= 0,
+                 "the won egg in a nest"))
+      return false;
+    const std::string egg = easter->GetEggs().back().Egg;
+    Chose("Easter/egg " + egg.substr(0, egg.find('|')));
+    if (!Click(layer->_toHatchingBtn.Get()) || !OpenEveryNest()) return false;
+    if (!Click(Ui()->Get<HatchingPanel>()->_eggCatchBtn.Get()) || !StartScreenReady()) return false;
+    return LeaveEaster();
+  }
+  // From the start screen home by its close button.
+  bool LeaveEaster() {
+    ScreenStartGame* start = EggCatch()->ScreenStartGame();
+    return ClickWhenReachable(start->_xBtn.Get(), "the egg-catch close button") && BackHome();
+  }
+
+  // Every egg on the hatching screen opened: a waiting one hatched by its time (a normal egg,
+  // sometimes) or skipped for a coupon or after a video, then pressed and its reward claimed.
+  bool OpenEveryNest() {
+    auto* hatching = Ui()->Get<HatchingPanel>();
+    if (!Require(harness_.FramesUntil(
+                     [hatching] {
+                       return Shown(hatching) && !hatching->_nests.empty() && Reachable(hatching->_nests[0].Get()) &&
+                              Reachable(hatching->_eggCatchBtn.Get());
+                     },
+                     8.0f),
+                 "the hatching screen"))
+      return false;
+    harness_.Seconds(0.5f);  // the nests' intro
+    EasterEventCtrl* easter = Easter();
+    auto* options = Ui()->Get<EasterEggOptionAdPopup>();
+    ClaimRewardPopup* claim = Ui()->ClaimReward();
+    for (const auto& ref : hatching->_nests) {
+      NestCtrl* nest = ref.Get();
+      if (!nest || !nest->GetUserEasterEgg()) continue;
+      if (!nest->IsCompleteHatch()) {
+        if (nest->EggSo() && nest->EggSo()->HatchingTime <= 60.0f && Chance(0.3)) {
+          Chose("Easter/hatched by time");
+          if (!Require(harness_.FramesUntil([nest] { return nest->IsCompleteHatch(); }, 65.0f), "an egg hatched"))
+            return false;
+        } else {
+          if (!Click(nest)) return false;
+          if (!Require(harness_.FramesUntil([options] { return Reachable(options->HideBtn()); }, 3.0f),
+                       "the egg's options"))
+            return false;
+          const bool coupon = options->_couponObj && options->_couponObj->activeInHierarchy();
+          Chose(coupon ? "Easter/hatching skipped for a coupon" : "Easter/hatching skipped after a video");
+          if (!ClickWhenReachable(coupon ? options->_couponBtn.Get() : options->_watchAdBtn.Get(), "the skip") ||
+              !Require(
+                  harness_.FramesUntil([options, nest] { return !Shown(options) && nest->IsCompleteHatch(); }, 4.0f),
+                  "the egg hatched by the skip"))
+            return false;
+        }
+      }
+      const std::size_t eggs = easter->GetEggs().size();
+      const int coins = UserData::Instance().GetCoin(), hearts = easter->GetHeartAmount(),
+                coupons = easter->GetCouponAmount();
+      const std::size_t items = UserData::Instance().GetPurchasedItems().size();
+      if (!Click(nest) ||
+          !Require(harness_.FramesUntil([claim] { return Shown(claim); }, 4.0f), "the hatched egg's reward") ||
+          !Require(easter->GetEggs().size() == eggs - 1, "the paid egg out of the record"))
+        return false;
+      const char* paid = UserData::Instance().GetCoin() > coins                    ? "coins"
+                         : easter->GetHeartAmount() > hearts                       ? "heart"
+                         : easter->GetCouponAmount() > coupons                     ? "coupon"
+                         : UserData::Instance().GetPurchasedItems().size() > items ? "item"
+                                                                                   : nullptr;
+      if (!Require(paid != nullptr, "the hatched egg paid")) return false;
+      Chose(std::string("Easter/reward ") + paid);
+      if (!ClickWhenReachable(claim->_claimBtn.Get(), "the reward's claim") ||
+          !Require(harness_.FramesUntil([claim] { return !Shown(claim); }, 5.0f), "the reward claimed"))
+        return false;
+      harness_.Seconds(2.0f);  // the coins' flight
+    }
+    return true;
+  }
+
+  // --- Christmas: the login calendar, the supermarket run and the pine-tree gacha ---
+
+  bool PlayChristmasLogin() {
+    NoelLoginPopup* calendar = Ui()->NoelLoginPopup();
+    if (!Click(kNoelLoginBtn) ||
+        !Require(harness_.FramesUntil([calendar] { return Reachable(calendar->HideBtn()); }, 3.0f),
+                 "the Christmas calendar"))
+      return false;
+    if (calendar->_claimBtn->IsInteractable()) {
+      Chose("Christmas login/claimed");
+      if (!Click(calendar->_claimBtn.Get())) return false;
+      harness_.Seconds(2.0f);  // the coins' flight, or the item's dialog
+      ClaimRewardPopup* claim = Ui()->ClaimReward();
+      if (Shown(claim) && (!ClickWhenReachable(claim->_claimBtn.Get(), "the calendar's item claimed") ||
+                           !Require(harness_.FramesUntil([claim] { return !Shown(claim); }, 3.0f), "the item claimed")))
+        return false;
+    }
+    if (!ClickWhenReachable(calendar->HideBtn(), "the Christmas calendar's close") ||
+        !Require(harness_.FramesUntil([calendar] { return !Shown(calendar); }, 3.0f), "the Christmas calendar closed"))
+      return false;
+    return BackHome();
+  }
+
+  // As the supermarket: products from the first page the coins cover (they are charged on the
+  // stream), sometimes one from the pine-tree machine after a video; the self-checkout, the
+  // stream, the end screen, then the gacha's free spin and sometimes its video spin.
+  bool PlayChristmasRun() {
+    int cheapest = 1 << 30;
+    for (const char* p : {"chips", "cola", "donut"})
+      cheapest = std::min(cheapest, SupermarketItemData::GetItem(p)->GetPrice());
+    if (UserData::Instance().GetCoin() < 3 * cheapest + 200) {
+      Chose("Christmas run/too few coins");
+      return true;  // not enough for a basket of three: the visit is left for later
+    }
+    XMasSupermarketPanel* shop = Ui()->XMasSupermarketPanel();
+    if (!Click(kXMasSpmkBtn) ||
+        !Require(harness_.FramesUntil([shop] { return Reachable(shop->_doneBtn.Get()); }, 4.0f), "the Christmas shop"))
+      return false;
+    harness_.Seconds(1.0f);
+    const std::string panel = "Canvas/XMasSupermarketPanel/";
+    const std::string page0 = panel + "Shelves/Viewport/Content/Page0";
+    std::vector<std::string> products;
+    for (engine::GameObject* shelf : engine::testing::UiDriver::Find(page0)->Children())
+      for (engine::GameObject* product : shelf->Children())
+        if (product->activeInHierarchy()) products.push_back(shelf->name() + "/" + product->name());
+    const int wanted = 3 + static_cast<int>(random_() % 3);
+    int total = 0;
+    for (int tries = 0; shop->Basket()->PickNum() < wanted && tries < 20; ++tries) {
+      const std::string& p = OneOf(products);
+      const int price = SupermarketItemData::GetItem(p.substr(p.find('/') + 1))->GetPrice();
+      if (total + price + 100 > UserData::Instance().GetCoin()) continue;
+      if (!Click(page0 + "/" + p)) return false;
+      harness_.Seconds(0.7f);
+      total += price;
+      Chose("Christmas product/" + p);
+    }
+    if (!Require(shop->Basket()->PickNum() >= 3, "a Christmas basket of three")) return false;
+    if (total + 200 <= UserData::Instance().GetCoin() && Chance(0.5)) {  // a pine-tree product costs at most 45
+      Chose("Christmas run/pine-tree product");
+      for (int i = 0; i < 2; ++i) {
+        if (!Click(panel + "Arrows/Right")) return false;
+        harness_.Seconds(0.9f);
+      }
+      const std::size_t before = shop->Basket()->Items().size();
+      if (!Click(panel + "Shelves/Viewport/Content/Page2/Pinetree/PlayBtn") ||
+          !Require(harness_.FramesUntil([shop, before] { return shop->Basket()->Items().size() > before; }, 4.0f),
+                   "the pine-tree product in the basket"))
+        return false;
+      harness_.Seconds(1.0f);
+    }
+    auto* pay = Ui()->Get<XMasPayPanel>();
+    if (!Click(shop->_doneBtn.Get()) ||
+        !Require(harness_.FramesUntil([pay] { return Shown(pay); }, 3.0f), "the Christmas self-checkout"))
+      return false;
+    harness_.Seconds(1.0f);
+    auto* live = Ui()->Get<XMasLive>();
+    if (!PayAtTheMachine(pay) ||
+        !Require(harness_.FramesUntil([live] { return Shown(live); }, 5.0f), "the Christmas stream"))
+      return false;
+    harness_.Seconds(1.0f);
+    for (const auto& view : live->_itemMukbangs)
+      if (view->gameObject().activeSelf() && !Feed(view.Get(), live)) return false;
+    auto* end = Ui()->Get<XMasEndLivePanel>();
+    if (!Require(harness_.FramesUntil([end] { return Shown(end); }, 6.0f), "the Christmas end screen")) return false;
+    harness_.Seconds(1.0f);
+    CloseDialogs(0.3f);
+    const bool doubled = Chance(0.5);
+    Chose(doubled ? "Christmas run/claim" : "Christmas run/plain");
+    XMasGachaPanel* gacha = Ui()->XMasGachaPanel();
+    if (!Click(doubled ? end->_claimBtn.Get() : end->_noThankBtn.Get()) ||
+        !Require(harness_.FramesUntil([gacha] { return Reachable(gacha->_spinBtn.Get()); }, 8.0f),
+                 "the pine-tree gacha"))
+      return false;
+    const bool both = Chance(0.5);
+    for (int spin = 0; spin < (both ? 2 : 1); ++spin) {
+      if (!Click(gacha->_spinBtn.Get()) ||
+          !Require(harness_.FramesUntil([gacha] { return gacha->Spinning(); }, 3.0f), "a spin") ||
+          !Require(harness_.FramesUntil([gacha] { return !gacha->Spinning(); }, 15.0f), "the spin's end"))
+        return false;
+      harness_.Seconds(2.5f);  // the coins' flight or the prize's dialog
+      Chose("pine-tree gacha/" + gacha->Reward());
+      ClaimRewardPopup* claim = Ui()->ClaimReward();
+      if (Shown(claim) &&
+          (!ClickWhenReachable(claim->_claimBtn.Get(), "the pine-tree prize claimed") ||
+           !Require(harness_.FramesUntil([claim] { return !Shown(claim); }, 3.0f), "the prize claimed")))
+        return false;
+    }
+    engine::Button* leave = both ? gacha->_homeBtn.Get() : gacha->_noThanksBtn.Get();
+    return ClickWhenReachable(leave, "the gacha's way home") && BackHome();
   }
 
   bool PlayDailyLogin() {

@@ -1,7 +1,8 @@
 // A long run in one process: the seeded player's 200 visits over every mode, each from home
-// back to home. No visit logs a warning or an error. The first six rounds of visits warm the run
-// up: every mode, dish and offer comes up and loads its pictures. After them, resident memory
-// stays within 5% of what it was 10 visits later. Pools, rows and room copies grow to the most a
+// back to home, the clock inside the Easter window and "REMOTE_NOEL" on, so the Easter and
+// Christmas visits are in every round. No visit logs a warning or an error. The first six rounds
+// of visits warm the run up: every mode, dish and offer comes up and loads its pictures. After
+// them, resident memory stays within 5% of what it was 10 visits later. Pools, rows and room copies grow to the most a
 // visit has needed and are kept for the run, so no visit of the last 50 leaves more live objects
 // at home than the most seen before them.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,15 +43,26 @@ struct LiveObjects {
   }
 };
 
-class ModeSoak : public e2e::GameRun {};
+engine::testing::HarnessOptions InsideEaster() {
+  engine::testing::HarnessOptions options;
+  options.now = std::chrono::system_clock::time_point(std::chrono::seconds(1775383200));  // 2026-04-05 10:00 UTC
+  return options;
+}
+
+class ModeSoak : public e2e::GameRun {
+ protected:
+  ModeSoak() : GameRun(InsideEaster()) {}
+};
 
 TEST_F(ModeSoak, TwoHundredVisitsKeepMemoryFlatLogNothingAndLeakNoObjects) {
 #ifdef QUIMBEL_ASAN
   GTEST_SKIP() << "minutes of play and resident memory are not meaningful under AddressSanitizer";
 #endif
   constexpr int kVisits = 200;
-  constexpr int kWarmUp = 6 * static_cast<int>(std::size(e2e::kRound));
+  constexpr int kRoundVisits = static_cast<int>(std::size(e2e::kRound) + std::size(e2e::kEventLegs));
+  constexpr int kWarmUp = 6 * kRoundVisits;
   constexpr int kChecked = 50;  // the last visits, which must not add live objects
+  std::ofstream(harness.dataDir() / "remote-config.json") << R"({"REMOTE_NOEL": true})";
   e2e::ModePlayer::ReturningPlayer();
   StartGame();
   ASSERT_TRUE(FramesUntil([] { return HomeShown(); }, 8.0f));
@@ -72,8 +85,7 @@ TEST_F(ModeSoak, TwoHundredVisitsKeepMemoryFlatLogNothingAndLeakNoObjects) {
       for (const std::string& text : harness.log().Texts(level))
         if (CausedByPlay(text)) ++said[std::string(e2e::LegName(leg)) + ": " + text];
     if (visit == kWarmUp + 9) after10 = testsupport::ResidentBytes();
-    if ((visit + 1) % static_cast<int>(std::size(e2e::kRound)) == 0)
-      rounds.push_back(testsupport::ResidentBytes() / 1024);
+    if ((visit + 1) % kRoundVisits == 0) rounds.push_back(testsupport::ResidentBytes() / 1024);
     const LiveObjects live = LiveObjects::Of(harness.runtime());
     if (visit < kVisits - kChecked) {
       warmGameObjects = std::max(warmGameObjects, live.gameObjects);
@@ -99,6 +111,8 @@ TEST_F(ModeSoak, TwoHundredVisitsKeepMemoryFlatLogNothingAndLeakNoObjects) {
   EXPECT_LE(end, after10 + after10 / 20) << "resident memory grew by more than 5%";
   for (GamePlayMode mode : {GamePlayMode::Jelly, GamePlayMode::Gelato, GamePlayMode::Hamburger})
     EXPECT_GT(player.dishes().count(mode), 0u);
+  for (const e2e::EventLeg& event : e2e::kEventLegs)
+    EXPECT_GT(player.played().count(event.leg), 0u) << e2e::LegName(event.leg);
 }
 
 }  // namespace

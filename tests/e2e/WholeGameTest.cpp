@@ -1,6 +1,6 @@
 // The whole game played by one seeded player on the real scene, the date inside the Easter
-// login's window: every mode from home back to home by input, the choices varying with the seed,
-// and what it earned kept across a restart.
+// login's window and "REMOTE_NOEL" on: every mode and both seasonal events from home back to home
+// by input, the choices varying with the seed, and what it earned kept across a restart.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,6 +20,7 @@ class WholeGame : public e2e::GameRun {
     GameRun::SetUp();
     // Inside the Easter login's window, so that the seasonal visits are played too.
     std::ofstream(harness.dataDir() / "settings.json") << R"({"debug": {"gameDate": "2027-04-05 10:00:00"}})";
+    std::ofstream(harness.dataDir() / "remote-config.json") << R"({"REMOTE_NOEL": true})";
     harness.Restart();
     e2e::ModePlayer::ReturningPlayer();
     StartGame();
@@ -31,7 +32,7 @@ class WholeGame : public e2e::GameRun {
 };
 
 TEST_F(WholeGame, EveryModeIsPlayedFromHomeBackToHomeWithSeededChoicesKeptAcrossARestart) {
-  e2e::ModePlayer player(harness, ui, 20261228);
+  e2e::ModePlayer player(harness, ui, 20261230);
   ASSERT_TRUE(FramesUntil(
       [] {
         engine::GameObject* button = engine::testing::UiDriver::Find("Canvas/HomePanel/EasterLoginBtn");
@@ -40,14 +41,18 @@ TEST_F(WholeGame, EveryModeIsPlayedFromHomeBackToHomeWithSeededChoicesKeptAcross
       5.0f))
       << "the Easter login's button shows once the event has started";
   constexpr int kRounds = 3;
-  for (int i = 0; i < kRounds * (static_cast<int>(std::size(e2e::kRound)) + 1); ++i) {
+  constexpr int kEvents = static_cast<int>(std::size(e2e::kEventLegs));
+  for (int i = 0; i < kRounds * (static_cast<int>(std::size(e2e::kRound)) + kEvents); ++i) {
     const e2e::Leg leg = player.NextLeg();
     SCOPED_TRACE(std::string("visit ") + std::to_string(i) + ": " + e2e::LegName(leg));
     ASSERT_TRUE(player.Play(leg));
   }
   for (e2e::Leg leg : e2e::kEveryLeg) EXPECT_GE(player.played().at(leg), kRounds) << e2e::LegName(leg);
-  EXPECT_EQ(player.played().at(e2e::Leg::EasterLogin), kRounds);
+  for (const e2e::EventLeg& event : e2e::kEventLegs)
+    EXPECT_EQ(player.played().at(event.leg), kRounds) << e2e::LegName(event.leg);
   EXPECT_EQ(player.choices().at("Easter login/claimed"), 1);  // one claim a day
+  EXPECT_EQ(player.choices().at("Christmas login/claimed"), 1);
+  EXPECT_GE(player.choices().at("Easter/eggs caught"), 1);
   for (const auto& [name, count] : player.choices()) std::printf("%4d %s\n", count, name.c_str());
   // Every cooking mode came up, and the choices vary from visit to visit.
   for (GamePlayMode mode : {GamePlayMode::Jelly, GamePlayMode::Gelato, GamePlayMode::Hamburger})

@@ -75,6 +75,8 @@ add("Prefabs/Events/HatchingPanel", {
         {"name": "Top", "rect": {"pos": [0, 800], "size": [1000, 200]}, "components": [], "children": [
             ltext("Title", [0, 20], [600, 100], "EE.hatchingTitle", 60),
             currency_bar("CouponBar", [-360, -70], "coupon", "Sprites/UI/Dialogs/coupon"),
+            # the coins an egg pays fly here
+            {"name": "CoinBar", "prefab": "Prefabs/UI/CoinBar", "rect": {"pos": [0, -70]}},
             currency_bar("HeartBar", [360, -70], "heart", "Sprites/UI/Dialogs/heart")]},
         {"name": "Nests", "rect": {"pos": [0, 100], "size": [1000, 1200]}, "components": [
             {"$type": "CanvasGroup"},

@@ -11,11 +11,14 @@
 //   --coins N (the default, 7 coins every 3 frames): after loading has handed over to home, adds
 //   coins through the profile and prints "saved <coins>" after each completed save.
 //
+//   --remote-on KEY (repeatable): the remote flag KEY set on in <data>/remote-config.json before
+//   the start, the file's other flags kept ("--remote-on REMOTE_NOEL" opens the Christmas visits).
+//
 // Output is flushed line by line, so a parent that kills it knows what reached the disk. Runs
 // until killed, for --seconds of game time (coins) or for --legs visits (play).
 //
 //   e2e-autoplay --data-dir DIR [--play SEED --ledger FILE [--legs N]] [--coins N] [--every FRAMES]
-//                [--seconds S]
+//                [--seconds S] [--remote-on KEY]...
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +57,7 @@ struct Options {
   unsigned seed = 0;
   std::string ledger;
   int legs = 0;  // 0: until killed
+  std::vector<std::string> remoteOn;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -74,11 +79,36 @@ bool Parse(int argc, char** argv, Options& o) {
       o.ledger = value;
     } else if (key == "--legs") {
       o.legs = std::atoi(value);
+    } else if (key == "--remote-on") {
+      o.remoteOn.emplace_back(value);
     } else {
       return false;
     }
   }
   return (argc % 2) == 1 && !o.dataDir.empty() && o.coins > 0 && o.every > 0 && (!o.play || !o.ledger.empty());
+}
+
+// The flags set on in the data folder's remote configuration, through a temporary file and a
+// rename; an unreadable file is replaced.
+bool SetRemoteFlags(const Options& o) {
+  if (o.remoteOn.empty()) return true;
+  const fs::path file = fs::path(o.dataDir) / "remote-config.json";
+  nlohmann::json config = nlohmann::json::object();
+  if (std::ifstream in(file); in) {
+    nlohmann::json read = nlohmann::json::parse(in, nullptr, false);
+    if (read.is_object()) config = std::move(read);
+  }
+  for (const std::string& key : o.remoteOn) config[key] = true;
+  std::error_code error;
+  fs::create_directories(o.dataDir, error);
+  const fs::path temp = file.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << config.dump();
+    if (!out.flush()) return false;
+  }
+  fs::rename(temp, file, error);
+  return !error;
 }
 
 void Say(const std::string& line) {
@@ -217,7 +247,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: %s --data-dir DIR [--play SEED --ledger FILE [--legs N]] [--coins N] [--every FRAMES] "
-                 "[--seconds S]\n",
+                 "[--seconds S] [--remote-on KEY]...\n",
                  argv[0]);
     return 2;
   }
@@ -225,6 +255,10 @@ int main(int argc, char** argv) {
   engine::DataFolderLock folderLock(options.dataDir);  // as the desktop program holds it
   if (!folderLock.held()) {
     std::fprintf(stderr, "%s\n", folderLock.error().c_str());
+    return 1;
+  }
+  if (!SetRemoteFlags(options)) {
+    std::fprintf(stderr, "the remote flags could not be written to %s\n", options.dataDir.c_str());
     return 1;
   }
   return options.play ? PlayEveryMode(options) : EarnCoins(options);
