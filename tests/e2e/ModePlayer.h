@@ -35,7 +35,6 @@
 #include "game/cooking_live/MakeJellyPanel.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/cooking_live/StateMachine.h"
-#include "game/core/EasterEggSO.h"
 #include "game/core/HolidayEventManager.h"
 #include "game/core/RemoteValue.h"
 #include "game/core/DataCache.h"
@@ -1102,8 +1101,9 @@ class ModePlayer {
     return ClickWhenReachable(start->_xBtn.Get(), "the egg-catch close button") && BackHome();
   }
 
-  // Every egg on the hatching screen opened: a waiting one hatched by its time (a normal egg,
-  // sometimes) or skipped for a coupon or after a video, then pressed and its reward claimed.
+  // Every egg on the hatching screen opened: a waiting one hatched by its time (sometimes, when
+  // at most a minute is left) or skipped for a coupon or after a video, then pressed and its
+  // reward claimed.
   bool OpenEveryNest() {
     auto* hatching = Ui()->Get<HatchingPanel>();
     if (!Require(harness_.FramesUntil(
@@ -1122,9 +1122,10 @@ class ModePlayer {
       NestCtrl* nest = ref.Get();
       if (!nest || !nest->GetUserEasterEgg()) continue;
       if (!nest->IsCompleteHatch()) {
-        if (nest->EggSo() && nest->EggSo()->HatchingTime <= 60.0f && Chance(0.3)) {
+        const float left = nest->_timeProcess ? nest->_timeProcess->CurrentValue() : 1e9f;  // seconds
+        if (left <= 60.0f && Chance(0.3)) {
           Chose("Easter/hatched by time");
-          if (!Require(harness_.FramesUntil([nest] { return nest->IsCompleteHatch(); }, 65.0f), "an egg hatched"))
+          if (!Require(harness_.FramesUntil([nest] { return nest->IsCompleteHatch(); }, left + 5.0f), "an egg hatched"))
             return false;
         } else {
           if (!Click(nest)) return false;
