@@ -1,8 +1,9 @@
 // ModePlayer: plays every mode of the game on the real scene as a person does, each visit from
 // home back to home, by taps, drags and holds at the screen positions where things are drawn.
 // Every choice a mode offers (molds, waters, toppings, cups, layers, fish, shelf products, sale
-// combos, cups of tea, spins, furniture, shop items) is drawn from the player's own seeded random,
-// so a run of many visits covers different choices; the choices made are counted by name.
+// combos, cups of tea, spins, furniture, shop items, the eggs chased, bonus eggs, hatching skips)
+// is drawn from the player's own seeded random, so a run of many visits covers different
+// choices; the choices made are counted by name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,10 +36,10 @@
 #include "game/cooking_live/MakeJellyPanel.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/cooking_live/StateMachine.h"
-#include "game/core/HolidayEventManager.h"
-#include "game/core/RemoteValue.h"
 #include "game/core/DataCache.h"
+#include "game/core/HolidayEventManager.h"
 #include "game/core/LevelUtils.h"
+#include "game/core/RemoteValue.h"
 #include "game/core/SupermarketItemData.h"
 #include "game/core/UserData.h"
 #include "game/events/CharacterBasketCtrl.h"
@@ -519,7 +520,7 @@ class ModePlayer {
     GamePlayMode mode = GamePlayMode::Jelly;
     if (Shown(offer)) {
       harness_.Seconds(0.8f);
-      if (Chance(0.85)) {
+      if (dishes_.size() < 3 || Chance(0.85)) {  // taken while a dish has not come up yet
         if (!Click(offer->_acceptBtn.Get())) return false;
         if (!Require(harness_.FramesUntil(
                          [] { return Shown(Ui()->MakeGelato()) || Shown(Ui()->Get<MakeHamburgerPanel>()); }, 4.0f),

@@ -32,7 +32,7 @@ class WholeGame : public e2e::GameRun {
 };
 
 TEST_F(WholeGame, EveryModeIsPlayedFromHomeBackToHomeWithSeededChoicesKeptAcrossARestart) {
-  e2e::ModePlayer player(harness, ui, 20261230);
+  e2e::ModePlayer player(harness, ui, 20261228);
   ASSERT_TRUE(FramesUntil(
       [] {
         engine::GameObject* button = engine::testing::UiDriver::Find("Canvas/HomePanel/EasterLoginBtn");
