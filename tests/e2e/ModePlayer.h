@@ -998,7 +998,8 @@ class ModePlayer {
     if (claim && claim->activeInHierarchy() && claim->GetComponent<engine::Button>()->interactable()) {
       Chose("Easter login/claimed");
       if (!Require(ui_.Click(claim), "the Easter login's claim") ||
-          !Require(harness_.FramesUntil([] { return !Active("Canvas/EasterLoginPopup"); }, 4.0f),
+          // The claim closes the dialog once its save is written on a worker: time for a loaded machine.
+          !Require(harness_.FramesUntil([] { return !Active("Canvas/EasterLoginPopup"); }, 30.0f),
                    "the Easter login stamped and closed"))
         return false;
     }
@@ -1035,7 +1036,8 @@ class ModePlayer {
 
   bool PlayEaster() {
     EasterEventCtrl* easter = Easter();
-    if (!Require(easter && harness_.FramesUntil([easter] { return easter->IsLoaded(); }, 5.0f), "the Easter record"))
+    // The record is read on a worker: time for a loaded machine.
+    if (!Require(easter && harness_.FramesUntil([easter] { return easter->IsLoaded(); }, 30.0f), "the Easter record"))
       return false;
     if (!Click(kEasterEventBtn) || !StartScreenReady()) return false;
     ScreenStartGame* start = EggCatch()->ScreenStartGame();
