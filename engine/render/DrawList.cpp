@@ -149,10 +149,35 @@ bool BlendFill(SDL_Surface* surface, const DrawRectF& target, bool clipped, cons
     x1 = std::min(x1, clip.x + clip.w), y1 = std::min(y1, clip.y + clip.h);
   }
   const uint32_t a = c.a, inverse = 255 - a;
-  std::array<uint8_t, 256> keep{};  // v·(255 − a)/255 for every channel value v
-  for (uint32_t v = 0; v < 256; ++v) keep[v] = static_cast<uint8_t>(v * inverse / 255);
   const uint32_t r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
   const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+    // Every byte (b, g, r, then a or the unused byte, in memory) the same way: v·k/255, which for
+    // v·k ≤ 255² is (x + (x >> 8) + 1) >> 8, plus the colour's share of its channel (k = 255 − a;
+    // 0 for the unused byte, which stays 0); in blocks of four pixels, which the compiler turns
+    // into vector code.
+    const uint8_t keepOf[4] = {static_cast<uint8_t>(inverse), static_cast<uint8_t>(inverse),
+                               static_cast<uint8_t>(inverse), static_cast<uint8_t>(alpha ? inverse : 0)};
+    const uint8_t share[4] = {static_cast<uint8_t>(b), static_cast<uint8_t>(g), static_cast<uint8_t>(r),
+                              static_cast<uint8_t>(alpha ? a : 0)};
+    uint8_t keeps[16], shares[16];
+    for (int i = 0; i < 16; ++i) keeps[i] = keepOf[i & 3], shares[i] = share[i & 3];
+    const auto blend = [](uint8_t v, uint8_t k, uint8_t add) {
+      const uint32_t x = uint32_t{v} * k;
+      return static_cast<uint8_t>(((x + (x >> 8) + 1) >> 8) + add);
+    };
+    for (int y = y0; y < y1; ++y) {
+      uint8_t* q = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch + x0 * 4;
+      const int n = (x1 - x0) * 4;
+      int i = 0;
+      for (; i + 16 <= n; i += 16)
+        for (int j = 0; j < 16; ++j) q[i + j] = blend(q[i + j], keeps[j], shares[j]);
+      for (; i < n; ++i) q[i] = blend(q[i], keepOf[i & 3], share[i & 3]);
+    }
+    return true;
+  }
+  std::array<uint8_t, 256> keep{};  // v·(255 − a)/255 for every channel value v
+  for (uint32_t v = 0; v < 256; ++v) keep[v] = static_cast<uint8_t>(v * inverse / 255);
   for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);

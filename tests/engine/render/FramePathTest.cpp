@@ -18,6 +18,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/OverlayLayer.h"
 #include "engine/render/OverlayPainter.h"
+#include "engine/render/SdlApi.h"
 #include "engine/render/TriangleFill.h"
 #include "engine/ui/Text.h"
 
@@ -216,6 +217,41 @@ TEST(DrawListTest, TranslucentFillsBlendExactlyAsSdlBlendsThem) {
     EXPECT_EQ(ours[40 * 256 + 100], (Color32{100, 155, 188, 255})) << "below the clip: unchanged";
     EXPECT_EQ(ours[20 * 256 + 10], (Color32{10, 245, 70, 255})) << "left of the clip: unchanged";
   }
+}
+
+// The same on a surface without alpha (a window's), whose unused byte stays as SDL leaves it.
+TEST(DrawListTest, TranslucentFillsOnASurfaceWithoutAlphaBlendAsSdlBlendsThem) {
+  ASSERT_NE(OffscreenTarget::Create(8, 8), nullptr);  // SDL loaded
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 8, 32, SDL_PIXELFORMAT_RGB888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  DrawList list;
+  for (int x = 0; x < 256; ++x) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.blend = false;
+    c.color = {static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 7), 255};
+    c.target = {static_cast<float>(x), 0, 1, 8};
+    list.Add(c);
+  }
+  for (const DrawRgba fill : {DrawRgba{255, 255, 255, 1}, DrawRgba{0, 0, 0, 77}, DrawRgba{200, 30, 90, 128}}) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.color = fill;
+    c.target = {3, 1, 250, 6};  // not a whole number of four-pixel blocks
+    list.Add(c);
+  }
+  auto pixels = [surface] {
+    const auto* p = static_cast<const uint8_t*>(surface->pixels);
+    return std::vector<uint8_t>(p, p + static_cast<std::size_t>(surface->pitch) * surface->h);
+  };
+  list.Play(renderer, surface);
+  const std::vector<uint8_t> ours = pixels();
+  list.Play(renderer, nullptr);
+  EXPECT_EQ(ours, pixels());
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 TEST(DrawListTest, AnOpaqueFillOfTheWholeTargetDropsOnlyWhatItHides) {
