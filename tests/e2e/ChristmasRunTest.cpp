@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "../support/BannerClearance.h"
 #include "GameRun.h"
 #include "engine/io/Preferences.h"
 #include "engine/sdk/AdMediation.h"
@@ -143,6 +144,7 @@ TEST_F(ChristmasRun, CalendarThenShopPayLiveEndAndGachaToHomeKeptAcrossARestart)
   XMasSupermarketPanel* shop = Ui()->XMasSupermarketPanel();
   ASSERT_TRUE(FramesUntil([shop] { return Shown(shop); }, 3.0f));
   harness.Seconds(1.0f);
+  testsupport::ExpectClearOfBanner("the Christmas shop");
   for (const char* p : {"Snack/chips", "Drink/cola", "Bakery/donut"}) {
     EXPECT_TRUE(ui.Click(std::string(kPage0) + "/" + p)) << p;
     harness.Seconds(0.7f);
@@ -164,6 +166,7 @@ TEST_F(ChristmasRun, CalendarThenShopPayLiveEndAndGachaToHomeKeptAcrossARestart)
   harness.Seconds(1.0f);
   EXPECT_FALSE(Shown(shop));
   EXPECT_EQ(pay->Items().size(), 4u);
+  testsupport::ExpectClearOfBanner("the Christmas pay screen");
   PayAtTheMachine(pay);
   harness.Frames(2);
   ui.Click(&pay->_xBtn->gameObject());
@@ -176,6 +179,7 @@ TEST_F(ChristmasRun, CalendarThenShopPayLiveEndAndGachaToHomeKeptAcrossARestart)
   ASSERT_TRUE(FramesUntil([live] { return Shown(live); }, 5.0f));
   harness.Seconds(1.0f);
   EXPECT_FALSE(Shown(pay));
+  testsupport::ExpectClearOfBanner("the Christmas live stream");
   const GameRewardDataSO* reward = GameManager::Instance()->RewardSO();
   int eaten = 0;
   for (const auto& view : live->_itemMukbangs) {
@@ -198,6 +202,7 @@ TEST_F(ChristmasRun, CalendarThenShopPayLiveEndAndGachaToHomeKeptAcrossARestart)
   ASSERT_TRUE(FramesUntil([end] { return Shown(end); }, 6.0f));
   harness.Seconds(1.0f);
   EXPECT_EQ(end->Coin(), reward->LiveSupermarketCoin);
+  testsupport::ExpectClearOfBanner("the Christmas end screen");
   EXPECT_NE(end->Photo(), nullptr);
   EXPECT_EQ(GameTrackingEvent::SPMK_LEVEL(), level + 1);
   ASSERT_TRUE(ui.Click(&end->_noThankBtn->gameObject()));
@@ -209,6 +214,7 @@ TEST_F(ChristmasRun, CalendarThenShopPayLiveEndAndGachaToHomeKeptAcrossARestart)
   EXPECT_FALSE(Shown(end));
 
   // The gacha: the free spin, then one after a video; home.
+  testsupport::ExpectClearOfBanner("the pine-tree gacha");
   const int pulls = XMasGachaPanel::PullCount();
   coins += Spin(gacha);
   EXPECT_TRUE(Shown(gacha->_noThanksBtn.Get()));
