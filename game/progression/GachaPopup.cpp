@@ -40,6 +40,8 @@ void GachaPopup::Fields(engine::FieldVisitor& v) {
 
 int GachaPopup::NUMBER_SPIN_TODAY() { return engine::Preferences::GetInt(NUMBER_SPIN_TODAY_KEY, 0); }
 
+int GachaPopup::SpinsToday() { return CheckResetDay(false) ? 0 : NUMBER_SPIN_TODAY(); }
+
 void GachaPopup::SetNUMBER_SPIN_TODAY(int value) {
   engine::Preferences::SetInt(NUMBER_SPIN_TODAY_KEY, value);
   engine::Preferences::Save();
@@ -76,12 +78,13 @@ void GachaPopup::OnEnable() {
   UpdateCountSpinAndUI();
 }
 
-bool GachaPopup::CheckResetDay() const {
+bool GachaPopup::CheckResetDay(bool logUnreadable) {
   const engine::DateTime today = engine::DateTime::Today();
   const std::string date = engine::Preferences::GetString(DATE_LAST_SPIN, "");
   if (!date.empty()) {
     if (auto last = LocalDateText::Read(date)) return last->Date() != today;
-    engine::Log::Error("GachaPopup: the last spin date '{}' is unreadable; the day starts again", date);
+    if (logUnreadable)
+      engine::Log::Error("GachaPopup: the last spin date '{}' is unreadable; the day starts again", date);
     return true;
   }
   return engine::Preferences::GetInt(DAY_LAST_SPIN, -1) != today.DayOfYear();

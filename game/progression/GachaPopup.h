@@ -43,12 +43,17 @@ class GachaPopup : public Popup {
   void Fields(engine::FieldVisitor& v) override;
 
   static int NUMBER_SPIN_TODAY();  // spins used today, 0 when never stored
+  // The stored count when the last spin was today; 0 on a later day (the store is reset only when
+  // the dialog opens).
+  static int SpinsToday();
   // Writes and saves; the open dialog refreshes.
   static void SetNUMBER_SPIN_TODAY(int value);
 
   void ClickSpin();
   void Spin();
-  bool CheckResetDay() const;  // the last spin was on another local date (or never)
+  // The last spin was on another local date (or never); an unreadable date counts as another day
+  // and is logged when `logUnreadable`.
+  static bool CheckResetDay(bool logUnreadable = true);
   void ResetDay();
   void UpdateCountSpinAndUI();
   bool Spinning() const { return spinning_; }

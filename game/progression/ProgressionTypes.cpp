@@ -60,6 +60,9 @@
 #include "game/progression/SelectionSlot.h"
 #include "game/progression/SmoothFollow.h"
 #include "game/progression/ItemDecorManager.h"
+#include "game/progression/BaseCondition.h"
+#include "game/progression/NoticeIconCtrl.h"
+#include "game/progression/UnlockCtrl.h"
 
 void RegisterProgression() {
   using engine::TypeRegistry;
@@ -123,4 +126,7 @@ void RegisterProgression() {
   TypeRegistry::Register<DecorRoomMode::SelectionSlot>();
   TypeRegistry::Register<DecorRoomMode::SelectionBoardCtrl>();
   TypeRegistry::Register<ItemDecorManager>();
+  TypeRegistry::Register<NoticeIconCtrl>();
+  TypeRegistry::Register<UnlockCtrl>();
+  TypeRegistry::Register<BaseCondition>();
 }

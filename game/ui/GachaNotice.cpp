@@ -14,7 +14,3 @@ void GachaNotice::Awake() {
 }
 
 int GachaNotice::RequireLevel() { return _unlockModeCtrl ? _unlockModeCtrl->_gachaRequireLv : 0; }
-
-void GachaNotice::Update() {
-  if (::GachaPopup::NUMBER_SPIN_TODAY() >= ::GachaPopup::NUMBER_SPIN_MAX_PER_DAY) gameObject().SetActive(false);
-}

@@ -1,5 +1,5 @@
-// GachaNotice: the gacha button's badge, shown from the gacha's unlock level while spins are left
-// today; it hides within a frame of the last spin.
+// GachaNotice: the gacha button's badge, shown from the gacha's unlock level; `NoticeIconCtrl`
+// hides it once today's spins are used up.
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
@@ -16,6 +16,5 @@ class GachaNotice : public LevelGatedNotice {
 
  protected:
   void Awake() override;
-  void Update() override;
   int RequireLevel() override;
 };

@@ -1,5 +1,5 @@
-// PartimeJobNotice: the part-time job button's badge, shown from the part-time job's unlock level until the first
-// visit.
+// PartimeJobNotice: the part-time job button's badge, shown from the part-time job's unlock level;
+// `NoticeIconCtrl` hides it after the first visit.
 #pragma once
 
 #include "game/ui/LevelGatedNotice.h"
@@ -7,6 +7,5 @@
 class PartimeJobNotice : public LevelGatedNotice {
   QUIMBEL_COMPONENT(PartimeJobNotice, LevelGatedNotice)
  protected:
-  void OnEnable() override;
   int RequireLevel() override;
 };

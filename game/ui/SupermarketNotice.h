@@ -1,4 +1,5 @@
-// SupermarketNotice: the supermarket button's badge, shown from the supermarket's unlock level until the first visit.
+// SupermarketNotice: the supermarket button's badge, shown from the supermarket's unlock level;
+// `NoticeIconCtrl` hides it after the first visit.
 #pragma once
 
 #include "game/ui/LevelGatedNotice.h"
@@ -6,6 +7,5 @@
 class SupermarketNotice : public LevelGatedNotice {
   QUIMBEL_COMPONENT(SupermarketNotice, LevelGatedNotice)
  protected:
-  void OnEnable() override;
   int RequireLevel() override;
 };

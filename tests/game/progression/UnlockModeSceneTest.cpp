@@ -1,11 +1,15 @@
 // The home screen's mode gate on the real scene: locked buttons answer with the level toast,
 // a level-up unlocks at once every mode whose level it has reached (a jump past several, two
 // modes of one level), the unlocked buttons open their modes, and the state is rebuilt from
-// the level at the next start.
+// the level at the next start; the home badges hide once their mode has been visited or today's
+// spins are used up.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
+#include "engine/core/Clock.h"
+#include "engine/text/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
@@ -18,6 +22,7 @@
 #include "engine/ui/UiDriver.h"
 #include "game/GameLibrary.h"
 #include "game/core/LevelUtils.h"
+#include "game/core/LocalDateText.h"
 #include "game/core/UserData.h"
 #include "game/progression/DailyLoginPopup.h"
 #include "game/progression/GachaPopup.h"
@@ -145,6 +150,67 @@ TEST_F(UnlockModeScene, TheMissionButtonShowsFromItsLevel) {
   EXPECT_FALSE(missions->activeSelf());
   UserData::Instance().AddExp(ExpOfLevel(3) - ExpOfLevel(2));
   EXPECT_TRUE(missions->activeSelf());
+}
+
+// The badge of a home button: the mode's path under the home screen.
+bool BadgeShown(const std::string& path) {
+  engine::GameObject* badge = engine::testing::UiDriver::Find("Canvas/HomePanel/" + path + "/Badge");
+  return badge && badge->activeInHierarchy();
+}
+
+TEST_F(UnlockModeScene, TheModeBadgesHideOnceTheModeIsVisitedAndStayHiddenAfterARestart) {
+  UserData::Instance().AddExp(ExpOfLevel(Gate()->_gachaRequireLv));
+  harness.Restart();
+  Start();  // every side mode open from the start: their badges show
+  ASSERT_TRUE(BadgeShown("Modes/SpmkBtn"));
+  ASSERT_TRUE(BadgeShown("Buttons/PartimeJobBtn"));
+
+  Tap("PartimeJobBtn");
+  ASSERT_TRUE(UIManager::Instance()->PartTimeJob()->gameObject().activeSelf());
+  UIManager::Instance()->PartimeJobToHome(0);
+  harness.Seconds(1.0f);
+  ASSERT_TRUE(UIManager::Instance()->Home()->gameObject().activeSelf());
+  EXPECT_FALSE(BadgeShown("Buttons/PartimeJobBtn"));
+  EXPECT_TRUE(BadgeShown("Modes/SpmkBtn"));
+
+  ASSERT_TRUE(ui.Click("Canvas/HomePanel/Modes/SpmkBtn"));  // the supermarket, behind its door
+  harness.Seconds(1.0f);
+  ASSERT_TRUE(UnlockModeCtrl::HasFirstVisitSubMode());
+  UIManager::Instance()->SupermarketToHome();
+  harness.Seconds(1.0f);
+  EXPECT_FALSE(BadgeShown("Modes/SpmkBtn"));
+
+  harness.Restart();
+  Start();
+  EXPECT_FALSE(BadgeShown("Modes/SpmkBtn"));
+  EXPECT_FALSE(BadgeShown("Buttons/PartimeJobBtn"));
+  EXPECT_TRUE(BadgeShown("Buttons/GachaBtn"));
+}
+
+TEST_F(UnlockModeScene, TheGachaBadgeHidesOnceTodaysSpinsAreUsedUpButNotForYesterdays) {
+  UserData::Instance().AddExp(ExpOfLevel(Gate()->_gachaRequireLv));
+  auto spinsToday = [](int count) {  // as a spin stores them
+    engine::Preferences::SetString(GachaPopup::DATE_LAST_SPIN, LocalDateText::Write(engine::DateTime::Today()));
+    engine::Preferences::SetInt(GachaPopup::DAY_LAST_SPIN, engine::DateTime::Today().DayOfYear());
+    engine::Preferences::SetInt(GachaPopup::NUMBER_SPIN_TODAY_KEY, count);
+  };
+  spinsToday(GachaPopup::NUMBER_SPIN_MAX_PER_DAY - 1);
+  harness.Restart();
+  Start();
+  EXPECT_TRUE(BadgeShown("Buttons/GachaBtn"));
+  spinsToday(GachaPopup::NUMBER_SPIN_MAX_PER_DAY);
+  harness.Frames(1);
+  EXPECT_FALSE(BadgeShown("Buttons/GachaBtn"));
+
+  // The next day the stored count is yesterday's: the badge is back at the next start.
+  engine::Clock::Advance(std::chrono::hours(24));
+  harness.Restart();
+  Start();
+  EXPECT_EQ(GachaPopup::NUMBER_SPIN_TODAY(), GachaPopup::NUMBER_SPIN_MAX_PER_DAY);
+  EXPECT_TRUE(BadgeShown("Buttons/GachaBtn"));
+  spinsToday(GachaPopup::NUMBER_SPIN_MAX_PER_DAY);
+  harness.Frames(1);
+  EXPECT_FALSE(BadgeShown("Buttons/GachaBtn"));
 }
 
 }  // namespace

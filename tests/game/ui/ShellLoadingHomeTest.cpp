@@ -11,11 +11,13 @@
 #include "game/ads_analytics/AdsManager.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/core/ABTestManager.h"
+#include "game/core/LocalDateText.h"
 #include "game/core/Observer.h"
 #include "game/core/ObserverTopic.h"
 #include "game/core/UserData.h"
 #include "game/progression/DecorPanel.h"
 #include "game/progression/GachaPopup.h"
+#include "game/progression/NoticeIconCtrl.h"
 #include "game/progression/PartTimeJobPanel.h"
 #include "game/progression/UnlockModeCtrl.h"
 #include "game/supermarket_seafood/SupermarketPanel.h"
@@ -147,6 +149,9 @@ TEST_F(LoadingHome, BadgesShowFromTheirUnlockLevelAndOnlyOnALevelUpLandingOnIt) 
   gachaBadge->_unlockModeCtrl = gate;
   auto* spmkBadge = uifound::AddRect(home, "SpmkBadge")->gameObject().AddComponent<SupermarketNotice>();
   spmkBadge->_unlockModeCtrl = gate;
+  auto* hider = home->AddComponent<NoticeIconCtrl>();  // hides them once their reason is gone
+  hider->_gachaNoticeIcon = &gachaBadge->gameObject();
+  hider->_supermarketNoticeIcon = &spmkBadge->gameObject();
   home->SetActive(true);  // level 1: both hide and wait
   EXPECT_FALSE(gachaBadge->gameObject().activeSelf());
   EXPECT_FALSE(spmkBadge->gameObject().activeSelf());
@@ -154,9 +159,11 @@ TEST_F(LoadingHome, BadgesShowFromTheirUnlockLevelAndOnlyOnALevelUpLandingOnIt) 
   EXPECT_FALSE(gachaBadge->gameObject().activeSelf());
   engine::Preferences::SetInt(UnlockModeCtrl::VISIT_SUPERMARKET, 1);
   Qo::Observer::Instance().NotifyWithData(ObserverTopic::OnLvUp, 3);
+  harness.Frame();
   EXPECT_TRUE(gachaBadge->gameObject().activeSelf());
   EXPECT_FALSE(spmkBadge->gameObject().activeSelf());  // already visited
 
+  engine::Preferences::SetString(GachaPopup::DATE_LAST_SPIN, LocalDateText::Write(engine::DateTime::Today()));
   GachaPopup::SetNUMBER_SPIN_TODAY(3);
   harness.Frame();
   EXPECT_TRUE(gachaBadge->gameObject().activeSelf());
