@@ -93,6 +93,7 @@ void SupermarketItemMukbang::OnPointerDown(engine::PointerEventData&) {
   }
   MoveToolToFinger();
   ShowTool();
+  _held = true;
   HandleTool(false);
   if (_toolCase == ToolCase::Drink) {
     if (_icon) _icon->SetEnabled(false);
@@ -134,6 +135,7 @@ void SupermarketItemMukbang::OnDrag(engine::PointerEventData&) {
 void SupermarketItemMukbang::OnPointerUp(engine::PointerEventData&) {
   if (IsDone()) return;
   BlockPick() = false;
+  _held = false;
   if (_item && _item->HasBox() && !_isOpen) {
     _isOpen = true;
     return;
@@ -164,7 +166,7 @@ void SupermarketItemMukbang::HandleTool(bool eaten) {
         engine::Tweens::DelayedCall(
             _delayHideTool,
             [self] {
-              if (self) self->HideTool();
+              if (self) self->PutSpoonAway(false);
             },
             &gameObject());
       }
@@ -174,12 +176,23 @@ void SupermarketItemMukbang::HandleTool(bool eaten) {
         SetTool(_item->SpoonfulOfFood);
         _tool->gameObject().SetActive(true);
       } else {
-        _tool->gameObject().SetActive(false);
+        PutSpoonAway(true);
       }
       return;
     case ToolCase::Drink:
     case ToolCase::Nothing: SetTool(Frame(_curStep)); return;
   }
+}
+
+void SupermarketItemMukbang::PutSpoonAway(bool atOnce) {
+  if (atOnce) {
+    if (_tool) _tool->gameObject().SetActive(false);
+  } else {
+    HideTool();
+  }
+  if (!_held) return;
+  _held = false;
+  Publish(ObserverTopic::OnDropItem);
 }
 
 void SupermarketItemMukbang::Consume() {

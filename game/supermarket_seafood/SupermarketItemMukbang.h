@@ -58,10 +58,14 @@ class SupermarketItemMukbang : public ItemMukbang {
   // The tool's picture for a bite not yet taken (false) or just taken (true).
   void HandleTool(bool eaten);
   void SetTool(engine::Sprite* sprite);
+  // The emptied spoon goes (at once, or shrinking); a hold still at the mouth ends with it, so the
+  // character takes no bite with nothing shown until the next press brings a new spoonful.
+  void PutSpoonAway(bool atOnce);
   engine::Sprite* Frame(int index) const;
   bool IsBlindBoxClosed() const;
 
   SupermarketItemSO* _item = nullptr;
   bool _isOpen = false;
+  bool _held = false;  // pressed with its tool out, not yet released or put away
   ToolCase _toolCase = ToolCase::ToolSpoon;
 };

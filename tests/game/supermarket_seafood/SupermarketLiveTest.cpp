@@ -229,6 +229,71 @@ TEST_F(SupermarketLiveTest, ToolCasesAndWhatAPressShows) {
   }
 }
 
+// A product eaten by the spoonful: one bite per press, also when the finger stays at the mouth.
+TEST_F(SupermarketLiveTest, ASpoonfulGivesOneBiteAndTheEmptySpoonGoes) {
+  struct Case {
+    const char* what;
+    bool ownTool;
+  };
+  const Case cases[] = {{"spoonful only: the spoon goes at the bite", false},
+                        {"spoonful and tool: the empty tool shows, then goes", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    live->gameObject().SetActive(false);
+    SupermarketItemSO* pudding = Product("pudding");
+    if (!c.ownTool) pudding->Tool = nullptr;
+    ASSERT_NE(pudding->SpoonfulOfFood, nullptr);
+    Open({pudding});
+    SupermarketItemMukbang* view = View(0);
+    ASSERT_EQ(view->GetToolCase(), c.ownTool ? ToolCase::ToolSpoon : ToolCase::Spoon);
+    const engine::Vector2 at = IconPoint(view);
+    ui.Tap(at);  // torn open
+    h.Seconds(0.7f);
+    const int whole = view->CurStep();
+    const engine::Vector3 mouth = live->Character()->MPoint()->position();
+    const engine::Vector2 to{mouth.x, mouth.y - view->Offset().y};
+    auto holdAtMouth = [&](int frames, int untilStep) {
+      for (int f = 0; f < frames && view->CurStep() != untilStep; ++f)
+        ui.MoveTo(to + engine::Vector2(f % 2 ? 1.0f : 0.0f, 0));
+    };
+
+    ui.Press(at);
+    h.Seconds(0.2f);  // the tool has grown in
+    engine::Image* tool = view->Tool();
+    EXPECT_TRUE(tool->gameObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(tool->transform().localScale().x, 1.0f);
+    EXPECT_EQ(tool->sprite(), pudding->SpoonfulOfFood);
+    EXPECT_EQ(tool->rectTransform()->sizeDelta().x, pudding->SpoonfulOfFood->size.x);
+    EXPECT_TRUE(view->Icon()->enabled());
+    EXPECT_EQ(view->Icon()->sprite(), pudding->Steps[static_cast<size_t>(whole - 1)]);
+
+    for (int i = 1; i <= 10; ++i) ui.MoveTo(engine::Vector2::Lerp(at, to, i / 10.0f));
+    holdAtMouth(240, whole - 1);
+    ASSERT_EQ(view->CurStep(), whole - 1) << "the character bit";
+    EXPECT_EQ(tool->gameObject().activeSelf(), c.ownTool);
+    if (c.ownTool) {
+      EXPECT_EQ(tool->sprite(), pudding->Tool);
+    }
+    holdAtMouth(240, whole - 2);  // held on at the mouth
+    EXPECT_EQ(view->CurStep(), whole - 1) << "no bite with nothing shown";
+    EXPECT_FALSE(tool->gameObject().activeSelf());
+    ui.Release(to);
+    h.Seconds(1.2f);
+    EXPECT_EQ(view->Icon()->sprite(), pudding->Steps[static_cast<size_t>(whole - 1)]);
+    EXPECT_FALSE(ItemMukbang::BlockPick());
+
+    ui.Press(IconPoint(view));  // the next spoonful
+    h.Seconds(0.2f);
+    EXPECT_TRUE(tool->gameObject().activeSelf());
+    EXPECT_EQ(tool->sprite(), pudding->SpoonfulOfFood);
+    for (int i = 1; i <= 10; ++i) ui.MoveTo(engine::Vector2::Lerp(at, to, i / 10.0f));
+    holdAtMouth(240, whole - 2);
+    EXPECT_EQ(view->CurStep(), whole - 2);
+    ui.Release(to);
+    h.Seconds(1.2f);
+  }
+}
+
 TEST_F(SupermarketLiveTest, ABlindBoxOpensOnTwoQuickTapsOnly) {
   Open({Product("gummy-bear")});
   SupermarketItemMukbang* view = View(0);
