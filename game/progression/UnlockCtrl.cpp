@@ -1,6 +1,7 @@
 #include "game/progression/UnlockCtrl.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 void UnlockCtrl::Fields(engine::FieldVisitor& v) { v.Field("_TypeCheck", _TypeCheck); }
 
@@ -36,6 +37,11 @@ void UnlockCtrl::CheckAt(TypeCheck moment) {
 }
 
 void UnlockCtrl::Awake() {
+  const int check = static_cast<int>(_TypeCheck);
+  if (check < static_cast<int>(TypeCheck::Never) || check > static_cast<int>(TypeCheck::Enabling)) {
+    engine::Log::Error("UnlockCtrl on '{}': unknown _TypeCheck {}; its conditions are never checked", path(), check);
+    _TypeCheck = TypeCheck::Never;
+  }
   CollectConditions();
   CheckAt(TypeCheck::Creation);
 }

@@ -63,7 +63,11 @@ TEST_F(UnlockCtrlTest, TheConditionsAreEvaluatedOnlyAtTheMomentTheTypeNames) {
     TC check;
     size_t atCreation, afterStart, afterReenabling;
   };
-  const Case cases[] = {{TC::Never, 0, 0, 0}, {TC::Creation, 1, 1, 1}, {TC::Start, 0, 1, 1}, {TC::Enabling, 1, 1, 2}};
+  const Case cases[] = {{TC::Never, 0, 0, 0},
+                        {TC::Creation, 1, 1, 1},
+                        {TC::Start, 0, 1, 1},
+                        {TC::Enabling, 1, 1, 2},
+                        {static_cast<TC>(7), 0, 0, 0}};  // unknown: never, with an error
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.check));
     TestUnlock* unlock = Build(c.check, {true});
@@ -76,6 +80,9 @@ TEST_F(UnlockCtrlTest, TheConditionsAreEvaluatedOnlyAtTheMomentTheTypeNames) {
     h.Frame();
     EXPECT_EQ(unlock->verdicts.size(), c.afterReenabling);
     for (bool verdict : unlock->verdicts) EXPECT_TRUE(verdict);
+    EXPECT_EQ(h.log().Contains(engine::LogLevel::Error,
+                               "UnlockCtrl on 'Unlockable': unknown _TypeCheck 7; its conditions are never checked"),
+              static_cast<int>(c.check) == 7);
     engine::Destroy(object);
     h.Frame();
   }
