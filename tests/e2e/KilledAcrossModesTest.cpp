@@ -4,7 +4,7 @@
 // a save and the ledger's rewrite, one frame further and never behind it), and each restart
 // loads the coins and experience the last run left, so nothing earned is lost and nothing paid
 // twice. Four chains of kills run side by side, each on its own folder, two of them with the
-// clock inside the Easter login's window.
+// clock inside the Easter window and two with the Christmas flag on (one of them with both).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -99,9 +99,10 @@ ChainResult RunChain(int chain) {
       plan.afterLine = "loaded ";
       plan.delay = milliseconds(std::uniform_int_distribution<long long>(0, 4000)(random));
     }
-    const e2e::KilledRun played = e2e::RunAndKill({QUIMBEL_PROGRAM_AUTOPLAY, "--data-dir", dataDir.string(), "--play",
-                                                   std::to_string(chain * 1000 + run), "--ledger", ledgerFile.string()},
-                                                  plan);
+    std::vector<std::string> args{QUIMBEL_PROGRAM_AUTOPLAY,           "--data-dir", dataDir.string(),   "--play",
+                                  std::to_string(chain * 1000 + run), "--ledger",   ledgerFile.string()};
+    if (chain >= 2) args.insert(args.end(), {"--remote-on", "REMOTE_NOEL"});  // the Christmas run and login too
+    const e2e::KilledRun played = e2e::RunAndKill(args, plan);
     ++result.kills;
     result.visits += played.Count("leg ");
     if (!played.killed) {  // a visit that failed says why on the lines before its end
