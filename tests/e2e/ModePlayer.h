@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -262,6 +263,27 @@ class ModePlayer {
     ui_.Release(to);
     harness_.Seconds(1.2f);  // the character finishes its bite
     return bitten;
+  }
+  // Products of a shop page's shelves tapped into the basket, drawn at random, until it holds the
+  // wanted count or the coins would not cover the basket and a margin; the basket's price, or
+  // nothing when a tap did not reach its product.
+  std::optional<int> FillBasket(SupermarketPanel& shop, const std::string& page, int wanted,
+                                const std::string& choice) {
+    std::vector<std::string> products;
+    for (engine::GameObject* shelf : engine::testing::UiDriver::Find(page)->Children())
+      for (engine::GameObject* product : shelf->Children())
+        if (product->activeInHierarchy()) products.push_back(shelf->name() + "/" + product->name());
+    int total = 0;
+    for (int tries = 0; shop.Basket()->PickNum() < wanted && tries < 20; ++tries) {
+      const std::string& p = OneOf(products);
+      const int price = SupermarketItemData::GetItem(p.substr(p.find('/') + 1))->GetPrice();
+      if (total + price + 100 > UserData::Instance().GetCoin()) continue;
+      if (!Click(page + "/" + p)) return std::nullopt;
+      harness_.Seconds(0.7f);
+      total += price;
+      Chose(choice + p);
+    }
+    return total;
   }
   // Every product view dragged over the self-checkout's scanner and let go there, then Done
   // (the supermarket's self-checkout unless another is given).
@@ -715,23 +737,10 @@ class ModePlayer {
     harness_.Seconds(1.0f);
     SupermarketPanel* shop = Ui()->Supermarket();
     // Products from the first page's shelves while the coins cover the basket and a margin.
-    const std::string page0 = Shop() + "Shelves/Viewport/Content/Page0";
-    std::vector<std::string> products;
-    for (engine::GameObject* shelf : engine::testing::UiDriver::Find(page0)->Children())
-      for (engine::GameObject* product : shelf->Children())
-        if (product->activeInHierarchy()) products.push_back(shelf->name() + "/" + product->name());
-    const int wanted = 3 + static_cast<int>(random_() % 4);
-    int total = 0;
-    for (int tries = 0; shop->Basket()->PickNum() < wanted && tries < 20; ++tries) {
-      const std::string& p = OneOf(products);
-      const int price = SupermarketItemData::GetItem(p.substr(p.find('/') + 1))->GetPrice();
-      if (total + price + 100 > UserData::Instance().GetCoin()) continue;
-      if (!Click(page0 + "/" + p)) return false;
-      harness_.Seconds(0.7f);
-      total += price;
-      Chose("product/" + p);
-    }
-    if (!Require(shop->Basket()->PickNum() >= 3, "a basket of three")) return false;
+    const std::optional<int> basket =
+        FillBasket(*shop, Shop() + "Shelves/Viewport/Content/Page0", 3 + static_cast<int>(random_() % 4), "product/");
+    if (!basket || !Require(shop->Basket()->PickNum() >= 3, "a basket of three")) return false;
+    const int total = *basket;
     if (UserData::Instance().GetCoin() >= total + 1500 && Chance(0.4)) {
       // The sale page: the first sale product and a combo, for coins or after a video.
       if (!Click(Shop() + "Arrows/Right")) return false;
@@ -1207,23 +1216,10 @@ class ModePlayer {
       return false;
     harness_.Seconds(1.0f);
     const std::string panel = "Canvas/XMasSupermarketPanel/";
-    const std::string page0 = panel + "Shelves/Viewport/Content/Page0";
-    std::vector<std::string> products;
-    for (engine::GameObject* shelf : engine::testing::UiDriver::Find(page0)->Children())
-      for (engine::GameObject* product : shelf->Children())
-        if (product->activeInHierarchy()) products.push_back(shelf->name() + "/" + product->name());
-    const int wanted = 3 + static_cast<int>(random_() % 3);
-    int total = 0;
-    for (int tries = 0; shop->Basket()->PickNum() < wanted && tries < 20; ++tries) {
-      const std::string& p = OneOf(products);
-      const int price = SupermarketItemData::GetItem(p.substr(p.find('/') + 1))->GetPrice();
-      if (total + price + 100 > UserData::Instance().GetCoin()) continue;
-      if (!Click(page0 + "/" + p)) return false;
-      harness_.Seconds(0.7f);
-      total += price;
-      Chose("Christmas product/" + p);
-    }
-    if (!Require(shop->Basket()->PickNum() >= 3, "a Christmas basket of three")) return false;
+    const std::optional<int> basket = FillBasket(*shop, panel + "Shelves/Viewport/Content/Page0",
+                                                 3 + static_cast<int>(random_() % 3), "Christmas product/");
+    if (!basket || !Require(shop->Basket()->PickNum() >= 3, "a Christmas basket of three")) return false;
+    const int total = *basket;
     if (total + 200 <= UserData::Instance().GetCoin() && Chance(0.5)) {  // a pine-tree product costs at most 45
       Chose("Christmas run/pine-tree product");
       for (int i = 0; i < 2; ++i) {
