@@ -68,8 +68,9 @@ void VisitFields(Component& c, FieldVisitor& v) {
 }
 
 std::unique_ptr<Transform> NewTransformLike(const GameObject& original) {
-  const TransformKind& kind = TypeRegistry::TransformKindOf(original.transform());
-  if (kind.type != std::type_index(typeid(original.transform())))
+  const Transform& transform = original.transform();
+  const TransformKind& kind = TypeRegistry::TransformKindOf(transform);
+  if (kind.type != std::type_index(typeid(transform)))
     Log::Warning("Instantiate: the transform of '{}' is not a registered kind; the copy gets a plain one.",
                  original.path());
   return kind.create();

@@ -1,6 +1,9 @@
 #include "engine/core/ThreadPool.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -49,8 +52,19 @@ void ThreadPool::Work() {
 }
 
 ThreadPool& ThreadPool::Shared() {
-  static ThreadPool pool(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4));
-  return pool;
+  static const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4);
+  static ThreadPool pool(threads);
+  static const pid_t owner = ::getpid();
+  if (::getpid() == owner) return pool;
+  // A forked child has none of its parent's workers (and may have inherited a locked queue), so
+  // it gets a pool of its own, made by its one thread at its first call and kept for its life.
+  static std::atomic<pid_t> forkedOwner{0};
+  static ThreadPool* forked = nullptr;
+  if (forkedOwner.load(std::memory_order_acquire) != ::getpid()) {
+    forked = new ThreadPool(threads);  // never destroyed: a grandchild may still inherit it
+    forkedOwner.store(::getpid(), std::memory_order_release);
+  }
+  return *forked;
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class ThreadPool {
   void Submit(std::function<void()> job);
   std::size_t size() const { return workers_.size(); }
 
-  static ThreadPool& Shared();  // the process-wide pool
+  static ThreadPool& Shared();  // the process-wide pool (a forked child gets its own)
 
  private:
   void Work();

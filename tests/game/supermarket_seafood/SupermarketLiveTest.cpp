@@ -206,20 +206,27 @@ TEST_F(SupermarketLiveTest, ToolCasesAndWhatAPressShows) {
     const char* product;
     ToolCase toolCase;
     bool iconShownWhileHeld;
+    bool packaged;  // the first tap tears it open
   };
-  const Case cases[] = {{"xmas-icecream1", ToolCase::ToolSpoon, true},
-                        {"cola", ToolCase::Drink, false},
-                        {"donut", ToolCase::Nothing, false}};
+  const Case cases[] = {{"xmas-icecream1", ToolCase::ToolSpoon, true, false},
+                        {"cola", ToolCase::Drink, false, false},
+                        {"mochi", ToolCase::Spoon, true, true},
+                        {"donut", ToolCase::Nothing, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.product);
     live->gameObject().SetActive(false);
     Open({Product(c.product)});
     SupermarketItemMukbang* view = View(0);
     EXPECT_EQ(view->GetToolCase(), c.toolCase);
+    ASSERT_EQ(view->Item()->HasBox(), c.packaged);
+    if (c.packaged) {
+      ui.Tap(IconPoint(view));
+      h.Seconds(0.7f);
+    }
     ui.Press(IconPoint(view));
     EXPECT_TRUE(view->Tool()->gameObject().activeSelf());
     EXPECT_EQ(view->Icon()->enabled(), c.iconShownWhileHeld);
-    if (c.toolCase == ToolCase::ToolSpoon) {
+    if (c.toolCase == ToolCase::ToolSpoon || c.toolCase == ToolCase::Spoon) {
       EXPECT_EQ(view->Tool()->sprite(), view->Item()->SpoonfulOfFood);
     }
     ui.Release();
