@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -21,24 +23,30 @@ std::vector<std::string> FieldVisitor::UnknownKeys(const std::vector<std::string
   for (auto it = node_->begin(); it != node_->end(); ++it) {
     const std::string& key = it.key();
     if (!key.empty() && key[0] == '$') continue;
-    if (std::find(visited_.begin(), visited_.end(), key) != visited_.end()) continue;
+    if (std::find(found_.begin(), found_.end(), &key) != found_.end()) continue;
     if (std::find(ignored.begin(), ignored.end(), key) != ignored.end()) continue;
     out.push_back(key);
   }
   return out;
 }
 
+std::string FieldVisitor::Owner() const {
+  return site_.component ? TypeRegistry::NameOf(*site_.component) : site_.owner;
+}
+
+std::string FieldVisitor::OwnerPath() const { return site_.component ? site_.component->path() : site_.path; }
+
 void FieldVisitor::WarnUnknownKeys(const std::vector<std::string>& ignored) const {
   for (const std::string& key : UnknownKeys(ignored))
-    Log::Warning("'{}': {} on '{}' has no field '{}{}'.", site_.file, site_.owner, site_.path, prefix_, key);
+    Log::Warning("'{}': {} on '{}' has no field '{}{}'.", site_.file, Owner(), OwnerPath(), prefix_, key);
 }
 
 void FieldVisitor::Warn(std::string_view what) const {
-  Log::Warning("'{}': {} on '{}', field '{}': {}.", site_.file, site_.owner, site_.path, field_, what);
+  Log::Warning("'{}': {} on '{}', field '{}': {}.", site_.file, Owner(), OwnerPath(), field_, what);
 }
 
 void FieldVisitor::Error(std::string_view what) const {
-  Log::Error("'{}': {} on '{}', field '{}': {}.", site_.file, site_.owner, site_.path, field_, what);
+  Log::Error("'{}': {} on '{}', field '{}': {}.", site_.file, Owner(), OwnerPath(), field_, what);
 }
 
 FieldVisitor FieldVisitor::Nested(nlohmann::json& node, std::string_view label) const {
@@ -102,11 +110,12 @@ bool ReadColor(const nlohmann::json& j, Color& out, FieldVisitor& v) {
 }
 
 Asset* ReadAssetByPath(const nlohmann::json& j, std::type_index type, FieldVisitor& v) {
-  if (!j.is_object() || !j.contains("$asset") || !j["$asset"].is_string()) {
+  auto named = j.is_object() ? j.find("$asset") : j.end();
+  if (named == j.end() || !named->is_string()) {
     v.Warn("expects {\"$asset\": path}");
     return nullptr;
   }
-  const std::string& path = j["$asset"].get_ref<const std::string&>();
+  const std::string& path = named->get_ref<const std::string&>();
   Asset* a = AssetLink::Load(type, path);
   if (!a) v.Warn("missing asset '" + path + "'");
   return a;

@@ -45,11 +45,16 @@ class FieldContext {
   virtual nlohmann::json WriteAsset(const Asset* asset) = 0;
 };
 
-// Where fields are read, for messages: the file, the owner's type and its object path.
+class Component;
+
+// Where fields are read, for messages: the file, the owner's type and its object path. With a
+// component given, its type and path are looked up only when a message is written. The file
+// text is not owned: it outlives every visitor of the site.
 struct FieldSite {
-  std::string file;
+  std::string_view file;
   std::string owner;
   std::string path;
+  const Component* component = nullptr;
 };
 
 // How a copy maps references: an object of the copied subtree to its copy, any other to itself.
@@ -155,10 +160,14 @@ class FieldVisitor {
   FieldContext* context_ = nullptr;     // Load and Save
   FieldCopyTape* tape_ = nullptr;       // Collect and Apply
   const ObjectRemap* remap_ = nullptr;  // Apply
+  // The owner's type and path for a message.
+  std::string Owner() const;
+  std::string OwnerPath() const;
+
   FieldSite site_;
   std::string prefix_;  // "outer." inside nested structs
   std::string field_;
-  std::vector<std::string> visited_;
+  std::vector<const std::string*> found_;  // keys of the node some Field or Property read
 };
 
 namespace detail {
@@ -477,16 +486,18 @@ void FieldVisitor::Field(std::string_view name, T& value) {
     if (const T* from = tape_->template Next<T>(name)) detail::CopyValue(*from, value, *this);
     return;
   }
-  std::string key(name);
   if (mode_ == Mode::Save) {
+    std::string key(name);
     WithLabel(prefix_ + key, [&] { (*node_)[key] = detail::WriteValue(value, *this); });
     return;
   }
-  visited_.push_back(key);
   if (!node_->is_object()) return;
-  auto it = node_->find(key);
+  auto it = node_->find(name);
   if (it == node_->end()) return;
-  WithLabel(prefix_ + key, [&] { detail::ReadValue(*it, value, *this); });
+  found_.push_back(&it.key());
+  std::string label = prefix_;
+  label.append(name);
+  WithLabel(std::move(label), [&] { detail::ReadValue(*it, value, *this); });
 }
 
 template <class T, class Set>
@@ -506,14 +517,14 @@ void FieldVisitor::Property(std::string_view name, T value, Set&& set) {
     Field(name, value);
     return;
   }
-  visited_.emplace_back(name);
   if (!node_->is_object()) return;
-  auto it = node_->find(std::string(name));
+  auto it = node_->find(name);
   if (it == node_->end()) return;
+  found_.push_back(&it.key());
   bool ok = false;
   std::string label = prefix_;
   label.append(name);
-  WithLabel(label, [&] { ok = detail::ReadValue(*it, value, *this); });
+  WithLabel(std::move(label), [&] { ok = detail::ReadValue(*it, value, *this); });
   if (ok) set(value);
 }
 
@@ -533,7 +544,7 @@ Asset* ReadAssetByPath(const nlohmann::json& j, std::type_index type, FieldVisit
 template <class T>
 void LoadFields(T& target, const nlohmann::json& node, std::string_view file) {
   FieldVisitor v(FieldVisitor::Mode::Load, const_cast<nlohmann::json&>(node), detail::StandaloneContext(),
-                 {std::string(file), "data", std::string(file)});
+                 {file, "data", std::string(file)});
   target.Fields(v);
   v.WarnUnknownKeys();
 }

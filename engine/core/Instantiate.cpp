@@ -105,7 +105,7 @@ GameObject* CopyTree(const GameObject& original, GameObject* parent, CloneRemap&
 void CopyThroughJson(Component& from, Component& to, const CloneRemap& remap) {
   CloneContext context(remap);
   json tape = json::object();
-  FieldSite site{"Instantiate", TypeRegistry::NameOf(from), from.path()};
+  const FieldSite site{"Instantiate", {}, {}, &from};
   FieldVisitor save(FieldVisitor::Mode::Save, tape, context, site);
   VisitFields(from, save);
   FieldVisitor load(FieldVisitor::Mode::Load, tape, context, site);

@@ -224,8 +224,7 @@ void SceneBuilder::ApplyFields() {
     const Pending p = pending_[i];
     Component* c = p.target.Get();
     if (!c) continue;
-    FieldSite site{p.scope->file(), TypeRegistry::NameOf(*c), c->path()};
-    FieldVisitor v(FieldVisitor::Mode::Load, const_cast<json&>(*p.node), *p.scope, std::move(site));
+    FieldVisitor v(FieldVisitor::Mode::Load, const_cast<json&>(*p.node), *p.scope, {p.scope->file(), {}, {}, c});
     try {
       if (p.transform) {
         auto& t = static_cast<Transform&>(*c);
