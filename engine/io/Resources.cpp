@@ -44,10 +44,20 @@ std::optional<Kind> KindOf(const std::type_info& type) {
   return it->second;
 }
 
+// Texts compared as given: the request paths Load has answered with an asset.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+using Answers = std::unordered_map<std::string, Asset*, TextHash, std::equal_to<>>;
+
 // This run's index and loaded assets; a failed load is kept as nullptr so it is reported once.
+// Each loaded asset is also kept by type and request path as spelled, so that a scene naming
+// the same asset many times looks it up in the index once.
 struct Cache {
   std::unique_ptr<AssetIndex> index;
   std::map<std::pair<std::string, std::type_index>, std::unique_ptr<Asset>> loaded;
+  std::unordered_map<std::type_index, Answers> answered;
 };
 
 Cache& C() { return RunLocal<Cache>(); }
@@ -133,6 +143,8 @@ const AssetIndex& Resources::Index() {
 }
 
 Asset* Resources::Load(const std::type_info& type, std::string_view path) {
+  Answers& answers = C().answered[std::type_index(type)];
+  if (auto it = answers.find(path); it != answers.end()) return it->second;
   auto kind = KindOf(type);
   if (!kind) {
     Log::Error("No asset kind is registered for {} (loading '{}')", ShortTypeName(type), path);
@@ -140,7 +152,9 @@ Asset* Resources::Load(const std::type_info& type, std::string_view path) {
   }
   const AssetSource* source = Index().Find(path);
   if (!source || !Qualifies(*source, *kind)) return nullptr;
-  return LoadSource(*source, type, *kind);
+  Asset* asset = LoadSource(*source, type, *kind);
+  if (asset) answers.emplace(std::string(path), asset);
+  return asset;
 }
 
 std::vector<Asset*> Resources::LoadAll(const std::type_info& type, std::string_view folder) {
