@@ -220,6 +220,7 @@ bool Lifecycle::EndLoadBatch() {
   // Only the subtrees the batch made are walked (a copied prefab is a small part of the scene),
   // in the order of their places in the hierarchy.
   std::unordered_set<const GameObject*> members;
+  members.reserve(batch.size());
   for (const auto& ref : batch)
     if (const Component* c = ref.Get()) members.insert(c->gameObject_);
   std::vector<std::pair<std::vector<size_t>, const GameObject*>> tops;
@@ -230,19 +231,27 @@ bool Lifecycle::EndLoadBatch() {
   }
   std::sort(tops.begin(), tops.end());
   std::unordered_map<const GameObject*, size_t> preorder;
+  preorder.reserve(members.size());
   size_t index = 0;
   for (const auto& top : tops) top.second->Walk([&](GameObject* g) { preorder.emplace(g, index++); });
-  std::stable_sort(batch.begin(), batch.end(), [&](const Ref<Component>& a, const Ref<Component>& b) {
-    Component* x = a.Get();
-    Component* y = b.Get();
-    if (!x || !y) return x != nullptr && y == nullptr;
-    if (x->order_ != y->order_) return x->order_ < y->order_;
-    size_t px = preorder[x->gameObject_], py = preorder[y->gameObject_];
-    if (px != py) return px < py;
-    return x->sequence_ < y->sequence_;
+  // Each component's place is taken once; sequences are unique, so the order is total.
+  struct Place {
+    int order;
+    size_t preorder;
+    uint64_t sequence;
+    Ref<Component> component;
+  };
+  std::vector<Place> places;
+  places.reserve(batch.size());
+  for (auto& ref : batch)
+    if (Component* c = ref.Get()) places.push_back({c->order_, preorder[c->gameObject_], c->sequence_, std::move(ref)});
+  std::sort(places.begin(), places.end(), [](const Place& x, const Place& y) {
+    if (x.order != y.order) return x.order < y.order;
+    if (x.preorder != y.preorder) return x.preorder < y.preorder;
+    return x.sequence < y.sequence;
   });
-  for (auto& ref : batch) {
-    Component* c = ref.Get();
+  for (auto& place : places) {
+    Component* c = place.component.Get();  // a wake may have destroyed it
     if (c && c->gameObject_->activeInHierarchy_) Wake(c);
   }
   return scene;
