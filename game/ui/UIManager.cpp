@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include <unordered_set>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -65,11 +67,15 @@ engine::Vector2 UIManager::CanvasSize() {
 
 void UIManager::FillRegistry() {
   _screensFilled = true;
-  gameObject().Walk([this](engine::GameObject* g) {
+  // The first component of a type entered it and its bases already: later ones are skipped.
+  std::unordered_set<const std::type_info*> entered;
+  gameObject().Walk([this, &entered](engine::GameObject* g) {
     for (const auto& c : g->components()) {
+      const std::type_info& type = typeid(*c);
+      if (!entered.insert(&type).second) continue;
       // Under its own type and each registered base, so that a lookup by a base type finds the
       // first component deriving from it, as a search of the hierarchy would.
-      std::optional<std::type_index> key = std::type_index(typeid(*c));
+      std::optional<std::type_index> key = std::type_index(type);
       while (key) {
         _screens.try_emplace(*key, engine::Ref<engine::Component>(c.get()));
         const engine::TypeInfo* info = engine::TypeRegistry::Find(*key);
