@@ -1,5 +1,9 @@
 #include "engine/io/AssetIndex.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -12,25 +16,72 @@ namespace fs = std::filesystem;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+char FoldChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Where a file name's extension starts, as std::filesystem splits it: at its last dot, unless
+// that dot is the first character (".gitignore" has none); the name's size when it has none.
+std::size_t ExtensionStart(std::string_view name) {
+  std::size_t dot = name.rfind('.');
+  return dot == std::string_view::npos || dot == 0 ? name.size() : dot;
+}
+
+std::string WithoutExtension(std::string_view relPath) {
+  std::size_t slash = relPath.rfind('/');
+  std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  return std::string(relPath.substr(0, nameStart + ExtensionStart(relPath.substr(nameStart))));
+}
+
+enum class EntryKind { File, Folder, Link };
+
+struct Entry {
+  std::string name;
+  EntryKind kind;
+};
+
+// A folder's files, folders and links, sorted by name. The type comes from the listing; an
+// entry the listing gives no type is looked at without following it.
+std::vector<Entry> List(const std::string& dir) {
+  std::vector<Entry> entries;
+  DIR* listing = ::opendir(dir.c_str());
+  if (!listing) return entries;
+  while (const dirent* e = ::readdir(listing)) {
+    std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    unsigned char type = e->d_type;
+    if (type == DT_UNKNOWN) {
+      struct stat st {};
+      if (::fstatat(::dirfd(listing), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+    }
+    if (type == DT_REG) entries.push_back({std::string(name), EntryKind::File});
+    else if (type == DT_DIR) entries.push_back({std::string(name), EntryKind::Folder});
+    else if (type == DT_LNK) entries.push_back({std::string(name), EntryKind::Link});
+  }
+  ::closedir(listing);
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  return entries;
+}
+
 }  // namespace
 
 const fs::path* AssetSource::File(std::string_view extension) const {
-  std::string want = AssetIndex::Fold(extension);
-  for (const auto& f : files)
-    if (AssetIndex::Fold(f.extension().string()) == want) return &f;
+  for (std::size_t i = 0; i < extensions.size(); ++i)
+    if (std::equal(extensions[i].begin(), extensions[i].end(), extension.begin(), extension.end(),
+                   [](char folded, char c) { return folded == FoldChar(c); }))
+      return &files[i];
   return nullptr;
 }
 
 std::string AssetIndex::Fold(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : out) c = FoldChar(c);
   return out;
 }
 
 std::optional<std::string> AssetIndex::Key(std::string_view request) {
   if (!request.empty() && (request.front() == '/' || request.front() == '\\')) return std::nullopt;
   std::string key;
+  key.reserve(request.size());
   std::size_t start = 0;
   while (start <= request.size()) {
     std::size_t end = request.find_first_of("/\\", start);
@@ -40,7 +91,7 @@ std::optional<std::string> AssetIndex::Key(std::string_view request) {
     if (part.empty() || part == ".") continue;
     if (part == "..") return std::nullopt;
     if (!key.empty()) key += '/';
-    key += Fold(part);
+    for (char c : part) key += FoldChar(c);
   }
   return key;
 }
@@ -53,8 +104,8 @@ AssetIndex::AssetIndex(fs::path root) {
     root_ = root;
     return;
   }
-  std::set<fs::path> seen{root_};
-  Walk(root_, "", seen);
+  std::set<std::string> seen{root_.string()};
+  Walk(root_.string(), "", seen);
 }
 
 bool AssetIndex::Inside(const fs::path& canonical) const {
@@ -62,57 +113,57 @@ bool AssetIndex::Inside(const fs::path& canonical) const {
   return !rel.empty() && *rel.begin() != "..";
 }
 
-// dir is canonical (the root, a link's resolved target, or a plain child of either), so only a
-// link needs resolving; plain entries take their type from the directory listing.
-void AssetIndex::Walk(const fs::path& dir, const std::string& rel, std::set<fs::path>& seen) {
-  std::error_code ec;
-  std::vector<fs::directory_entry> entries;
-  for (const auto& e : fs::directory_iterator(dir, ec)) entries.push_back(e);
-  // One folder: the order of full paths is the order of their names.
-  std::vector<std::pair<std::string, const fs::directory_entry*>> sorted;
-  sorted.reserve(entries.size());
-  for (const auto& e : entries) sorted.emplace_back(e.path().filename().string(), &e);
-  std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (const auto& [name, entry] : sorted) {
-    const fs::directory_entry& e = *entry;
-    std::string relPath = rel.empty() ? name : rel + "/" + name;
-    if (e.is_symlink(ec)) {
-      fs::path target = fs::canonical(e.path(), ec);
+// A plain child of a canonical folder is canonical too, so only a link needs resolving.
+void AssetIndex::Walk(const std::string& dir, const std::string& rel, std::set<std::string>& seen) {
+  const std::string prefix = dir.back() == '/' ? dir : dir + '/';
+  for (Entry& e : List(dir)) {
+    std::string path = prefix + e.name;
+    const std::string relPath = rel.empty() ? e.name : rel + '/' + e.name;
+    if (e.kind == EntryKind::Link) {
+      std::error_code ec;
+      fs::path target = fs::canonical(path, ec);
       if (ec || !Inside(target)) {
         escaping_.insert(Fold(relPath));
-        escaping_.insert(Fold(fs::path(relPath).replace_extension().string()));
+        escaping_.insert(Fold(WithoutExtension(relPath)));
         continue;
       }
       if (fs::is_directory(target, ec)) {
-        if (seen.insert(target).second) Walk(target, relPath, seen);
+        if (seen.insert(target.string()).second) Walk(target.string(), relPath, seen);
       } else if (fs::is_regular_file(target, ec)) {
-        Add(e.path(), fs::path(relPath).replace_extension().string());
+        Add(std::move(path), rel, e.name);
       }
-    } else if (e.is_directory(ec)) {
-      if (seen.insert(e.path()).second) Walk(e.path(), relPath, seen);
-    } else if (e.is_regular_file(ec)) {
-      Add(e.path(), fs::path(relPath).replace_extension().string());
+    } else if (e.kind == EntryKind::Folder) {
+      if (seen.insert(path).second) Walk(path, relPath, seen);
+    } else {
+      Add(std::move(path), rel, e.name);
     }
   }
 }
 
-void AssetIndex::Add(const fs::path& file, const std::string& relNoExt) {
-  std::string key = Fold(relNoExt);
-  AssetSource& source = assets_[key];
+// file: the absolute path; rel: its folder relative to the root; name: its file name.
+void AssetIndex::Add(std::string file, std::string_view rel, std::string_view name) {
+  const std::size_t dot = ExtensionStart(name);
+  const std::string_view stem = name.substr(0, dot);
+  std::string relNoExt;
+  relNoExt.reserve(rel.size() + 1 + stem.size());
+  if (!rel.empty()) relNoExt.append(rel).append(1, '/');
+  relNoExt.append(stem);
+  std::string ext = Fold(name.substr(dot));
+  AssetSource& source = assets_[Fold(relNoExt)];
   if (source.path.empty()) {
-    source.path = relNoExt;
-    source.name = fs::path(relNoExt).filename().string();
+    source.name = stem;
+    source.path = std::move(relNoExt);
   }
-  std::string ext = Fold(file.extension().string());
-  if (source.File(ext)) {
-    Log::Warning("Asset '{}' differs from '{}' only by case; the first one is used", file.string(),
-                 source.File(ext)->string());
+  if (const fs::path* first = source.File(ext)) {
+    Log::Warning("Asset '{}' differs from '{}' only by case; the first one is used", file, first->string());
     return;
   }
-  source.files.push_back(file);
+  source.files.emplace_back(std::move(file));
+  source.extensions.push_back(std::move(ext));
 }
 
 bool AssetIndex::Refused(const std::string& key) const {
+  if (escaping_.empty()) return false;
   // The key itself, or any folder on its way, is a link leading out.
   for (std::size_t pos = 0; pos != std::string::npos;) {
     pos = key.find('/', pos + 1);

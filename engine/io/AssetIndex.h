@@ -18,6 +18,7 @@ struct AssetSource {
   std::string path;                          // relative to the root, without extension, as spelled on disk
   std::string name;                          // the last component of path
   std::vector<std::filesystem::path> files;  // absolute, sorted
+  std::vector<std::string> extensions;       // each file's extension, case-folded (".json")
   // The file with this extension (".json", compared case-insensitively), or nullptr.
   const std::filesystem::path* File(std::string_view extension) const;
 };
@@ -40,8 +41,9 @@ class AssetIndex {
   static std::optional<std::string> Key(std::string_view request);
 
  private:
-  void Walk(const std::filesystem::path& dir, const std::string& rel, std::set<std::filesystem::path>& seen);
-  void Add(const std::filesystem::path& file, const std::string& relNoExt);
+  // dir is canonical; seen holds the canonical folders walked so far.
+  void Walk(const std::string& dir, const std::string& rel, std::set<std::string>& seen);
+  void Add(std::string file, std::string_view rel, std::string_view name);
   bool Inside(const std::filesystem::path& canonical) const;
   bool Refused(const std::string& key) const;
 

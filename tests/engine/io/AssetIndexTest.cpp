@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/io/AssetIndex.h"
+#include "engine/testing/Harness.h"
+
+namespace fs = std::filesystem;
+using engine::AssetIndex;
+using engine::AssetSource;
+
+namespace {
+
+std::vector<std::string> FileNames(const AssetSource& source) {
+  std::vector<std::string> names;
+  for (const auto& f : source.files) names.push_back(f.filename().string());
+  return names;
+}
+
+}  // namespace
+
+// Names are split at their last dot as the filesystem library splits them; files that share a
+// path apart from the extension are one asset; of two that differ only by case the first in
+// byte order is kept, with a warning.
+TEST(AssetIndexWalk, SplitsNamesAndGroupsFilesLikeTheFilesystemLibrary) {
+  engine::testing::Harness h;
+  const fs::path root = h.dataDir() / "assets";
+  for (const char* file : {"Sprites/Hero.json", "Sprites/hero.PNG", "Sprites/Deep/er/a.b.json", "Sprites/.hidden",
+                           "Sprites/trailing.", "Twins/Case.json", "Twins/case.json"}) {
+    fs::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << "{}";
+  }
+  fs::create_directories(root / "Empty");
+  AssetIndex index(root);
+
+  struct Case {
+    const char* request;
+    const char* path;
+    const char* name;
+    std::vector<std::string> files;
+  };
+  const Case cases[] = {
+      {"sprites/HERO", "Sprites/Hero", "Hero", {"Hero.json", "hero.PNG"}},
+      {"Sprites/Deep/er/a.b", "Sprites/Deep/er/a.b", "a.b", {"a.b.json"}},
+      {"Sprites/.hidden", "Sprites/.hidden", ".hidden", {".hidden"}},
+      {"Sprites/trailing", "Sprites/trailing", "trailing", {"trailing."}},
+      {"twins/case", "Twins/Case", "Case", {"Case.json"}},
+  };
+  for (const Case& c : cases) {
+    const AssetSource* source = index.Find(c.request);
+    ASSERT_NE(source, nullptr) << c.request;
+    EXPECT_EQ(source->path, c.path) << c.request;
+    EXPECT_EQ(source->name, c.name) << c.request;
+    EXPECT_EQ(FileNames(*source), c.files) << c.request;
+    for (const auto& file : source->files) EXPECT_TRUE(file.is_absolute()) << file;
+  }
+  EXPECT_EQ(index.size(), std::size(cases));
+  const AssetSource* hero = index.Find("Sprites/Hero");
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(hero->File(".png"), nullptr);
+  EXPECT_EQ(hero->File(".png")->filename(), "hero.PNG");
+  EXPECT_EQ(hero->File(".JSON"), &hero->files[0]);
+  EXPECT_EQ(hero->File(".txt"), nullptr);
+  EXPECT_EQ(hero->File(""), nullptr);
+  EXPECT_NE(index.Find("Sprites/.hidden")->File(""), nullptr);
+  EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Warning, "case.json' differs from '"));
+  EXPECT_EQ(index.Under("sprites").size(), 4u);
+  EXPECT_TRUE(index.Under("Empty").empty());
+}
