@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/QuitSignals.h"
+#include "app/ReadySignal.h"
 #include "app/ScriptedTaps.h"
 #include "app/StartChecks.h"
 #include "app/TestOverlays.h"
@@ -38,8 +39,10 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 void RunFixedSteps(engine::Runtime& runtime, double seconds, long maxFrames) {
   long frames = seconds > 0 ? std::max(1L, std::lround(seconds / kFixedStep)) : -1;
   if (maxFrames > 0) frames = frames < 0 ? maxFrames : std::min(frames, maxFrames);
-  for (long i = 0; (frames < 0 || i < frames) && !QuitSignals::Requested() && !runtime.quitting(); ++i)
+  for (long i = 0; (frames < 0 || i < frames) && !QuitSignals::Requested() && !runtime.quitting(); ++i) {
     runtime.Tick(kFixedStep);
+    ReadySignal::FrameDone();
+  }
 }
 
 int Screenshot(engine::Runtime& runtime, const AppOptions& options) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/QuitSignals.h"
+#include "app/ReadySignal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -61,6 +62,7 @@ bool RunWindowLoop(engine::Runtime& runtime, double seconds, long maxFrames) {
     }
     if (events.minimized() || events.quitRequested()) continue;
     runtime.TickRealtime();
+    ReadySignal::FrameDone();
     if (seconds > 0 && runtime.clock().unscaledTime >= seconds) break;
     if (maxFrames > 0 && ++frames >= maxFrames) break;
     next += FramePeriod();

@@ -213,6 +213,33 @@ TEST_F(DesktopProgramTest, HeadlessRunWithAFrameLimitEndsAfterItsFramesWithZero)
   EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << Output();
 }
 
+// The descriptor named in QUIMBEL_READY_FD gets one newline once the first frame has run, while
+// the program goes on; a value that names no usable descriptor is ignored with a line.
+TEST_F(DesktopProgramTest, TheFirstFrameIsSignalledOnTheDescriptorNamedInTheEnvironment) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  Start({"--headless", "--data-dir", (work / "data").string()}, {{"QUIMBEL_READY_FD", std::to_string(ends[1])}});
+  ::close(ends[1]);
+  char got[2] = {};
+  EXPECT_EQ(::read(ends[0], got, sizeof got), 1) << Output();  // the newline, then the write end closed
+  EXPECT_EQ(got[0], '\n');
+  EXPECT_EQ(Wait(std::chrono::milliseconds(200)), std::nullopt) << "a run without limits goes on: " << Output();
+  EXPECT_EQ(::read(ends[0], got, sizeof got), 0);
+  ::close(ends[0]);
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(Wait(std::chrono::seconds(30)), 0) << Output();
+
+  for (const char* value : {"", "x", "3x", "2", "97"}) {
+    Start({"--headless", "--frames", "1", "--data-dir", (work / "data").string()}, {{"QUIMBEL_READY_FD", value}});
+    EXPECT_EQ(Wait(std::chrono::seconds(60)), 0) << value << ": " << Output();
+    const bool unset = *value == '\0';
+    EXPECT_EQ(Output().find("QUIMBEL_READY_FD='" + std::string(value) +
+                            "' is not an open descriptor above 2: ignored") != std::string::npos,
+              !unset)
+        << Output();
+  }
+}
+
 TEST_F(DesktopProgramTest, SigtermDuringARunQuitsCleanlyWithThePreferencesSaved) {
   fs::path data = work / "data";
   Start({"--headless", "--data-dir", data.string()},
