@@ -1,8 +1,6 @@
 // Device facts and the stable device id.
 #include "game/ads_analytics/sdk/ZDeviceInfoRepo.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
+#include "engine/device/Sha1.h"
 #include "game/ads_analytics/sdk/ZDataPool.h"
 #include "game/ads_analytics/sdk/ZRun.h"
 
@@ -156,18 +155,7 @@ std::string ZDeviceInfoRepo::CreateUniqueString() {
   return Sha1Hex(facts.deviceModel + facts.deviceType + facts.gpu + facts.graphicsApi);
 }
 
-std::string Sha1Hex(const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha1(), nullptr) != 1) return {};
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < length; ++i) {
-    out.push_back(hex[digest[i] >> 4]);
-    out.push_back(hex[digest[i] & 15]);
-  }
-  return out;
-}
+std::string Sha1Hex(const std::string& text) { return engine::Sha1::Hex(text); }
 
 std::string NewGuid() {
   // A log's uuid is made on the main thread for every log: a per-thread generator seeded once

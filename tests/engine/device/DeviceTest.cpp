@@ -76,8 +76,13 @@ TEST(Guid, DistinctVersionFourTexts) {
   std::set<std::string> seen;
   for (int i = 0; i < 200; ++i) seen.insert(engine::Guid::NewText());
   EXPECT_EQ(seen.size(), 200u);
-  EXPECT_EQ(seen.begin()->size(), 36u);
-  EXPECT_EQ((*seen.begin())[14], '4');
+  for (const std::string& id : seen) {
+    ASSERT_EQ(id.size(), 36u) << id;
+    for (std::size_t i = 0; i < id.size(); ++i) EXPECT_EQ(id[i] == '-', i == 8 || i == 13 || i == 18 || i == 23) << id;
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef-"), std::string::npos) << id;
+    EXPECT_EQ(id[14], '4') << id;                                          // version 4
+    EXPECT_NE(std::string("89ab").find(id[19]), std::string::npos) << id;  // variant 10xx
+  }
 }
 
 TEST(Sha1, KnownDigests) {
@@ -91,6 +96,13 @@ TEST(Sha1, KnownDigests) {
       {"The quick brown fox jumps over the lazy dog", "2fd4e1c67a2d28fced849ee1bb76e7391b93eb12"},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::Sha1::Hex(c.in), c.hex) << c.in;
+  // Lengths around the block and padding edges: the length fits in the last block or needs one more.
+  const std::pair<std::size_t, const char*> runs[] = {
+      {55, "c1c8bbdc22796e28c0e15163d20899b65621d65a"},  {56, "c2db330f6083854c99d4b5bfb6e8f29f201be699"},
+      {63, "03f09f5b158a7a8cdad920bddc29b81c18a551f5"},  {64, "0098ba824b5c16427bd7a1122a5a442a25ec644d"},
+      {119, "ee971065aaa017e0632a8ca6c77bb3bf8b1dfc56"}, {1000000, "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+  };
+  for (const auto& [count, hex] : runs) EXPECT_EQ(engine::Sha1::Hex(std::string(count, 'a')), hex) << count;
 }
 
 TEST(Device, MachineFactsAndOverrides) {
