@@ -1,11 +1,11 @@
 #include "engine/text/Culture.h"
 
-#include <unicode/dcfmtsym.h>
-#include <unicode/locid.h>
-
+#include <algorithm>
+#include <memory>
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/text/IcuApi.h"
 
 namespace engine {
 namespace {
@@ -17,10 +17,17 @@ Culture& CurrentStorage() {
   return current;
 }
 
-std::string Utf8(const icu::UnicodeString& s) {
-  std::string out;
-  s.toUTF8String(out);
-  return out;
+struct FormatClose {
+  void operator()(UNumberFormat* format) const { QUIMBEL_ICU_CALL(unum_close)(format); }
+};
+
+// One of a number format's symbols as UTF-8; empty when it has none.
+std::string Symbol(const UNumberFormat* format, UNumberFormatSymbol which) {
+  char16_t buffer[32];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = QUIMBEL_ICU_CALL(unum_getSymbol)(format, which, buffer, 32, &status);
+  if (U_FAILURE(status)) return {};
+  return text::IcuToUtf8(std::u16string_view(buffer, static_cast<std::size_t>(std::min(length, 32))));
 }
 
 }  // namespace
@@ -35,21 +42,21 @@ const Culture& Culture::Invariant() {
 
 Culture Culture::FromName(std::string_view name) {
   if (name.empty()) return Invariant();
-  UErrorCode status = U_ZERO_ERROR;
-  icu::Locale locale =
-      icu::Locale::forLanguageTag(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())), status);
-  if (U_FAILURE(status) || locale.isBogus()) {
+  std::string locale;
+  if (!text::IcuLibrary().Load() || !text::IcuLocaleOf(name, locale)) {
     Log::Warning("Unknown culture name '{}', using the invariant culture", name);
     return Invariant();
   }
-  icu::DecimalFormatSymbols symbols(locale, status);
-  if (U_FAILURE(status)) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UNumberFormat, FormatClose> format(
+      QUIMBEL_ICU_CALL(unum_open)(UNUM_DECIMAL, nullptr, 0, locale.c_str(), nullptr, &status));
+  if (U_FAILURE(status) || !format) {
     Log::Warning("No number symbols for culture '{}', using the invariant culture", name);
     return Invariant();
   }
   // ICU's minus may be U+2212 in some locales; game texts use the ASCII hyphen-minus.
-  return Culture(std::string(name), Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)),
-                 Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)), "-");
+  return Culture(std::string(name), Symbol(format.get(), UNUM_DECIMAL_SEPARATOR_SYMBOL),
+                 Symbol(format.get(), UNUM_GROUPING_SEPARATOR_SYMBOL), "-");
 }
 
 Culture Culture::Current() {

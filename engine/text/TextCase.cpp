@@ -1,65 +1,83 @@
 #include "engine/text/TextCase.h"
 
-#include <unicode/locid.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
+#include "engine/text/IcuApi.h"
 
 namespace engine::TextCase {
 namespace {
 
-icu::Locale LocaleOf(const Culture& culture) {
-  if (culture.IsInvariant()) return icu::Locale::getRoot();
-  UErrorCode status = U_ZERO_ERROR;
-  const std::string& name = culture.Name();
-  icu::Locale locale =
-      icu::Locale::forLanguageTag(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())), status);
-  return U_FAILURE(status) ? icu::Locale::getRoot() : locale;
+// The ICU locale ID of the culture; the root locale ("") for the invariant culture or a name
+// that is not a whole language tag.
+std::string LocaleOf(const Culture& culture) {
+  std::string id;
+  if (culture.IsInvariant() || !text::IcuLocaleOf(culture.Name(), id)) return {};
+  return id;
 }
 
 // The culture's mapping of one character, or the plain simple mapping where the culture's full
 // mapping would expand it ("ß" -> "SS").
-UChar32 MapOne(UChar32 c, const icu::Locale& locale, bool upper) {
-  icu::UnicodeString one(c);
-  if (upper) {
-    one.toUpper(locale);
-  } else {
-    one.toLower(locale);
+UChar32 MapOne(UChar32 c, const std::string& locale, bool upper) {
+  char16_t one[U16_MAX_LENGTH], mapped[8];
+  int32_t length = 0;
+  U16_APPEND_UNSAFE(one, length, c);
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t got = upper ? QUIMBEL_ICU_CALL(u_strToUpper)(mapped, 8, one, length, locale.c_str(), &status)
+                            : QUIMBEL_ICU_CALL(u_strToLower)(mapped, 8, one, length, locale.c_str(), &status);
+  if (U_SUCCESS(status) && got > 0 && got <= 8) {
+    int32_t at = 0;
+    UChar32 first = 0;
+    U16_NEXT(mapped, at, got, first);
+    if (at == got) return first;
   }
-  if (one.countChar32() == 1) return one.char32At(0);
-  return upper ? u_toupper(c) : u_tolower(c);
+  return upper ? QUIMBEL_ICU_CALL(u_toupper)(c) : QUIMBEL_ICU_CALL(u_tolower)(c);
 }
 
-icu::UnicodeString FromUtf8(std::string_view utf8) {
-  return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+// ASCII letters only: what is left without ICU (a broken installation, logged once).
+char32_t MapAscii(char32_t c, bool upper) {
+  if (upper && c >= 'a' && c <= 'z') return c - 'a' + 'A';
+  if (!upper && c >= 'A' && c <= 'Z') return c - 'A' + 'a';
+  return c;
 }
 
-std::string ToUtf8(const icu::UnicodeString& s) {
-  std::string out;
-  s.toUTF8String(out);
-  return out;
-}
-
-// Rewrites the text, mapping the characters for which `pick(index, previous, c)` is true.
+// Rewrites the text, mapping the characters for which `pick(index, previous, c)` is true; the
+// index counts UTF-16 units.
 template <class Pick>
 std::string MapWhere(std::string_view text, const Culture& culture, bool upper, Pick pick) {
-  icu::UnicodeString in = FromUtf8(text);
-  icu::UnicodeString out;
-  icu::Locale locale = LocaleOf(culture);
+  if (!text::IcuLibrary().Load()) {
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const auto c = static_cast<unsigned char>(out[i]);
+      if (c < 0x80 && pick(static_cast<int32_t>(i), i ? static_cast<UChar32>(out[i - 1]) : U_SENTINEL, c))
+        out[i] = static_cast<char>(MapAscii(c, upper));
+    }
+    return out;
+  }
+  const std::u16string in = text::IcuFromUtf8(text);
+  const auto size = static_cast<int32_t>(in.size());
+  std::u16string out;
+  out.reserve(in.size());
+  const std::string locale = LocaleOf(culture);
   UChar32 previous = U_SENTINEL;
-  for (int32_t i = 0; i < in.length(); i = in.moveIndex32(i, 1)) {
-    UChar32 c = in.char32At(i);
-    out.append(pick(i, previous, c) ? MapOne(c, locale, upper) : c);
+  for (int32_t i = 0; i < size;) {
+    const int32_t index = i;
+    UChar32 c = 0;
+    U16_NEXT(in.data(), i, size, c);
+    const UChar32 mapped = pick(index, previous, c) ? MapOne(c, locale, upper) : c;
+    char16_t units[U16_MAX_LENGTH];
+    int32_t length = 0;
+    U16_APPEND_UNSAFE(units, length, mapped);
+    out.append(units, static_cast<std::size_t>(length));
     previous = c;
   }
-  return ToUtf8(out);
+  return text::IcuToUtf8(out);
 }
 
 }  // namespace
 
 bool IsWordCharacter(char32_t c) {
+  if (!text::IcuLibrary().Load()) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
   auto cp = static_cast<UChar32>(c);
-  int8_t type = u_charType(cp);
-  return u_isalpha(cp) || type == U_NON_SPACING_MARK || type == U_DECIMAL_DIGIT_NUMBER ||
+  int8_t type = QUIMBEL_ICU_CALL(u_charType)(cp);
+  return QUIMBEL_ICU_CALL(u_isalpha)(cp) || type == U_NON_SPACING_MARK || type == U_DECIMAL_DIGIT_NUMBER ||
          type == U_CONNECTOR_PUNCTUATION;
 }
 

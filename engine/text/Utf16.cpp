@@ -1,41 +1,38 @@
 #include "engine/text/Utf16.h"
 
-#include <unicode/unistr.h>
-
 #include <algorithm>
+
+#include "engine/text/IcuApi.h"
 
 namespace engine::Utf16 {
 namespace {
 
-icu::UnicodeString FromUtf8(std::string_view utf8) {
-  return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+// Without ICU (a broken installation, logged once) each byte counts as one unit.
+std::u16string FromUtf8(std::string_view utf8) {
+  if (text::IcuLibrary().Load()) return text::IcuFromUtf8(utf8);
+  return std::u16string(utf8.begin(), utf8.end());
 }
 
-std::string ToUtf8(const icu::UnicodeString& s) {
+std::string ToUtf8(std::u16string_view utf16) {
+  if (text::IcuLibrary().Load()) return text::IcuToUtf8(utf16);
   std::string out;
-  s.toUTF8String(out);
+  for (char16_t unit : utf16) out.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
   return out;
 }
 
 }  // namespace
 
-std::size_t Length(std::string_view utf8) { return static_cast<std::size_t>(FromUtf8(utf8).length()); }
+std::size_t Length(std::string_view utf8) { return FromUtf8(utf8).size(); }
 
 std::string Substring(std::string_view utf8, std::size_t start, std::size_t length) {
-  icu::UnicodeString s = FromUtf8(utf8);
-  auto total = static_cast<std::size_t>(s.length());
-  start = std::min(start, total);
-  length = std::min(length, total - start);
-  return ToUtf8(s.tempSubString(static_cast<int32_t>(start), static_cast<int32_t>(length)));
+  const std::u16string s = FromUtf8(utf8);
+  start = std::min(start, s.size());
+  length = std::min(length, s.size() - start);
+  return ToUtf8(std::u16string_view(s).substr(start, length));
 }
 
-std::u16string Encode(std::string_view utf8) {
-  icu::UnicodeString s = FromUtf8(utf8);
-  return std::u16string(s.getBuffer(), static_cast<std::size_t>(s.length()));
-}
+std::u16string Encode(std::string_view utf8) { return FromUtf8(utf8); }
 
-std::string Decode(std::u16string_view utf16) {
-  return ToUtf8(icu::UnicodeString(utf16.data(), static_cast<int32_t>(utf16.size())));
-}
+std::string Decode(std::u16string_view utf16) { return ToUtf8(utf16); }
 
 }  // namespace engine::Utf16
