@@ -51,6 +51,45 @@ class SceneBuilder {
   std::vector<std::string> prefabStack_;
 };
 
+// The keys a node may have.
+enum class NodeKey { Other, Name, Active, Tag, Rect, Transform, Components, Children, Prefab, Overrides };
+
+NodeKey KeyOf(std::string_view key) {
+  static constexpr std::pair<std::string_view, NodeKey> kKeys[] = {
+      {"name", NodeKey::Name},         {"active", NodeKey::Active},       {"tag", NodeKey::Tag},
+      {"rect", NodeKey::Rect},         {"transform", NodeKey::Transform}, {"components", NodeKey::Components},
+      {"children", NodeKey::Children}, {"prefab", NodeKey::Prefab},       {"overrides", NodeKey::Overrides}};
+  for (const auto& [text, kind] : kKeys)
+    if (key == text) return kind;
+  return NodeKey::Other;
+}
+
+// The members of a node that shape what is built, found in one pass over its keys.
+struct NodeParts {
+  const json* name = nullptr;
+  const json* prefab = nullptr;
+  const json* components = nullptr;
+  const json* overrides = nullptr;
+  const json* children = nullptr;
+  bool rect = false;
+};
+
+NodeParts PartsOf(const json& node) {
+  NodeParts parts;
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    switch (KeyOf(it.key())) {
+      case NodeKey::Name: parts.name = &*it; break;
+      case NodeKey::Prefab: parts.prefab = &*it; break;
+      case NodeKey::Components: parts.components = &*it; break;
+      case NodeKey::Overrides: parts.overrides = &*it; break;
+      case NodeKey::Children: parts.children = &*it; break;
+      case NodeKey::Rect: parts.rect = true; break;
+      default: break;
+    }
+  }
+  return parts;
+}
+
 void WarnKey(const PathContext& scope, const GameObject& g, std::string_view key, std::string_view what) {
   Log::Warning("'{}': '{}' key '{}' {}.", scope.file(), g.path(), key, what);
 }
@@ -64,9 +103,9 @@ GameObject* SceneBuilder::BuildNode(const json& node, GameObject* parent, PathCo
     Log::Error("'{}': a node must be an object; skipped.", scope.file());
     return nullptr;
   }
+  const NodeParts parts = PartsOf(node);
   GameObject* g = nullptr;
-  auto prefab = node.find("prefab");
-  if (prefab != node.end()) {
+  if (const json* prefab = parts.prefab) {
     if (!prefab->is_string()) {
       Log::Error("'{}': \"prefab\" must be an asset path; node skipped.", scope.file());
       return nullptr;
@@ -75,9 +114,9 @@ GameObject* SceneBuilder::BuildNode(const json& node, GameObject* parent, PathCo
     if (!g) return nullptr;
   } else {
     std::string name = "GameObject";
-    if (auto n = node.find("name"); n != node.end() && n->is_string()) name = n->get<std::string>();
+    if (parts.name && parts.name->is_string()) name = parts.name->get<std::string>();
     const TransformKind* kind = TypeRegistry::FindTransform("transform");
-    if (node.contains("rect")) {
+    if (parts.rect) {
       if (const TransformKind* rect = TypeRegistry::FindTransform("rect")) {
         kind = rect;
       } else {
@@ -87,21 +126,21 @@ GameObject* SceneBuilder::BuildNode(const json& node, GameObject* parent, PathCo
     g = GameObject::CreateWith(name, parent, kind ? kind->create() : std::make_unique<Transform>());
   }
   ApplyObjectKeys(node, *g, scope, false);
-  if (auto list = node.find("components"); list != node.end()) {
+  if (const json* list = parts.components) {
     if (list->is_array()) {
       for (const json& entry : *list) AddComponentEntry(entry, *g, scope);
     } else {
       WarnKey(scope, *g, "components", "expects a list");
     }
   }
-  if (auto list = node.find("overrides"); list != node.end()) {
-    if (list->is_array() && prefab != node.end()) {
+  if (const json* list = parts.overrides) {
+    if (list->is_array() && parts.prefab) {
       for (const json& entry : *list) ApplyOverride(entry, *g, scope);
     } else {
       WarnKey(scope, *g, "overrides", "expects a list on a prefab node");
     }
   }
-  if (auto list = node.find("children"); list != node.end()) {
+  if (const json* list = parts.children) {
     if (list->is_array()) {
       for (const json& child : *list) BuildNode(child, g, scope, depth + 1);
     } else {
@@ -112,51 +151,60 @@ GameObject* SceneBuilder::BuildNode(const json& node, GameObject* parent, PathCo
 }
 
 void SceneBuilder::ApplyObjectKeys(const json& node, GameObject& g, PathContext& scope, bool isOverride) {
-  static const std::vector<std::string> known = {"name",       "active",   "tag",    "rect",     "transform",
-                                                 "components", "children", "prefab", "overrides"};
   for (auto it = node.begin(); it != node.end(); ++it) {
     const std::string& key = it.key();
     const json& value = it.value();
-    if (key == "name") {
-      if (value.is_string()) {
-        g.SetName(value.get<std::string>());
-      } else {
-        WarnKey(scope, g, key, "expects a text");
+    switch (KeyOf(key)) {
+      case NodeKey::Name:
+        if (value.is_string()) {
+          g.SetName(value.get<std::string>());
+        } else {
+          WarnKey(scope, g, key, "expects a text");
+        }
+        break;
+      case NodeKey::Tag:
+        if (value.is_string()) {
+          g.SetTag(value.get<std::string>());
+        } else {
+          WarnKey(scope, g, key, "expects a text");
+        }
+        break;
+      case NodeKey::Active:
+        if (value.is_boolean()) {
+          g.SetActive(value.get<bool>());
+        } else {
+          WarnKey(scope, g, key, "expects true or false");
+        }
+        break;
+      case NodeKey::Rect:
+      case NodeKey::Transform: {
+        const TransformKind& kind = TypeRegistry::TransformKindOf(g.transform());
+        if (kind.key != key) {
+          WarnKey(scope, g, key, "does not match its transform (\"" + kind.key + "\")");
+        } else if (!value.is_object()) {
+          WarnKey(scope, g, key, "expects an object");
+        } else {
+          pending_.push_back({Ref<Component>(&g.transform()), &value, &scope, true, false});
+        }
+        break;
       }
-    } else if (key == "tag") {
-      if (value.is_string()) {
-        g.SetTag(value.get<std::string>());
-      } else {
-        WarnKey(scope, g, key, "expects a text");
-      }
-    } else if (key == "active") {
-      if (value.is_boolean()) {
-        g.SetActive(value.get<bool>());
-      } else {
-        WarnKey(scope, g, key, "expects true or false");
-      }
-    } else if (key == "rect" || key == "transform") {
-      const TransformKind& kind = TypeRegistry::TransformKindOf(g.transform());
-      if (kind.key != key) {
-        WarnKey(scope, g, key, "does not match its transform (\"" + kind.key + "\")");
-      } else if (!value.is_object()) {
-        WarnKey(scope, g, key, "expects an object");
-      } else {
-        pending_.push_back({Ref<Component>(&g.transform()), &value, &scope, true, false});
-      }
-    } else if (isOverride ? key != "path" && key[0] != '$'
-                          : std::find(known.begin(), known.end(), key) == known.end()) {
-      WarnKey(scope, g, key, "is unknown");
+      case NodeKey::Other:
+        if (!isOverride || (key != "path" && key[0] != '$')) WarnKey(scope, g, key, "is unknown");
+        break;
+      default:  // what BuildNode reads; nothing an override may name
+        if (isOverride) WarnKey(scope, g, key, "is unknown");
+        break;
     }
   }
 }
 
 void SceneBuilder::AddComponentEntry(const json& entry, GameObject& g, PathContext& scope) {
-  if (!entry.is_object() || !entry.contains("$type") || !entry["$type"].is_string()) {
+  auto named = entry.is_object() ? entry.find("$type") : entry.end();
+  if (named == entry.end() || !named->is_string()) {
     Log::Error("'{}': a component on '{}' has no \"$type\"; skipped.", scope.file(), g.path());
     return;
   }
-  const std::string& type = entry["$type"].get_ref<const std::string&>();
+  const std::string& type = named->get_ref<const std::string&>();
   const TypeInfo* info = TypeRegistry::Find(type);
   if (!info || !info->create) {
     Log::Error("'{}': unknown component type '{}' on '{}'; skipped.", scope.file(), type, g.path());

@@ -157,6 +157,34 @@ TEST_F(FieldKinds, UnknownFieldsAreNamedWithTheirPrefab) {
                                       "'Prefabs/Typo': Everything on 'Typo' has no field 'offers[1].lable'."}));
 }
 
+TEST_F(FieldKinds, NodeKeysThatDoNotFitAreWarnedInKeyOrder) {
+  ServeJson({{"Prefabs/Inner", R"({"name": "I", "children": [{"name": "C"}]})"}});
+  struct Case {
+    const char* node;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {R"({"name": 3})", {"'Prefabs/Node': 'GameObject' key 'name' expects a text."}},
+      {R"({"name": "N", "tag": 1, "active": "yes", "colour": 1})",
+       {"'Prefabs/Node': 'N' key 'active' expects true or false.", "'Prefabs/Node': 'N' key 'colour' is unknown.",
+        "'Prefabs/Node': 'N' key 'tag' expects a text."}},
+      {R"({"name": "N", "transform": 5})", {"'Prefabs/Node': 'N' key 'transform' expects an object."}},
+      {R"({"name": "N", "components": {}, "children": 3, "overrides": []})",
+       {"'Prefabs/Node': 'N' key 'components' expects a list.",
+        "'Prefabs/Node': 'N' key 'overrides' expects a list on a prefab node.",
+        "'Prefabs/Node': 'N' key 'children' expects a list."}},
+      // An override may rename and carry "$" keys; what only a node may have is unknown there.
+      {R"({"name": "N", "children": [{"prefab": "Prefabs/Inner",
+          "overrides": [{"path": "C", "$note": 1, "components": [], "name": "D", "size": 2}]}]})",
+       {"'Prefabs/Node': 'N/I/C' key 'components' is unknown.", "'Prefabs/Node': 'N/I/D' key 'size' is unknown."}},
+  };
+  for (const Case& c : cases) {
+    h.log().Clear();
+    engine::InstantiatePrefabFromJson(nlohmann::json::parse(c.node), "Prefabs/Node");
+    EXPECT_EQ(h.log().Texts(LogLevel::Warning), c.warnings) << c.node;
+  }
+}
+
 TEST_F(FieldKinds, AnUnknownComponentTypeIsSkippedWithAnErrorNamingTheFile) {
   auto doc = nlohmann::json::parse(R"({"name": "Odd", "components": [
       {"$type": "NoSuchType"}, {"$type": "Transform"}, {"$type": "Label", "text": "kept"}]})");
