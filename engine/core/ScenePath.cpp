@@ -34,9 +34,14 @@ std::vector<GameObject*> Siblings(const GameObject* parent) {
 }
 
 GameObject* NthNamed(const GameObject* parent, std::string_view name, int index) {
-  for (GameObject* g : Siblings(parent)) {
-    if (g->name() == name && index-- == 0) return g;
+  auto nth = [&](GameObject* g) { return g->name() == name && index-- == 0; };
+  if (parent) {
+    for (int i = 0, n = parent->childCount(); i < n; ++i)
+      if (GameObject* g = parent->GetChild(i); nth(g)) return g;
+    return nullptr;
   }
+  for (const auto& r : Runtime::Current().roots())
+    if (nth(r.get())) return r.get();
   return nullptr;
 }
 
