@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 
@@ -16,11 +17,17 @@
 namespace engine {
 namespace {
 
+// Type names hashed as texts, so that a name is looked up without a copy.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 struct Registry {
   std::deque<TypeInfo> types;  // stable addresses
   // Lookups by type and by name: loading a scene asks them for every component it builds.
   std::unordered_map<std::type_index, TypeInfo*> byType;
-  std::map<std::string, TypeInfo*, std::less<>> byName;
+  std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName;
   std::vector<TransformKind> transforms;
 };
 Registry& R() {
