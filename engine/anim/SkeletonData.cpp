@@ -12,9 +12,27 @@ namespace engine {
 
 namespace {
 
-// An object member, or an empty object; held by value so that iterating its items is safe.
-nlohmann::json Member(const nlohmann::json& j, const char* key) {
-  return j.contains(key) ? j.at(key) : nlohmann::json::object();
+// A member, or fallback when j has none; read in place (a copy of a skeleton's animations or
+// skins costs as much as reading them). A j that is not an object is refused as value() does.
+const nlohmann::json& MemberOr(const nlohmann::json& j, const char* key, const nlohmann::json& fallback) {
+  if (!j.is_object()) (void)j.value(key, fallback);  // throws: the reader's error for a bad document
+  auto it = j.find(key);
+  return it == j.end() ? fallback : *it;
+}
+
+const nlohmann::json& EmptyObject() {
+  static const nlohmann::json empty = nlohmann::json::object();
+  return empty;
+}
+
+const nlohmann::json& EmptyList() {
+  static const nlohmann::json empty = nlohmann::json::array();
+  return empty;
+}
+
+// An object member, or an empty object.
+const nlohmann::json& Member(const nlohmann::json& j, const char* key) {
+  return j.contains(key) ? j.at(key) : EmptyObject();
 }
 
 template <class T>
@@ -37,7 +55,7 @@ int RequireIndex(int index, const char* kind, const std::string& name) {
 }
 
 void ReadBones(const nlohmann::json& j, SkeletonData& data) {
-  for (const auto& jb : j.value("bones", nlohmann::json::array())) {
+  for (const auto& jb : MemberOr(j, "bones", EmptyList())) {
     BoneData b;
     b.name = jb.at("name").get<std::string>();
     if (jb.contains("parent")) {
@@ -54,7 +72,7 @@ void ReadBones(const nlohmann::json& j, SkeletonData& data) {
 }
 
 void ReadSlots(const nlohmann::json& j, SkeletonData& data) {
-  for (const auto& js : j.value("slots", nlohmann::json::array())) {
+  for (const auto& js : MemberOr(j, "slots", EmptyList())) {
     SlotData s;
     s.name = js.at("name").get<std::string>();
     auto bone = js.value("bone", data.bones.empty() ? std::string() : data.bones[0].name);
@@ -66,7 +84,7 @@ void ReadSlots(const nlohmann::json& j, SkeletonData& data) {
 }
 
 void ReadSkins(const nlohmann::json& j, SkeletonData& data) {
-  const nlohmann::json skins = Member(j, "skins");
+  const nlohmann::json& skins = Member(j, "skins");
   for (const auto& [skinName, jskin] : skins.items()) {
     auto skin = std::make_shared<Skin>(skinName);
     for (const auto& [slotName, jslot] : jskin.items()) {
@@ -96,18 +114,18 @@ Animation ReadAnimation(const std::string& name, const nlohmann::json& ja, const
   Animation anim;
   anim.name = name;
   anim.duration = ja.value("duration", 0.0f);
-  for (const auto& je : ja.value("events", nlohmann::json::array()))
+  for (const auto& je : MemberOr(ja, "events", EmptyList()))
     anim.events.push_back({je.value("time", 0.0f), je.at("name").get<std::string>(), je.value("int", 0),
                            je.value("float", 0.0f), je.value("string", std::string())});
   SortByTime(anim.events);
-  const nlohmann::json attachments = Member(ja, "attachments");
+  const nlohmann::json& attachments = Member(ja, "attachments");
   for (const auto& [slotName, jkeys] : attachments.items()) {
     Animation::AttachmentTimeline t{RequireIndex(data.FindSlotIndex(slotName), "slot", slotName), {}};
     for (const auto& jk : jkeys) t.keys.push_back({jk.value("time", 0.0f), jk.value("name", std::string())});
     SortByTime(t.keys);
     anim.attachmentTimelines.push_back(std::move(t));
   }
-  const nlohmann::json bones = Member(ja, "bones");
+  const nlohmann::json& bones = Member(ja, "bones");
   for (const auto& [boneName, jkeys] : bones.items()) {
     Animation::TranslateTimeline t{RequireIndex(data.FindBoneIndex(boneName), "bone", boneName), {}};
     for (const auto& jk : jkeys) t.keys.push_back({jk.value("time", 0.0f), jk.value("x", 0.0f), jk.value("y", 0.0f)});
@@ -149,7 +167,7 @@ void from_json(const nlohmann::json& j, SkeletonData& data) {
   ReadBones(j, data);
   ReadSlots(j, data);
   ReadSkins(j, data);
-  const nlohmann::json animations = Member(j, "animations");
+  const nlohmann::json& animations = Member(j, "animations");
   for (const auto& [name, ja] : animations.items()) data.animations.push_back(ReadAnimation(name, ja, data));
 }
 
