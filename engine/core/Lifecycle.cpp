@@ -234,22 +234,31 @@ bool Lifecycle::EndLoadBatch() {
   preorder.reserve(members.size());
   size_t index = 0;
   for (const auto& top : tops) top.second->Walk([&](GameObject* g) { preorder.emplace(g, index++); });
-  // Each component's place is taken once; sequences are unique, so the order is total.
+  // The batch holds its components in attach order, which is sequence order. A counting sort
+  // by their objects' pre-order positions keeps that order among an object's components; a
+  // stable sort by execution order then gives the wake order (execution order, pre-order,
+  // sequence) without comparing positions.
+  std::vector<size_t> starts(std::max<size_t>(index, 1) + 1, 0);
+  std::vector<size_t> position(batch.size(), 0);
+  std::size_t live = 0;
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    const Component* c = batch[i].Get();
+    if (!c) continue;
+    auto at = preorder.find(c->gameObject_);
+    position[i] = at == preorder.end() ? 0 : at->second;
+    ++starts[position[i] + 1];
+    ++live;
+  }
+  for (std::size_t p = 1; p < starts.size(); ++p) starts[p] += starts[p - 1];
   struct Place {
     int order;
-    size_t preorder;
-    uint64_t sequence;
     Ref<Component> component;
   };
-  std::vector<Place> places;
-  places.reserve(batch.size());
-  for (auto& ref : batch)
-    if (Component* c = ref.Get()) places.push_back({c->order_, preorder[c->gameObject_], c->sequence_, std::move(ref)});
-  std::sort(places.begin(), places.end(), [](const Place& x, const Place& y) {
-    if (x.order != y.order) return x.order < y.order;
-    if (x.preorder != y.preorder) return x.preorder < y.preorder;
-    return x.sequence < y.sequence;
-  });
+  std::vector<Place> places(live);
+  for (std::size_t i = 0; i < batch.size(); ++i)
+    if (const Component* c = batch[i].Get()) places[starts[position[i]]++] = {c->order_, std::move(batch[i])};
+  auto byOrder = [](const Place& x, const Place& y) { return x.order < y.order; };
+  if (!std::is_sorted(places.begin(), places.end(), byOrder)) std::stable_sort(places.begin(), places.end(), byOrder);
   for (auto& place : places) {
     Component* c = place.component.Get();  // a wake may have destroyed it
     if (c && c->gameObject_->activeInHierarchy_) Wake(c);

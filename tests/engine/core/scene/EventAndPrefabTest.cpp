@@ -119,6 +119,18 @@ TEST_F(Scenes, ALoadWakesInExecutionOrderThenPreOrderAfterEveryField) {
   EXPECT_EQ(Calls(), (Texts{"Start B", "Start D", "Start A", "Start B"}));  // E is disabled, C inactive
 }
 
+TEST_F(Scenes, ComponentsGivenToAPrefabRootWakeWithTheRootBeforeItsChildren) {
+  // The outer node's component is attached after the prefab's whole tree, yet wakes in the
+  // root's pre-order place.
+  ServeJson({{"Prefabs/Wakes", R"({"name": "P", "components": [{"$type": "WakeProbe", "value": 1}],
+    "children": [{"name": "Q", "components": [{"$type": "WakeProbe", "value": 2}]}]})"}});
+  engine::LoadSceneFromJson(nlohmann::json::parse(R"({"roots": [
+    {"prefab": "Prefabs/Wakes", "components": [{"$type": "WakeProbe", "value": 3}]},
+    {"name": "R", "components": [{"$type": "WakeProbe", "value": 4}]}]})"),
+                            "Scenes/Test");
+  EXPECT_EQ(Calls(), (Texts{"Awake P 1", "Awake P 3", "Awake Q 2", "Awake R 4"}));
+}
+
 TEST_F(Scenes, OnlyASceneLoadRaisesTheLoadedEventOnceTheWholeSceneIsAwake) {
   ServeJson({{"Prefabs/Spawned", R"({"name": "S", "components": [{"$type": "WakeProbe", "value": 9}]})"}});
   h.runtime().onSceneLoaded.Add([] { Calls().push_back("loaded"); });
