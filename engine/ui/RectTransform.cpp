@@ -137,7 +137,8 @@ void RectTransform::Fields(FieldVisitor& v) {
     sizeDelta_ = s;
     sizeRead = true;
   });
-  v.Property("rot", localEulerAngles(), [&](Vector3 e) { SetLocalEulerAngles(e); });
+  // Loading replaces the value whole: the angles are worked out only for writing.
+  v.Property("rot", v.loading() ? Vector3{} : localEulerAngles(), [&](Vector3 e) { SetLocalEulerAngles(e); });
   v.Property("scale", localScale(), [&](Vector3 s) { SetLocalScale(s); });
   // Stretched anchors without a size fill the anchored span exactly.
   if (anchorsRead && !sizeRead) {
