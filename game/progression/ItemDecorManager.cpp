@@ -54,6 +54,7 @@ engine::Event<int>& ItemDecorManager::ChangeNameInCert() { return Run().changeNa
 
 void ItemDecorManager::Awake() {
   if (!engine::Preferences::HasKey(std::string(ToString(TypeItemDecor::skin)) + kEquipSuffix)) {
+    engine::Preferences::SaveBatch saves;  // the four defaults replace the file once
     for (DataItemDecor* data : {dataSkin, dataBG, dataDecor, dataTable}) {
       if (!data || data->dataSkin.empty()) {
         engine::Log::Error("ItemDecorManager on '{}': a catalogue without entries has no default item", path());
