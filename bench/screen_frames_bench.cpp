@@ -4,11 +4,14 @@
 // its animations running (target: at most 170 us each); on home, every dialog is opened and
 // closed in turn while the frames are measured, and the frames of each dialog's first opening
 // count as appearances. Reported: median, p99 and max in microseconds; the time column is the
-// mean thread CPU time per steady frame.
+// mean thread CPU time per steady frame. With BENCH_SLOW_US set, every frame over that many
+// microseconds of CPU is printed with its number (and on home the dialog last opened or closed).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -48,6 +51,11 @@ constexpr float kSettleSeconds = 2.0f;
 using bench::TimedFrame;
 
 UIManager* Ui() { return UIManager::Instance(); }
+
+double SlowMicros() {
+  const char* env = std::getenv("BENCH_SLOW_US");
+  return env ? std::atof(env) : 0.0;
+}
 
 bool Shown(const engine::Component* panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
@@ -168,19 +176,33 @@ void BM_ScreenFrames(benchmark::State& state, const Screen& screen) {
     h.Frames(kClosedFrames);
   }
 
+  const double slow = SlowMicros();
+  for (std::size_t i = 0; slow > 0 && i < appearing.size(); ++i)
+    if (appearing[i] > slow) std::fprintf(stderr, "slow appearing frame %zu: %.0f us\n", i, appearing[i]);
   std::vector<double> steady;
   std::size_t next = 0;
   int frame = 0;
+  std::string last = "none";  // the dialog last opened or closed, for the slow frames' lines
   for (auto _ : state) {
-    if (!dialogs.empty() && frame % (kOpenFrames + kClosedFrames) == 0) {
-      if (Popup* d = dialogs[next % dialogs.size()].Get()) d->ShowPopup(nullptr);
-    } else if (!dialogs.empty() && frame % (kOpenFrames + kClosedFrames) == kOpenFrames) {
-      if (Popup* d = dialogs[next++ % dialogs.size()].Get()) d->HidePopup(nullptr);
+    const int phase = frame % (kOpenFrames + kClosedFrames);
+    if (!dialogs.empty() && phase == 0) {
+      if (Popup* d = dialogs[next % dialogs.size()].Get()) {
+        d->ShowPopup(nullptr);
+        if (slow > 0) last = "opened " + d->gameObject().name();
+      }
+    } else if (!dialogs.empty() && phase == kOpenFrames) {
+      if (Popup* d = dialogs[next++ % dialogs.size()].Get()) {
+        d->HidePopup(nullptr);
+        if (slow > 0) last = "closed " + d->gameObject().name();
+      }
     }
     ++frame;
     const double us = TimedFrame(h);
     steady.push_back(us);
     state.SetIterationTime(us / 1e6);
+    if (slow > 0 && us > slow)
+      std::fprintf(stderr, "slow frame %d: %.0f us (%s, %d frames before)\n", frame, us, last.c_str(),
+                   dialogs.empty() ? frame : (phase < kOpenFrames ? phase : phase - kOpenFrames));
   }
   if (!Shown(screen.panel())) state.SkipWithError("the screen left during the frames");
   bench::Report(state, std::move(steady), "us");

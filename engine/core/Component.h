@@ -22,6 +22,7 @@ constexpr uint8_t HookBit(FrameHook h) { return static_cast<uint8_t>(1u << stati
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *gameObject_; }
+  bool attached() const { return gameObject_ != nullptr; }  // false until added to an object
   Transform& transform() const;
   const std::string& name() const;
   const std::string& tag() const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -13,7 +14,7 @@ namespace engine::ExecuteEvents {
 
 // Whether the component may receive events (a disabled behaviour may not).
 inline bool Receives(const Component* c) {
-  auto* b = dynamic_cast<const Behaviour*>(c);
+  auto* b = As<Behaviour>(c);
   return !b || b->isActiveAndEnabled();
 }
 
@@ -21,7 +22,7 @@ template <class I>
 bool CanHandle(const GameObject* go) {
   if (!go || !go->activeInHierarchy()) return false;
   for (const auto& c : go->components())
-    if (dynamic_cast<I*>(c.get()) && Receives(c.get())) return true;
+    if (As<I>(c.get()) && Receives(c.get())) return true;
   return false;
 }
 
@@ -31,13 +32,13 @@ bool Execute(GameObject* go, const char* hook, F&& f) {
   if (!go || !go->activeInHierarchy()) return false;
   std::vector<Ref<Component>> targets;
   for (const auto& c : go->components())
-    if (dynamic_cast<I*>(c.get())) targets.emplace_back(c.get());
+    if (As<I>(c.get())) targets.emplace_back(c.get());
   bool handled = false;
   for (auto& ref : targets) {
     Component* c = ref.Get();
     if (!c || !Receives(c)) continue;
     handled = true;
-    I* handler = dynamic_cast<I*>(c);
+    I* handler = As<I>(c);
     GuardedCall(hook, c, [&] { f(*handler); });
   }
   return handled;

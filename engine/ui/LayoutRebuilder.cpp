@@ -1,9 +1,10 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
-#include <functional>
+#include <memory>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Runtime.h"
@@ -20,35 +21,48 @@ struct Controllers {
 };
 std::vector<Component*>& Registered() { return RunLocal<Controllers>().items; }
 
-template <class I>
-std::vector<I*> Receivers(const GameObject& go) {
-  std::vector<I*> out;
+bool Receives(const std::unique_ptr<Component>& c) { return ExecuteEvents::Receives(c.get()); }
+
+bool HasLayoutGroup(const GameObject& go) {
   for (const auto& c : go.components())
-    if (auto* i = dynamic_cast<I*>(c.get()); i && ExecuteEvents::Receives(c.get())) out.push_back(i);
-  return out;
+    if (As<ILayoutGroup>(c.get()) && Receives(c)) return true;
+  return false;
 }
 
-bool HasLayoutGroup(const GameObject& go) { return !Receivers<ILayoutGroup>(go).empty(); }
-
-// Children first, so that a group sees its children's sizes.
-void Calculate(GameObject& go, const std::function<void(ILayoutElement&)>& action) {
+// Children first, so that a group sees its children's sizes. The pass runs every frame over
+// every layout root: it makes no lists of its own.
+template <class F>
+void Calculate(GameObject& go, const F& action) {
   if (!go.activeInHierarchy()) return;
-  auto elements = Receivers<ILayoutElement>(go);
-  if (elements.empty() && !HasLayoutGroup(go)) return;
-  for (GameObject* child : go.Children()) Calculate(*child, action);
-  for (ILayoutElement* e : elements) action(*e);
+  bool laidOut = false;  // an element or a group here
+  for (const auto& c : go.components())
+    if ((As<ILayoutElement>(c.get()) || As<ILayoutGroup>(c.get())) && Receives(c)) {
+      laidOut = true;
+      break;
+    }
+  if (!laidOut) return;
+  for (int i = 0; i < go.childCount(); ++i) Calculate(*go.GetChild(i), action);
+  for (const auto& c : go.components())
+    if (auto* e = As<ILayoutElement>(c.get()); e && Receives(c)) action(*e);
 }
 
 // Parents first (self controllers before groups), so that children fit their parent's size.
-void Control(GameObject& go, const std::function<void(ILayoutController&)>& action) {
+template <class F>
+void Control(GameObject& go, const F& action) {
   if (!go.activeInHierarchy()) return;
-  auto controllers = Receivers<ILayoutController>(go);
-  if (controllers.empty()) return;
-  for (ILayoutController* c : controllers)
-    if (dynamic_cast<ILayoutSelfController*>(c)) action(*c);
-  for (ILayoutController* c : controllers)
-    if (!dynamic_cast<ILayoutSelfController*>(c)) action(*c);
-  for (GameObject* child : go.Children()) Control(*child, action);
+  bool controlled = false;
+  for (const auto& c : go.components())
+    if (auto* i = As<ILayoutSelfController>(c.get()); i && Receives(c)) {
+      action(*static_cast<ILayoutController*>(i));
+      controlled = true;
+    }
+  for (const auto& c : go.components())
+    if (auto* i = As<ILayoutController>(c.get()); i && !As<ILayoutSelfController>(c.get()) && Receives(c)) {
+      action(*i);
+      controlled = true;
+    }
+  if (!controlled) return;
+  for (int i = 0; i < go.childCount(); ++i) Control(*go.GetChild(i), action);
 }
 
 // The topmost object of an unbroken chain of layout groups above the controller.

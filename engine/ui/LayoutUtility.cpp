@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -14,7 +15,7 @@ float Property(const RectTransform& rect, float fallback, const std::function<fl
   float best = fallback;
   int bestPriority = -1000000;
   for (const auto& c : rect.gameObject().components()) {
-    auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+    auto* e = As<ILayoutElement>(static_cast<const Component*>(c.get()));
     if (!e || !ExecuteEvents::Receives(c.get())) continue;
     int priority = e->layoutPriority();
     if (priority < bestPriority) continue;
@@ -49,7 +50,7 @@ float GetFlexibleSize(const RectTransform& rect, int axis) {
 
 bool IgnoresLayout(const RectTransform& rect) {
   for (const auto& c : rect.gameObject().components()) {
-    auto* i = dynamic_cast<const ILayoutIgnorer*>(c.get());
+    auto* i = As<ILayoutIgnorer>(static_cast<const Component*>(c.get()));
     if (i && ExecuteEvents::Receives(c.get()) && i->ignoreLayout()) return true;
   }
   return false;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/SavedNumbers.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "game/ads_analytics/AdMobBanner.h"
@@ -53,6 +54,8 @@ void FirebaseRemoteConfigHandle::FetchRemoteConfig(const engine::BoundEvent& don
 }
 
 void FirebaseRemoteConfigHandle::CopyAndNotify(const engine::BoundEvent& done, engine::sdk::ConfigInfo info) {
+  // The settings and the listeners save preferences key by key: the file is written once, at the end.
+  engine::Preferences::SaveBatch saves;
   try {
     CopyAdSettings();
   } catch (const std::exception& e) {

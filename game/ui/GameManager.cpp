@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tracked.h"
 #include "engine/io/Localization.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
@@ -87,12 +88,12 @@ void GameManager::OnFetchComplete() {
   RemoteValue::SetACTIVE_VALENTINE_EVENT(flag("ACTIVE_VALENTINE_EVENT"));
   RemoteValue::SetIsFetchValue(true);
   Qo::Observer::Instance().Notify(ObserverTopic::OnFetchRemote);
-  if (NoelModeCtrl* noel = engine::FindObjectOfType<NoelModeCtrl>(true)) {
+  if (NoelModeCtrl* noel = engine::FindTrackedFirst<NoelModeCtrl>(true)) {
     noel->Init();
   } else {
     engine::Log::Error("GameManager: the scene holds no NoelModeCtrl");
   }
-  for (RemoteMode* mode : engine::FindObjectsOfType<RemoteMode>(true))
+  for (RemoteMode* mode : engine::FindTracked<RemoteMode>(true))
     mode->SetActiveMode(values.At(mode->Key()).BooleanValue());
   engine::Log::Info("GameManager: OnFetchComplete");
 }
