@@ -64,6 +64,7 @@ Item ParseItem(std::string_view format, std::size_t& i) {
 }
 
 std::string Pad(std::string text, int width) {
+  if (width == 0) return text;
   auto size = static_cast<int>(Utf16::Length(text));
   if (std::abs(width) <= size) return text;
   std::string padding(static_cast<std::size_t>(std::abs(width) - size), ' ');

@@ -22,7 +22,12 @@ std::string ToUtf8(std::u16string_view utf16) {
 
 }  // namespace
 
-std::size_t Length(std::string_view utf8) { return FromUtf8(utf8).size(); }
+// ASCII text (most of what the game pads and counts) is its own length; only other text opens ICU.
+std::size_t Length(std::string_view utf8) {
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return utf8.size();
+  return FromUtf8(utf8).size();
+}
 
 std::string Substring(std::string_view utf8, std::size_t start, std::size_t length) {
   const std::u16string s = FromUtf8(utf8);
