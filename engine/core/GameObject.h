@@ -6,11 +6,11 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -118,23 +118,10 @@ std::vector<GameObject*> SceneRoots();
 
 // ---- queries ----
 
-namespace detail {
-// dynamic_cast of a component with its misses answered from a table per type: whether a
-// component can be a T depends only on its dynamic type, and a scene-wide search asks it of
-// every component of the scene.
-template <class T>
-T* CastComponent(Component* c) {
-  thread_local std::unordered_map<const std::type_info*, bool> matches;
-  auto [it, added] = matches.try_emplace(&typeid(*c), false);
-  if (added) it->second = dynamic_cast<T*>(c) != nullptr;
-  return it->second ? dynamic_cast<T*>(c) : nullptr;
-}
-}  // namespace detail
-
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = detail::CastComponent<T>(c.get())) return t;
+    if (auto* t = As<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -142,7 +129,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = detail::CastComponent<T>(c.get())) out.push_back(t);
+    if (auto* t = As<T>(c.get())) out.push_back(t);
   return out;
 }
 
@@ -161,7 +148,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   Walk(
       [&](GameObject* g) {
         for (const auto& c : g->components_)
-          if (auto* t = detail::CastComponent<T>(c.get())) out.push_back(t);
+          if (auto* t = As<T>(c.get())) out.push_back(t);
       },
       includeInactive);
   return out;

@@ -41,7 +41,7 @@ Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 template <class T>
 T* Enabled(const GameObject& g) {
   for (const auto& c : g.components())
-    if (auto* t = detail::CastComponent<T>(c.get()); t && t->enabled()) return t;
+    if (auto* t = As<T>(c.get()); t && t->enabled()) return t;
   return nullptr;
 }
 
@@ -161,13 +161,13 @@ void UiRenderer::DrawObject(GameObject& object, bool isLayerRoot) {
   const float alpha = CanvasGroup::CombinedAlpha(object);
   const Mask* mask = Enabled<Mask>(object);
   for (const auto& c : object.components()) {
-    auto* b = detail::CastComponent<Behaviour>(c.get());
+    auto* b = As<Behaviour>(c.get());
     if (!b || !b->enabled() || alpha <= 0.0f) continue;
-    if (auto* image = detail::CastComponent<Image>(c.get())) {
+    if (auto* image = As<Image>(c.get())) {
       if (!mask || mask->showMaskGraphic()) DrawImage(*image, alpha);
-    } else if (auto* text = detail::CastComponent<Text>(c.get())) {
+    } else if (auto* text = As<Text>(c.get())) {
       if (!mask || mask->showMaskGraphic()) DrawText(*text, alpha);
-    } else if (auto* skeleton = detail::CastComponent<SkeletonGraphic>(c.get())) {
+    } else if (auto* skeleton = As<SkeletonGraphic>(c.get())) {
       DrawSkeleton(*skeleton, alpha);
     }
   }

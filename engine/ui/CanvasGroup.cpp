@@ -12,7 +12,7 @@ template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
   for (const GameObject* g = &object; g; g = g->parent()) {
     for (const auto& c : g->components()) {
-      auto* group = detail::CastComponent<CanvasGroup>(c.get());  // asked per drawn object and ancestor
+      auto* group = As<CanvasGroup>(c.get());  // asked per drawn object and ancestor
       if (!group || !group->enabled()) continue;
       if (!visit(*group)) return;
       if (group->ignoreParentGroups()) return;

@@ -53,6 +53,5 @@ class ValentineEventCtrl : public engine::Script, public IHolidayEvent {
   EventDateTime _eventDateTime;
   std::vector<engine::Ref<IGameEventObject>> _eventObjects;
   bool decided_ = false;
-  bool waiting_ = false;
   bool active_ = false;
 };

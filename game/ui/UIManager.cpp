@@ -71,7 +71,8 @@ void UIManager::FillRegistry() {
   std::unordered_set<const std::type_info*> entered;
   gameObject().Walk([this, &entered](engine::GameObject* g) {
     for (const auto& c : g->components()) {
-      const std::type_info& type = typeid(*c);
+      const engine::Component& component = *c;
+      const std::type_info& type = typeid(component);
       if (!entered.insert(&type).second) continue;
       // Under its own type and each registered base, so that a lookup by a base type finds the
       // first component deriving from it, as a search of the hierarchy would.
