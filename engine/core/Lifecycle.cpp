@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/HandleTable.h"
 #include "engine/core/Runtime.h"
@@ -39,7 +40,7 @@ void Lifecycle::Wake(Component* c) {
     Guard("Awake", c, [c] { c->Awake(); });
   }
   if (!c->IsAlive() || !c->gameObject_->activeInHierarchy_) return;
-  if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && !b->hooksEnabled_) EnableHooks(b);
+  if (auto* b = As<Behaviour>(c); b && b->enabled_ && !b->hooksEnabled_) EnableHooks(b);
 }
 
 void Lifecycle::EnableHooks(Behaviour* b) {
@@ -77,8 +78,8 @@ void Lifecycle::DeactivateTree(GameObject* go) {
   go->activeInHierarchy_ = false;
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) DisableHooks(b);
-    if (auto* m = dynamic_cast<Script*>(c)) m->StopAllCoroutines();
+    if (auto* b = As<Behaviour>(c)) DisableHooks(b);
+    if (auto* m = As<Script>(c)) m->StopAllCoroutines();
   }
   for (size_t i = 0; i < go->children_.size(); ++i) {
     GameObject* child = go->children_[i].get();
@@ -296,7 +297,7 @@ void Lifecycle::DestroyNow(GameObject* go) {
   for (auto& ref : dying) {
     Component* c = ref.Get();
     if (!c) continue;
-    if (auto* m = dynamic_cast<Script*>(c)) m->StopAllCoroutines();
+    if (auto* m = As<Script>(c)) m->StopAllCoroutines();
     if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
   }
   // Detach from the hierarchy, then free the subtree (handles are released as it goes).
@@ -317,8 +318,8 @@ void Lifecycle::DestroyNow(GameObject* go) {
 
 void Lifecycle::DestroyNow(Component* c) {
   GameObject* go = c->gameObject_;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) DisableHooks(b);
-  if (auto* m = dynamic_cast<Script*>(c)) m->StopAllCoroutines();
+  if (auto* b = As<Behaviour>(c)) DisableHooks(b);
+  if (auto* m = As<Script>(c)) m->StopAllCoroutines();
   if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
   RemoveFromUpdate(c);
   handles_.Unregister(c);

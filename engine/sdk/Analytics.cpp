@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -19,8 +21,12 @@ constexpr const char* kSdk = "analytics";
 
 nlohmann::ordered_json ParametersJson(const std::vector<Parameter>& parameters) {
   nlohmann::ordered_json out = nlohmann::ordered_json::array();
-  for (const Parameter& p : parameters)
-    std::visit([&](const auto& v) { out.push_back({{"name", p.name}, {"value", v}}); }, p.value);
+  out.get_ref<nlohmann::ordered_json::array_t&>().reserve(parameters.size());
+  for (const Parameter& p : parameters) {
+    nlohmann::ordered_json& item = out.emplace_back(nlohmann::ordered_json::object());
+    item["name"] = p.name;
+    std::visit([&](const auto& v) { item["value"] = v; }, p.value);
+  }
   return out;
 }
 
@@ -30,14 +36,14 @@ struct AppendQueue {
 
 // The line is appended on a worker, in order with the file's other operations, so that logging
 // an event costs the main thread no file work; the run's quit waits for the appends.
-void AppendLine(const nlohmann::ordered_json& line) {
+void AppendLine(std::string text) {
   if (AppendQueue& queue = RunLocal<AppendQueue>(); !queue.waitsAtQuit) {
     queue.waitsAtQuit = true;
     Runtime::Current().onQuit.Add([] { PathQueue::WaitIdle(); });
   }
   const std::filesystem::path folder = DataFolder::Resolve();
   const std::filesystem::path file = folder / "analytics.jsonl";
-  PathQueue::Enqueue(file, [folder, file, text = line.dump() + '\n'] {
+  PathQueue::Enqueue(file, [folder, file, text = std::move(text)] {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::ofstream out(file, std::ios::app);
@@ -67,11 +73,13 @@ void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
 
 void Analytics::LogEvent(const std::string& name, std::vector<Parameter> parameters) {
   nlohmann::ordered_json params = ParametersJson(parameters);
-  CallLog::Record(kSdk, "LogEvent", {{"name", name}, {"parameters", params}});
-  AppendLine(
-      {{"timeMs", std::chrono::duration_cast<std::chrono::milliseconds>(Clock::UtcNow().time_since_epoch()).count()},
-       {"event", name},
-       {"parameters", params}});
+  // The line {"timeMs":…,"event":…,"parameters":[…]} is put together from the parameters' one
+  // dump, so that they are neither copied into a second document nor dumped twice.
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::UtcNow().time_since_epoch()).count();
+  std::string line = "{\"timeMs\":" + std::to_string(ms) + ",\"event\":" + nlohmann::ordered_json(name).dump() +
+                     ",\"parameters\":" + params.dump() + "}\n";
+  CallLog::Record(kSdk, "LogEvent", {{"name", name}, {"parameters", std::move(params)}});
+  AppendLine(std::move(line));
 }
 
 void Analytics::SetUserId(const std::string& id) { CallLog::Record(kSdk, "SetUserId", {{"id", id}}); }

@@ -250,8 +250,14 @@ TEST(Analytics, DependencyCheckEventsAndTheJsonLinesFile) {
   engine::PathQueue::WaitIdle();  // events are appended on a worker
   std::ifstream in(h.dataDir() / "analytics.jsonl");
   std::vector<nlohmann::json> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  std::vector<std::string> texts;
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(nlohmann::json::parse(line));
+    texts.push_back(line);
+  }
   ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(texts[1],
+            R"({"timeMs":1768471200016,"event":"ad_impression","parameters":[{"name":"value","value":0.0015}]})");
   EXPECT_EQ(lines[0]["event"], "earn_virtual_currency");
   EXPECT_EQ(lines[0]["parameters"][1]["value"], 250);
   EXPECT_EQ(lines[1]["parameters"][0]["value"], 0.0015);
