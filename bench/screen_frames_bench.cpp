@@ -4,8 +4,13 @@
 // its animations running (target: at most 170 us each); on home, every dialog is opened and
 // closed in turn while the frames are measured, and the frames of each dialog's first opening
 // count as appearances. Reported: median, p99 and max in microseconds; the time column is the
-// mean thread CPU time per steady frame. With BENCH_SLOW_US set, every frame over that many
-// microseconds of CPU is printed with its number (and on home the dialog last opened or closed).
+// mean thread CPU time per steady frame. Beside the time, the kernel's counts per steady frame
+// (bench::ThreadCounters: instructions where counted, page faults, context switches) as their
+// maxima; on home, whose dialog cycle repeats, also the cycle's heaviest frame
+// at its quickest repetition ("repeat_max_us"): work that makes a frame slow makes it slow at
+// every repetition, the machine's other load does not. With BENCH_SLOW_US set, every frame
+// over that many microseconds of CPU is printed with its number, its counts and on home the
+// dialog last opened or closed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -142,9 +148,18 @@ std::vector<engine::Ref<Popup>> Dialogs() {
   return dialogs;
 }
 
+// The heaviest frame of a repeating cycle at its quickest repetition (0 without two cycles).
+double RepeatMax(const std::vector<double>& frames, std::size_t cycle) {
+  if (cycle == 0 || frames.size() < 2 * cycle) return 0;
+  std::vector<double> quickest(cycle, std::numeric_limits<double>::max());
+  for (std::size_t i = 0; i < frames.size(); ++i) quickest[i % cycle] = std::min(quickest[i % cycle], frames[i]);
+  return *std::max_element(quickest.begin(), quickest.end());
+}
+
 void BM_ScreenFrames(benchmark::State& state, const Screen& screen) {
   game::RegisterGameTypes();
   engine::testing::Harness h;
+  const bench::ThreadCounters counters;  // opened before the frames, so that none pays for it
   engine::LoadHooks::Begin(h.runtime());
   engine::LoadScene("Scenes/Main");
   // Home appears: the frames from the loaded scene until it shows, and the two after it (its
@@ -180,6 +195,7 @@ void BM_ScreenFrames(benchmark::State& state, const Screen& screen) {
   for (std::size_t i = 0; slow > 0 && i < appearing.size(); ++i)
     if (appearing[i] > slow) std::fprintf(stderr, "slow appearing frame %zu: %.0f us\n", i, appearing[i]);
   std::vector<double> steady;
+  std::vector<bench::ThreadCounters::Counts> counts;
   std::size_t next = 0;
   int frame = 0;
   std::string last = "none";  // the dialog last opened or closed, for the slow frames' lines
@@ -197,14 +213,19 @@ void BM_ScreenFrames(benchmark::State& state, const Screen& screen) {
       }
     }
     ++frame;
-    const double us = TimedFrame(h);
-    steady.push_back(us);
-    state.SetIterationTime(us / 1e6);
-    if (slow > 0 && us > slow)
-      std::fprintf(stderr, "slow frame %d: %.0f us (%s, %d frames before)\n", frame, us, last.c_str(),
+    const bench::CountedSample sample = bench::CountedFrame(h, counters);
+    steady.push_back(sample.us);
+    counts.push_back(sample.counts);
+    state.SetIterationTime(sample.us / 1e6);
+    if (slow > 0 && sample.us > slow)
+      std::fprintf(stderr, "slow frame %d: %.0f us%s (%s, %d frames before)\n", frame, sample.us,
+                   bench::CountsText(counters, sample.counts).c_str(), last.c_str(),
                    dialogs.empty() ? frame : (phase < kOpenFrames ? phase : phase - kOpenFrames));
   }
   if (!Shown(screen.panel())) state.SkipWithError("the screen left during the frames");
+  if (!dialogs.empty())
+    state.counters["repeat_max_us"] = RepeatMax(steady, dialogs.size() * (kOpenFrames + kClosedFrames));
+  bench::ReportCounts(state, counters, counts);
   bench::Report(state, std::move(steady), "us");
   bench::Report(state, std::move(appearing), "us", "appear_");
   state.counters["dialogs"] = static_cast<double>(dialogs.size());
