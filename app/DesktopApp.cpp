@@ -22,6 +22,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SaveGuard.h"
 #include "engine/net/Http.h"
+#include "engine/sdk/CallLog.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlImageCodec.h"
 #include "engine/ui/Screen.h"
@@ -95,6 +96,7 @@ int RunDesktopApp(const AppOptions& given) {
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.dataDir = options.dataDir;
   engine::Runtime runtime(runtimeOptions);
+  engine::sdk::CallLog::SetRecording(false);
   // The logical screen is the configured device's ("/device/screenWidth" and "screenHeight").
   engine::Screen::SetResolution(engine::Device::Info().screenWidth, engine::Device::Info().screenHeight);
   engine::Log::Info("Assets from '{}', data in '{}'", engine::Resources::Root().string(), dataDir.string());

@@ -12,6 +12,7 @@ namespace engine::sdk {
 namespace {
 struct State {
   std::vector<SdkCall> calls;
+  bool recording = true;
 };
 
 // Coroutine parameters by value: the frame owns them.
@@ -29,7 +30,9 @@ Task<void> Deliver(std::string sdk, std::function<void()> callback, int millisec
 }  // namespace
 
 void CallLog::Record(std::string_view sdk, std::string_view call, nlohmann::ordered_json args) {
-  RunLocal<State>().calls.push_back(SdkCall{std::string(sdk), std::string(call), std::move(args)});
+  State& state = RunLocal<State>();
+  if (!state.recording) return;
+  state.calls.push_back(SdkCall{std::string(sdk), std::string(call), std::move(args)});
 }
 
 const std::vector<SdkCall>& CallLog::Calls() { return RunLocal<State>().calls; }
@@ -49,6 +52,8 @@ std::vector<std::string> CallLog::Names(std::string_view sdk) {
 }
 
 void CallLog::Clear() { RunLocal<State>().calls.clear(); }
+
+void CallLog::SetRecording(bool on) { RunLocal<State>().recording = on; }
 
 void PostCallback(const char* sdk, std::function<void()> callback, double delaySeconds) {
   int ms = delaySeconds > 0 ? static_cast<int>(std::lround(delaySeconds * 1000.0)) : 0;

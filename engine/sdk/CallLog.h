@@ -1,5 +1,6 @@
 // CallLog: every call the game makes into an SDK stand-in, in order, with its parameters, for
-// tests to read. Run-scoped; main thread.
+// tests to read. Run-scoped; main thread. The desktop program turns recording off: nothing
+// reads the log there, and a long session would grow it without end.
 #pragma once
 
 #include <functional>
@@ -25,6 +26,7 @@ class CallLog {
   static std::vector<SdkCall> Of(std::string_view sdk);
   static std::vector<std::string> Names(std::string_view sdk);  // "call" of each, in order
   static void Clear();
+  static void SetRecording(bool on);  // on at a run's start
 };
 
 // Posts an SDK callback to the main thread, after delaySeconds of real time; exceptions are

@@ -263,6 +263,24 @@ TEST(Analytics, DependencyCheckEventsAndTheJsonLinesFile) {
   EXPECT_EQ(lines[1]["parameters"][0]["value"], 0.0015);
 }
 
+// The desktop program's setting: the calls still act, the log keeps none of them; a new run
+// records again.
+TEST(CallLog, RecordingOffKeepsNoCallsWhileTheCallsStillAct) {
+  {
+    Harness h;
+    CallLog::SetRecording(false);
+    Analytics::Instance().LogEvent("ad_impression", {{"value", 0.5}});
+    EXPECT_TRUE(CallLog::Calls().empty());
+    engine::PathQueue::WaitIdle();
+    std::ifstream in(h.dataDir() / "analytics.jsonl");
+    std::string line;
+    EXPECT_TRUE(std::getline(in, line) && line.find("ad_impression") != std::string::npos) << line;
+  }
+  Harness h;
+  Analytics::Instance().SetUserId("device-2");
+  EXPECT_EQ(CallLog::Names("analytics"), std::vector<std::string>{"SetUserId"});
+}
+
 TEST(Analytics, PushTokenAndMessagesArrivePosted) {
   Harness h;
   Analytics& a = Analytics::Instance();
