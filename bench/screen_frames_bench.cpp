@@ -28,6 +28,9 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/device/LoadHooks.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiDriver.h"
 #include "game/GameLibrary.h"
 #include "engine/io/Resources.h"
 #include "game/cooking_live/FinishedPanel.h"
@@ -44,6 +47,7 @@
 #include "game/progression/PartTimeJobPanel.h"
 #include "game/supermarket_seafood/MakeSeaFoodPanel.h"
 #include "game/supermarket_seafood/SupermarketPanel.h"
+#include "game/ui/DoorPanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/Popup.h"
 #include "game/ui/UIManager.h"
@@ -75,6 +79,16 @@ struct Screen {
 template <class T>
 std::function<engine::Component*()> PanelOf() {
   return [] { return static_cast<engine::Component*>(Ui()->Get<T>()); };
+}
+
+// A press and a release at the object's centre, made by the frames that follow (one each).
+void TapOn(const char* path) {
+  engine::GameObject* target = engine::testing::UiDriver::Find(path);
+  if (!target) return;
+  engine::EventSystem::Install();
+  const engine::Vector2 at = engine::testing::UiDriver::ScreenCenterOf(*target);
+  engine::Input::PointerDown(at);
+  engine::Input::PointerUp(at);
 }
 
 // A finished heart jelly, as the kitchen hands it to the live stream and the finished screen.
@@ -122,10 +136,11 @@ std::vector<Screen> Screens() {
        PanelOf<FinishedPanel>(),
        {[] { Ui()->ShowFinishPanel(MukbangItemData::GetItem("heart-strawberry"), JellyDecor(), 25); }},
        {PanelOf<FinishedPanel>()}},
+      // Behind its door, which opens at a tap on it.
       {"supermarket",
        PanelOf<SupermarketPanel>(),
-       {[] { Ui()->ShowSupermarketPanel(); }},
-       {PanelOf<SupermarketPanel>()}},
+       {[] { Ui()->ShowSupermarketPanel(); }, [] { TapOn("Canvas/DoorPanel/TapOpen"); }},
+       {PanelOf<DoorPanel>(), PanelOf<SupermarketPanel>()}},
       {"seafood", PanelOf<MakeSeaFoodPanel>(), {[] { Ui()->ShowSeafoodPanel(); }}, {PanelOf<MakeSeaFoodPanel>()}},
   };
 }

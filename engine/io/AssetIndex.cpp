@@ -190,12 +190,20 @@ std::vector<const AssetSource*> AssetIndex::Under(std::string_view folder) const
     return found;
   }
   std::string prefix = key->empty() ? "" : *key + "/";
-  for (auto it = assets_.lower_bound(prefix); it != assets_.end() && StartsWith(it->first, prefix); ++it)
-    found.push_back(&it->second);
-  std::stable_sort(found.begin(), found.end(), [](const AssetSource* a, const AssetSource* b) {
-    std::string fa = Fold(a->name), fb = Fold(b->name);
-    return fa != fb ? fa < fb : Fold(a->path) < Fold(b->path);
-  });
+  // A key is the folded path, and its last component the folded name: sorted by those, unique.
+  struct Sorted {
+    std::string_view name, key;
+    const AssetSource* source;
+  };
+  std::vector<Sorted> sorted;
+  for (auto it = assets_.lower_bound(prefix); it != assets_.end() && StartsWith(it->first, prefix); ++it) {
+    const std::string_view k = it->first;
+    sorted.push_back({k.substr(k.rfind('/') + 1), k, &it->second});
+  }
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Sorted& a, const Sorted& b) { return a.name != b.name ? a.name < b.name : a.key < b.key; });
+  found.reserve(sorted.size());
+  for (const Sorted& s : sorted) found.push_back(s.source);
   return found;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Caught.h"
 #include "engine/core/Log.h"
@@ -31,7 +32,22 @@ Lanes& L() {
   return lanes;
 }
 
+// An absolute path without empty, "." or ".." components (a trailing slash aside) is its own
+// normal form; the asset files' paths are such.
+bool IsNormalAbsolute(const std::string& s) {
+  if (s.empty() || s[0] != '/') return false;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t next = s.find('/', i + 1);
+    if (next == std::string::npos) next = s.size();
+    const std::string_view part(s.data() + i + 1, next - i - 1);
+    if ((part.empty() && next != s.size()) || part == "." || part == "..") return false;
+    i = next;
+  }
+  return true;
+}
+
 std::string KeyOf(const std::filesystem::path& path) {
+  if (IsNormalAbsolute(path.native())) return path.native();
   std::error_code ec;
   auto abs = std::filesystem::absolute(path, ec);
   return (ec ? path : abs).lexically_normal().string();

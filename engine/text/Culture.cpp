@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/text/IcuApi.h"
@@ -57,6 +58,10 @@ Culture Culture::FromName(std::string_view name) {
   // ICU's minus may be U+2212 in some locales; game texts use the ASCII hyphen-minus.
   return Culture(std::string(name), Symbol(format.get(), UNUM_DECIMAL_SEPARATOR_SYMBOL),
                  Symbol(format.get(), UNUM_GROUPING_SEPARATOR_SYMBOL), "-");
+}
+
+Culture Culture::WithSymbols(std::string name, std::string decimal, std::string group) {
+  return Culture(std::move(name), std::move(decimal), std::move(group), "-");
 }
 
 Culture Culture::Current() {

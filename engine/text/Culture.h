@@ -13,6 +13,9 @@ class Culture {
   // A culture by name ("en-US", "vi-VN", "tr-TR"); symbols come from ICU's locale data.
   // An ill-formed name logs a warning and gives the invariant culture.
   static Culture FromName(std::string_view name);
+  // A culture with the symbols given (negative sign "-"), read from no locale data, so that
+  // making one opens no ICU library: for texts whose separators are fixed.
+  static Culture WithSymbols(std::string name, std::string decimal, std::string group);
 
   // The culture number formats and casing use by default (invariant until set; thread-safe).
   static Culture Current();

@@ -1,5 +1,7 @@
 #include "engine/text/TextCase.h"
 
+#include <algorithm>
+
 #include "engine/text/IcuApi.h"
 
 namespace engine::TextCase {
@@ -38,15 +40,30 @@ char32_t MapAscii(char32_t c, bool upper) {
   return c;
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether the culture's language may tailor ASCII letters: Turkish and Azerbaijani map i to İ
+// and I to ı. Every other tailoring concerns other letters or needs a following combining mark.
+bool TailorsAscii(const Culture& culture) {
+  std::string language;
+  for (char c : culture.Name()) {
+    if (c == '-' || c == '_') break;
+    language.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+  }
+  return language == "tr" || language == "tur" || language == "az" || language == "aze";
+}
+
 // Rewrites the text, mapping the characters for which `pick(index, previous, c)` is true; the
-// index counts UTF-16 units.
+// index counts UTF-16 units. ASCII text is mapped here, as ICU maps it, without opening ICU.
 template <class Pick>
 std::string MapWhere(std::string_view text, const Culture& culture, bool upper, Pick pick) {
-  if (!text::IcuLibrary().Load()) {
+  if ((IsAscii(text) && !TailorsAscii(culture)) || !text::IcuLibrary().Load()) {
     std::string out(text);
     for (std::size_t i = 0; i < out.size(); ++i) {
       const auto c = static_cast<unsigned char>(out[i]);
-      if (c < 0x80 && pick(static_cast<int32_t>(i), i ? static_cast<UChar32>(out[i - 1]) : U_SENTINEL, c))
+      if (c < 0x80 && pick(static_cast<int32_t>(i), i ? static_cast<UChar32>(text[i - 1]) : U_SENTINEL, c))
         out[i] = static_cast<char>(MapAscii(c, upper));
     }
     return out;
@@ -74,7 +91,8 @@ std::string MapWhere(std::string_view text, const Culture& culture, bool upper, 
 }  // namespace
 
 bool IsWordCharacter(char32_t c) {
-  if (!text::IcuLibrary().Load()) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  if (!text::IcuLibrary().Load()) return false;
   auto cp = static_cast<UChar32>(c);
   int8_t type = QUIMBEL_ICU_CALL(u_charType)(cp);
   return QUIMBEL_ICU_CALL(u_isalpha)(cp) || type == U_NON_SPACING_MARK || type == U_DECIMAL_DIGIT_NUMBER ||

@@ -1,4 +1,5 @@
 // UTF-16 views of UTF-8 text: the game counts and cuts characters in UTF-16 code units.
+// Converted here, without ICU, as ICU converts.
 #pragma once
 
 #include <cstddef>

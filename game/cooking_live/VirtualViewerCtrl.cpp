@@ -18,7 +18,9 @@ void VirtualViewerCtrl::Fields(engine::FieldVisitor& v) {
 }
 
 std::string VirtualViewerCtrl::FormatViewers(int viewers) {
-  static const engine::Culture vietnamese = engine::Culture::FromName("vi-VN");
+  // vi-VN's separators, fixed: reading them from the locale data would open ICU in the frame
+  // the stream appears.
+  static const engine::Culture vietnamese = engine::Culture::WithSymbols("vi-VN", ",", ".");
   return engine::NumberFormat::Format(viewers, "#,##0", vietnamese);
 }
 

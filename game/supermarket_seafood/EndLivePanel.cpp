@@ -100,7 +100,7 @@ void EndLivePanel::LogRunEnd(const char* mode) {
 }
 
 std::string EndLivePanel::FollowersText(int viewer) {
-  static const engine::Culture vietnamese = engine::Culture::FromName("vi-VN");
+  static const engine::Culture vietnamese = engine::Culture::WithSymbols("vi-VN", ",", ".");  // no ICU opened
   return "+" + engine::NumberFormat::Format(viewer, "#,##0", vietnamese) + " " +
          engine::Localization::Localize("L.followers");
 }

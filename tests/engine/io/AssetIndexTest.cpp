@@ -70,3 +70,19 @@ TEST(AssetIndexWalk, SplitsNamesAndGroupsFilesLikeTheFilesystemLibrary) {
   EXPECT_EQ(index.Under("sprites").size(), 4u);
   EXPECT_TRUE(index.Under("Empty").empty());
 }
+
+// A folder's assets, its subfolders' included, by folded name and then by folded path.
+TEST(AssetIndexWalk, UnderListsByFoldedNameThenPath) {
+  engine::testing::Harness h;
+  const fs::path root = h.dataDir() / "assets";
+  for (const char* file : {"Pack/0/zed.json", "Pack/b/Apple.json", "Pack/a/apple.json", "Pack/c/alpha.json",
+                           "Pack/b_10.json", "Pack/B_1.json", "Pack/b-2.json", "Packed/x.json", "Other/a.json"}) {
+    fs::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << "{}";
+  }
+  AssetIndex index(root);
+  std::vector<std::string> paths;
+  for (const AssetSource* source : index.Under("PACK")) paths.push_back(source->path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"Pack/c/alpha", "Pack/a/apple", "Pack/b/Apple", "Pack/b-2", "Pack/B_1",
+                                             "Pack/b_10", "Pack/0/zed"}));
+}

@@ -2,8 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/io/Files.h"
@@ -189,6 +192,27 @@ TEST(Files, ConcurrentWritersInTwoProcessesNeverMixTheirContent) {
   EXPECT_TRUE(last.text == a || last.text == b) << last.text.size();
   for (const auto& entry : fs::directory_iterator(dir)) EXPECT_FALSE(Files::IsTempPathOf(file, entry.path())) << entry;
   fs::remove_all(dir);
+}
+
+// A path spelled with ".", ".." or doubled slashes is the same path: its operations wait for one
+// another whichever spelling each one uses.
+TEST(Files, SpellingsOfOnePathShareItsLane) {
+  engine::testing::Harness h;
+  const fs::path dir = h.dataDir();
+  fs::create_directories(dir / "sub");
+  const std::string plain = (dir / "x.txt").string();
+  for (const std::string& other : {dir.string() + "/./x.txt", dir.string() + "//x.txt", dir.string() + "/sub/../x.txt",
+                                   dir.string() + "/sub/.././x.txt"}) {
+    std::atomic<bool> done{false};
+    engine::PathQueue::Enqueue(other, [&done] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      done = true;
+    });
+    bool waited = false;
+    engine::PathQueue::RunNow(plain, [&] { waited = done; });
+    EXPECT_TRUE(waited) << other;
+    engine::PathQueue::WaitIdle();
+  }
 }
 
 TEST(Files, AFailingQueuedOperationIsLoggedAndTheLaneGoesOn) {

@@ -149,6 +149,13 @@ TEST(NumberFormatTest, CultureSymbolsComeFromLocaleData) {
   EXPECT_TRUE(Culture::Current().IsInvariant());
 }
 
+TEST(NumberFormatTest, GivenSymbolsFormatAsTheLocaleDataDoes) {
+  const Culture vi = Culture::WithSymbols("vi-VN", ",", ".");
+  EXPECT_EQ(vi, Culture::FromName("vi-VN"));
+  EXPECT_EQ(Format(-1234567.5, "#,##0.0", vi), "-1.234.567,5");
+  EXPECT_EQ(Format(999, "#,##0", vi), "999");
+}
+
 TEST(RoundingTest, MidpointsGoAwayFromZero) {
   struct Case {
     double value;

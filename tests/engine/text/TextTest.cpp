@@ -6,6 +6,7 @@
 #include "engine/text/Culture.h"
 #include "engine/text/FormatError.h"
 #include "engine/text/StringFormat.h"
+#include "engine/text/IcuApi.h"
 #include "engine/text/TextCase.h"
 #include "engine/text/Utf16.h"
 
@@ -43,6 +44,73 @@ TEST(Utf16Test, SubstringCutsByUnits) {
   std::u16string units = Utf16::Encode("hé\xF0\x9F\x98\x80");
   EXPECT_EQ(units.size(), 4u);
   EXPECT_EQ(Utf16::Decode(units), "hé\xF0\x9F\x98\x80");
+}
+
+// The conversions agree with ICU's on every code point, and on every ill-formed sequence of up
+// to four bytes (or three units) drawn from the values at the edges of the encodings' ranges.
+TEST(Utf16Test, ConvertsAsIcuDoes) {
+  if (!text::IcuLibrary().Load()) GTEST_SKIP() << "no ICU to compare with";
+  std::u16string units;
+  for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    if (cp < 0x10000) {
+      units.push_back(static_cast<char16_t>(cp));
+    } else {
+      units.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    }
+  }
+  const std::string every = text::IcuToUtf8(units);
+  EXPECT_TRUE(Utf16::Decode(units) == every);
+  EXPECT_TRUE(Utf16::Encode(every) == units);
+
+  // Sequences over an alphabet, each followed by 'x' (which ends any ill-formed part).
+  auto sequences = [](const auto& alphabet, int longest, auto unit) {
+    std::basic_string<decltype(unit)> all, seq;
+    auto grow = [&](auto& self, int left) -> void {
+      if (!seq.empty()) all += seq + unit;
+      if (left == 0) return;
+      for (auto c : alphabet) {
+        seq.push_back(static_cast<decltype(unit)>(c));
+        self(self, left - 1);
+        seq.pop_back();
+      }
+    };
+    grow(grow, longest);
+    return all;
+  };
+  const unsigned bytes[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
+                            0xDF, 0xE0, 0xE1, 0xED, 0xEF, 0xF0, 0xF1, 0xF4, 0xF5, 0xFF};
+  const std::string ill = sequences(bytes, 4, 'x');
+  EXPECT_TRUE(Utf16::Encode(ill) == text::IcuFromUtf8(ill));
+  const unsigned halves[] = {0x41, 0x7FF, 0x800, 0xD7FF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xE000, 0xFFFF};
+  const std::u16string lone = sequences(halves, 3, u'x');
+  EXPECT_TRUE(Utf16::Decode(lone) == text::IcuToUtf8(lone));
+  EXPECT_EQ(Utf16::Encode("\xE4\xB8"), u"\xFFFD");  // a cut sequence at the end is one replacement
+}
+
+// ASCII text is cased without ICU; a non-ASCII letter appended makes ICU case the same text.
+TEST(TextCaseTest, AsciiTextIsCasedAsIcuCasesIt) {
+  if (!text::IcuLibrary().Load()) GTEST_SKIP() << "no ICU to compare with";
+  std::string ascii;
+  for (int c = 1; c < 0x80; ++c) {
+    ascii.push_back(static_cast<char>(c));
+    const int8_t type = QUIMBEL_ICU_CALL(u_charType)(c);
+    EXPECT_EQ(TextCase::IsWordCharacter(static_cast<char32_t>(c)),
+              QUIMBEL_ICU_CALL(u_isalpha)(c) || type == U_NON_SPACING_MARK || type == U_DECIMAL_DIGIT_NUMBER ||
+                  type == U_CONNECTOR_PUNCTUATION)
+        << c;
+  }
+  for (const char* name : {"", "en-US", "vi-VN", "tr-TR", "TR", "az-Latn-AZ", "lt-LT", "el-GR", "nl-NL"}) {
+    const Culture culture = Culture::FromName(name);
+    for (const std::string& t : {ascii, std::string("o'neil ij_x 9a-b.c  IiI")}) {
+      EXPECT_EQ(TextCase::ToUpper(t, culture) + "É", TextCase::ToUpper(t + "é", culture)) << name;
+      EXPECT_EQ(TextCase::ToLower(t, culture) + "é", TextCase::ToLower(t + "É", culture)) << name;
+      EXPECT_EQ(TextCase::CapitalizeFirst("i" + t, culture) + "é", TextCase::CapitalizeFirst("i" + t + "é", culture))
+          << name;
+      EXPECT_EQ(TextCase::CapitalizeWords(t, culture) + " É", TextCase::CapitalizeWords(t + " é", culture)) << name;
+    }
+  }
 }
 
 TEST(TextCaseTest, CultureCasing) {

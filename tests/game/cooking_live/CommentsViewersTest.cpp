@@ -1,6 +1,8 @@
 // The comment column (row text, the push-up and fade at _maxShow, the queue, the player's chat)
 // and the viewer count's drift.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unicode/uvernum.h>
 
 #include <regex>
 #include <set>
@@ -180,6 +182,19 @@ TEST_F(CommentColumnTest, ThePlayersChatIsShownAtTheNextPassAndAnEmptySubmitAdds
   column->StartComment();
   EXPECT_EQ(column->Showing().front()->_commentTxt->text(), "so yummy");
   EXPECT_EQ(column->Showing().front()->_cmtFrame->sprite(), &frame);
+}
+
+// The count is first written in the frame the stream appears, where opening ICU cost 2 ms.
+TEST(ViewerCount, IsWrittenWithoutOpeningIcu) {
+  const std::string icu = "libicuuc.so." + std::to_string(U_ICU_VERSION_MAJOR_NUM);
+  auto mapped = [&icu] {
+    void* handle = dlopen(icu.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+  };
+  if (mapped()) GTEST_SKIP() << "ICU was opened earlier in this process";
+  EXPECT_EQ(VirtualViewerCtrl::FormatViewers(98765), "98.765");
+  EXPECT_FALSE(mapped());
 }
 
 TEST_F(LiveTest, ViewersStartFromTheLevelsRowAndDriftNeverBelowZero) {
