@@ -182,7 +182,7 @@ const AssetSource* AssetIndex::Find(std::string_view request) const {
   return it == assets_.end() ? nullptr : &it->second;
 }
 
-std::vector<const AssetSource*> AssetIndex::Under(std::string_view folder) const {
+std::vector<const AssetSource*> AssetIndex::Under(std::string_view folder, std::string_view namePrefix) const {
   std::vector<const AssetSource*> found;
   auto key = Key(folder);
   if (!key || Refused(*key)) {
@@ -195,10 +195,12 @@ std::vector<const AssetSource*> AssetIndex::Under(std::string_view folder) const
     std::string_view name, key;
     const AssetSource* source;
   };
+  const std::string folded = Fold(namePrefix);
   std::vector<Sorted> sorted;
   for (auto it = assets_.lower_bound(prefix); it != assets_.end() && StartsWith(it->first, prefix); ++it) {
     const std::string_view k = it->first;
-    sorted.push_back({k.substr(k.rfind('/') + 1), k, &it->second});
+    const std::string_view name = k.substr(k.rfind('/') + 1);
+    if (StartsWith(name, folded)) sorted.push_back({name, k, &it->second});
   }
   std::sort(sorted.begin(), sorted.end(),
             [](const Sorted& a, const Sorted& b) { return a.name != b.name ? a.name < b.name : a.key < b.key; });

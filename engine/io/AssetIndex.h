@@ -30,8 +30,9 @@ class AssetIndex {
   const std::filesystem::path& root() const { return root_; }
   // The asset at a request path, or nullptr; a refused path logs an error.
   const AssetSource* Find(std::string_view request) const;
-  // Every asset under a folder and its subfolders, by case-folded name (then path).
-  std::vector<const AssetSource*> Under(std::string_view folder) const;
+  // Every asset under a folder and its subfolders, by case-folded name (then path); only those
+  // whose name starts with namePrefix (compared case-insensitively) when one is given.
+  std::vector<const AssetSource*> Under(std::string_view folder, std::string_view namePrefix = {}) const;
   std::size_t size() const { return assets_.size(); }
 
   // ASCII case folding; other bytes stay as they are.

@@ -72,7 +72,7 @@ void CheckFirstSprinkles(std::string_view sortPath, const std::vector<DecorItemS
 void CheckFrameGap(std::string_view asset, std::string_view folder, std::string_view name, int lastLoaded,
                    int maxFrame) {
   const std::string prefix = engine::AssetIndex::Fold(name) + "_";
-  for (const engine::AssetSource* source : engine::Resources::Index().Under(folder)) {
+  for (const engine::AssetSource* source : engine::Resources::Index().Under(folder, prefix)) {
     std::optional<int> n = FrameNumber(source->name, prefix);
     if (!n || *n <= lastLoaded || *n > maxFrame) continue;
     engine::Log::Error("'{}' has frame '{}' after the missing frame {}: frames must have no gaps", asset, source->path,

@@ -81,8 +81,16 @@ TEST(AssetIndexWalk, UnderListsByFoldedNameThenPath) {
     std::ofstream(root / file) << "{}";
   }
   AssetIndex index(root);
-  std::vector<std::string> paths;
-  for (const AssetSource* source : index.Under("PACK")) paths.push_back(source->path);
-  EXPECT_EQ(paths, (std::vector<std::string>{"Pack/c/alpha", "Pack/a/apple", "Pack/b/Apple", "Pack/b-2", "Pack/B_1",
-                                             "Pack/b_10", "Pack/0/zed"}));
+  auto paths = [&index](std::string_view folder, std::string_view namePrefix) {
+    std::vector<std::string> out;
+    for (const AssetSource* source : index.Under(folder, namePrefix)) out.push_back(source->path);
+    return out;
+  };
+  using Paths = std::vector<std::string>;
+  EXPECT_EQ(paths("PACK", ""),
+            (Paths{"Pack/c/alpha", "Pack/a/apple", "Pack/b/Apple", "Pack/b-2", "Pack/B_1", "Pack/b_10", "Pack/0/zed"}));
+  // Only names that start with the prefix, whichever their case or folder.
+  EXPECT_EQ(paths("pack", "AP"), (Paths{"Pack/a/apple", "Pack/b/Apple"}));
+  EXPECT_EQ(paths("pack", "b_1"), (Paths{"Pack/B_1", "Pack/b_10"}));
+  EXPECT_EQ(paths("pack", "b/"), Paths{});
 }
