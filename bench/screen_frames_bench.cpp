@@ -81,8 +81,11 @@ std::function<engine::Component*()> PanelOf() {
   return [] { return static_cast<engine::Component*>(Ui()->Get<T>()); };
 }
 
-// A press and a release at the object's centre, made by the frames that follow (one each).
+// A press and a release at the object's centre, made by the frames that follow (one each),
+// half a second after the object showed: a player's time to see it, in which workers answer as in
+// play (the frames before it are stepped without waiting).
 void TapOn(const char* path) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   engine::GameObject* target = engine::testing::UiDriver::Find(path);
   if (!target) return;
   engine::EventSystem::Install();

@@ -6,11 +6,13 @@
 #include <thread>
 #include <map>
 #include <mutex>
+#include <set>
 #include <typeindex>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonPrefetch.h"
 
@@ -54,8 +56,25 @@ using Answers = std::unordered_map<std::string, Asset*, TextHash, std::equal_to<
 // This run's index and loaded assets; a failed load is kept as nullptr so it is reported once.
 // Each loaded asset is also kept by type and request path as spelled, so that a scene naming
 // the same asset many times looks it up in the index once.
+// Documents parsed ahead by PrefetchFolder, by file, until a read takes them.
+struct Early {
+  std::mutex mutex;
+  std::map<std::string, nlohmann::json, std::less<>> docs;
+  std::set<std::string> asked;  // main thread only
+
+  std::optional<nlohmann::json> Take(const std::string& file) {
+    std::lock_guard lock(mutex);
+    auto it = docs.find(file);
+    if (it == docs.end()) return std::nullopt;
+    std::optional<nlohmann::json> doc(std::move(it->second));
+    docs.erase(it);
+    return doc;
+  }
+};
+
 struct Cache {
   std::unique_ptr<AssetIndex> index;
+  std::shared_ptr<Early> early;
   std::map<std::pair<std::string, std::type_index>, std::unique_ptr<Asset>> loaded;
   std::unordered_map<std::type_index, Answers> answered;
 };
@@ -173,24 +192,74 @@ std::vector<Asset*> Resources::LoadAll(const std::type_info& type, std::string_v
 TextAsset* Resources::LoadText(std::string_view path) { return Load<TextAsset>(path); }
 
 namespace {
+std::optional<nlohmann::json> ReadJsonAt(const fs::path& file) {
+  ReadResult r = Files::ReadAllText(file);
+  if (!r.ok()) {
+    Log::Error("Could not read asset '{}': {}", file.string(), r.error.empty() ? "missing" : r.error);
+    return std::nullopt;
+  }
+  return JsonFile::ParseAsset(r.text, file.string());
+}
+
 // Off the main thread too: it touches only the index given (no run-local state).
 std::optional<nlohmann::json> ReadJsonFile(const AssetIndex& index, std::string_view path) {
   const AssetSource* source = index.Find(path);
   const fs::path* file = source ? source->File(".json") : nullptr;
   if (!file) return std::nullopt;
-  ReadResult r = Files::ReadAllText(*file);
-  if (!r.ok()) {
-    Log::Error("Could not read asset '{}': {}", file->string(), r.error.empty() ? "missing" : r.error);
-    return std::nullopt;
-  }
-  return JsonFile::ParseAsset(r.text, file->string());
+  return ReadJsonAt(*file);
+}
+
+std::optional<nlohmann::json> ReadSourceJson(const AssetSource& source) {
+  const fs::path* file = source.File(".json");
+  if (!file) return std::nullopt;
+  if (const std::shared_ptr<Early>& early = C().early)
+    if (auto doc = early->Take(file->native())) return doc;
+  return ReadJsonAt(*file);
 }
 }  // namespace
 
 std::optional<nlohmann::json> Resources::ReadJson(std::string_view path) {
   if (JsonPrefetch* ahead = JsonPrefetch::Current())
     if (auto doc = ahead->Take(path)) return std::move(*doc);
-  return ReadJsonFile(Index(), path);
+  const AssetSource* source = Index().Find(path);
+  return source ? ReadSourceJson(*source) : std::nullopt;
+}
+
+std::optional<nlohmann::json> Resources::ReadJson(const AssetSource& source) {
+  if (JsonPrefetch* ahead = JsonPrefetch::Current())
+    if (auto doc = ahead->Take(source.path)) return std::move(*doc);
+  return ReadSourceJson(source);
+}
+
+std::shared_future<void> Resources::PrefetchFolder(std::string_view folder) {
+  Cache& cache = C();
+  if (!cache.early) cache.early = std::make_shared<Early>();
+  std::vector<fs::path> files;
+  for (const AssetSource* source : Index().Under(folder))
+    if (const fs::path* file = source->File(".json"))
+      if (cache.early->asked.insert(file->native()).second) files.push_back(*file);
+  auto done = std::make_shared<std::promise<void>>();
+  std::shared_future<void> ready = done->get_future().share();
+  if (files.empty()) {
+    done->set_value();
+    return ready;
+  }
+  ThreadPool::Shared().Submit([early = cache.early, files = std::move(files), done] {
+    struct Done {
+      std::promise<void>& promise;
+      ~Done() { promise.set_value(); }
+    } signal{*done};
+    for (const fs::path& file : files) {
+      // What fails here is left to the read that needs it, which logs it as before.
+      ReadResult r = Files::ReadAllText(file);
+      if (!r.ok()) continue;
+      nlohmann::json doc = nlohmann::json::parse(r.text, nullptr, false, true);
+      if (doc.is_discarded()) continue;
+      std::lock_guard lock(early->mutex);
+      early->docs.emplace(file.native(), std::move(doc));
+    }
+  });
+  return ready;
 }
 
 void RegisterIoTypes() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,12 @@ class Resources {
   static TextAsset* LoadText(std::string_view path);
   // An asset's JSON document (scenes, prefabs); nullopt when missing or malformed (logged).
   static std::optional<nlohmann::json> ReadJson(std::string_view path);
+  static std::optional<nlohmann::json> ReadJson(const AssetSource& source);  // one found already
+  // Reads and parses the JSON documents of the assets under a folder on a worker, so that their
+  // first reads here take them instead of touching the files; a document not parsed yet, or
+  // unreadable or malformed there, is read here as before. Each file is read ahead once a run.
+  // Ready when the worker is done.
+  static std::shared_future<void> PrefetchFolder(std::string_view folder);
 
   static const AssetIndex& Index();  // this run's index, built at first use
 };
@@ -69,7 +76,7 @@ template <class T>
 void Resources::RegisterDataType(std::function<void(T&, const AssetSource&)> attach) {
   static_assert(std::is_base_of_v<Asset, T>, "a data asset derives from engine::Asset");
   RegisterKind(typeid(T), {".json"}, [attach](const AssetSource& source) -> std::unique_ptr<Asset> {
-    auto doc = ReadJson(source.path);
+    auto doc = ReadJson(source);
     if (!doc) return nullptr;
     auto asset = std::make_unique<T>();
     std::string error;

@@ -73,6 +73,8 @@ SupermarketItemSO* SupermarketItemData::GetItem(const std::string& name) {
   return item;
 }
 
+void SupermarketItemData::PrefetchFrames() { engine::Resources::PrefetchFolder(PathUtils::SupermarketItem); }
+
 SupermarketItemListSO* SupermarketItemData::GetItemsByType(const std::string& type) {
   auto& cache = Data().extendType;
   SupermarketItemListSO* list = nullptr;

@@ -15,6 +15,8 @@ class SupermarketItemData {
 
   // The product of that asset name (exact); nullptr, logged, when there is no such asset.
   static SupermarketItemSO* GetItem(const std::string& name);
+  // Has the products' frame descriptors read ahead on a worker, for the shelves' first showing.
+  static void PrefetchFrames();
   // "SO/ItemExtend/Type/" + type, cached once found; nullptr (asked again later) when missing.
   static SupermarketItemListSO* GetItemsByType(const std::string& type);
   static bool IsType(const std::string& type, const SupermarketItemSO& item);

@@ -14,6 +14,7 @@
 #include "game/cooking_live/MakeJellyPanel.h"
 #include "game/cooking_live/PreCookingPanel.h"
 #include "game/cooking_live/ScreenshotLive.h"
+#include "game/core/SupermarketItemData.h"
 #include "game/core/UserData.h"
 #include "game/events/EasterEventPanel.h"
 #include "game/events/EasterRewardLayer.h"
@@ -203,6 +204,7 @@ void UIManager::ShowHomePanel() {
 }
 
 void UIManager::ShowSupermarketPanel() {
+  SupermarketItemData::PrefetchFrames();  // read while the door is shut
   Move(Way::Door, [](UIManager& ui) {
     SetOn(ui.Home(), false);
     ui.Supermarket()->ShowPanel();

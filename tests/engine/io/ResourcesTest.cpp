@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/WorkCounters.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Harness.h"
 
@@ -118,6 +121,25 @@ TEST_F(ResourcesTest, MalformedAssetIsAnErrorNamingTheFileReportedOnce) {
   h.log().Clear();
   EXPECT_EQ(Resources::Load<ItemSO>("SO/WrongType"), nullptr);
   EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Error, "Asset 'SO/WrongType' is not a valid ItemSO"));
+}
+
+// A folder read ahead on a worker: its first loads touch no file and give what a read gives; a
+// malformed document is read, and reported once, where it is loaded.
+TEST_F(ResourcesTest, APrefetchedFolderLoadsWithoutFileOperations) {
+  Resources::PrefetchFolder("SO").wait();
+  const uint64_t before = engine::WorkCounters::Counts().fileOperations;
+  auto items = Resources::LoadAll<ItemSO>("SO/Items");
+  EXPECT_EQ(engine::WorkCounters::Counts().fileOperations, before);
+  EXPECT_EQ(Names(items), (std::vector<std::string>{"apple", "apple-pie", "Banana", "Cherry", "date"}));
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items[0]->Price, 1);
+  EXPECT_EQ(items[1]->Title, "untitled");
+  EXPECT_EQ(Resources::Load<ItemSO>("SO/Broken"), nullptr);
+  EXPECT_EQ(engine::WorkCounters::Counts().fileOperations, before + 1);
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(h.log().ContainsSubstring(engine::LogLevel::Error, "Malformed JSON in asset"));
+  // Read ahead once a run: a second prefetch has nothing left to read.
+  EXPECT_EQ(Resources::PrefetchFolder("so").wait_for(std::chrono::seconds(0)), std::future_status::ready);
 }
 
 TEST_F(ResourcesTest, TextResourcesAndSceneJson) {
