@@ -135,11 +135,15 @@ bool WriteNow(const fs::path& path, std::string_view text, Durability durability
     written = false;
     failure = errno;
   }
+  // A deferred write holds the replaced file open across the rename, so that the file is freed
+  // at the last close, on a worker: freeing its blocks may wait on the disk.
+  const int replaced = written && !synced ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
   if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
     written = false;
     failure = errno;
   }
   if (!written) {
+    if (replaced >= 0) ::close(replaced);
     ::unlink(temp.c_str());
     Log::Error("Could not write '{}': {}", path.string(), ErrnoText(failure));
     return false;
@@ -147,6 +151,7 @@ bool WriteNow(const fs::path& path, std::string_view text, Durability durability
   if (synced) {
     SyncFolder(path.parent_path());
   } else {
+    if (replaced >= 0) ThreadPool::Shared().Submit([replaced] { ::close(replaced); });
     SyncLater(path);
   }
   return true;

@@ -44,6 +44,7 @@ void FinishPanel::Start() {
 }
 
 void FinishPanel::OnEnable() {
+  engine::Preferences::SaveBatch saves;  // the round's counters and pass replace the file once
   paying_ = false;
   if (claimCoin) claimCoin->gameObject().SetActive(false);
   if (claimLater_.IsRunning()) StopCoroutine(claimLater_);
