@@ -46,6 +46,7 @@ void Lifecycle::Wake(Component* c) {
 void Lifecycle::EnableHooks(Behaviour* b) {
   if (b->hooksEnabled_) return;
   b->hooksEnabled_ = true;
+  b->HooksEnabledChanged();
   Guard("OnEnable", b, [b] { b->OnEnable(); });
   if (!b->IsAlive() || !b->hooksEnabled_) return;
   if (b->started_) {
@@ -58,6 +59,7 @@ void Lifecycle::EnableHooks(Behaviour* b) {
 void Lifecycle::DisableHooks(Behaviour* b) {
   if (!b->hooksEnabled_) return;
   b->hooksEnabled_ = false;
+  b->HooksEnabledChanged();
   RemoveFromUpdate(b);
   Guard("OnDisable", b, [b] { b->OnDisable(); });
 }

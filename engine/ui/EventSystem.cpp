@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -37,8 +38,9 @@ std::vector<int> HierarchyPath(const GameObject* go) {
 bool InsideMasks(const GameObject& go, Vector2 screenPoint, const Camera* cam) {
   for (const GameObject* g = &go; g; g = g->parent()) {
     for (const auto& c : g->components()) {
-      auto* b = dynamic_cast<const Behaviour*>(c.get());
-      if (!b || !b->enabled() || !(dynamic_cast<const Mask*>(b) || dynamic_cast<const RectMask2D*>(b))) continue;
+      const Behaviour* mask = As<Mask>(c.get());
+      if (!mask) mask = As<RectMask2D>(c.get());
+      if (!mask || !mask->enabled()) continue;
       const RectTransform* rt = g->transform().AsRectTransform();
       if (rt && !RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, cam)) return false;
     }

@@ -14,11 +14,14 @@ namespace engine {
 namespace {
 struct GraphicList {
   std::vector<Graphic*> items;
+  std::vector<Graphic*> enabled;
 };
 std::vector<Graphic*>& Graphics() { return RunLocal<GraphicList>().items; }
+std::vector<Graphic*>& EnabledGraphics() { return RunLocal<GraphicList>().enabled; }
 }  // namespace
 
 const std::vector<Graphic*>& Graphic::All() { return Graphics(); }
+const std::vector<Graphic*>& Graphic::Enabled() { return EnabledGraphics(); }
 
 Graphic::Graphic() {
   if (!Runtime::TryCurrent()) return;  // made outside a run: never drawn or hit
@@ -30,11 +33,33 @@ Graphic::Graphic() {
 Graphic::~Graphic() {
   if (!Runtime::TryCurrent()) return;
   SceneRevision::Bump();
+  auto& enabled = EnabledGraphics();
+  if (enabledIndex_ < enabled.size() && enabled[enabledIndex_] == this) {
+    enabled[enabledIndex_] = enabled.back();
+    enabled[enabledIndex_]->enabledIndex_ = enabledIndex_;
+    enabled.pop_back();
+  }
   auto& list = Graphics();
   if (registryIndex_ >= list.size() || list[registryIndex_] != this) return;
   list[registryIndex_] = list.back();
   list[registryIndex_]->registryIndex_ = registryIndex_;
   list.pop_back();
+}
+
+void Graphic::HooksEnabledChanged() {
+  if (!Runtime::TryCurrent()) return;
+  SceneRevision::Bump();
+  auto& enabled = EnabledGraphics();
+  const bool listed = enabledIndex_ < enabled.size() && enabled[enabledIndex_] == this;
+  if (hooksEnabled() && !listed) {
+    enabledIndex_ = enabled.size();
+    enabled.push_back(this);
+  } else if (!hooksEnabled() && listed) {
+    enabled[enabledIndex_] = enabled.back();
+    enabled[enabledIndex_]->enabledIndex_ = enabledIndex_;
+    enabled.pop_back();
+    enabledIndex_ = kNotListed;
+  }
 }
 
 void Graphic::SetRaycastTarget(bool value) {

@@ -1,6 +1,7 @@
 // Graphic: the base of everything drawn on a canvas (images, texts). It has a colour and may be
-// a raycast target. Every graphic is registered (from construction to destruction) for the raycaster,
-// so that subclasses need not call base lifecycle hooks.
+// a raycast target. Every graphic is registered (from construction to destruction), and listed
+// while active and enabled, for the raycaster, so that subclasses need not call base lifecycle
+// hooks.
 #pragma once
 
 #include <vector>
@@ -36,9 +37,17 @@ class Graphic : public Script {
 
   // Every graphic of the run, in no particular order (filter with isActiveAndEnabled()).
   static const std::vector<Graphic*>& All();
+  // The graphics between their OnEnable and OnDisable, in no particular order: the few of All()
+  // on screen.
+  static const std::vector<Graphic*>& Enabled();
+
+ protected:
+  void HooksEnabledChanged() final;
 
  private:
+  static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
   std::size_t registryIndex_ = 0;
+  std::size_t enabledIndex_ = kNotListed;
   Color color_ = Color::white();
   bool raycastTarget_ = true;
 };

@@ -11,7 +11,7 @@ const std::vector<HitRectList::Entry>& HitRectList::Current() {
   const uint64_t now = SceneRevision::Current();
   if (revision_ == now) return entries_;
   entries_.clear();
-  for (Graphic* g : Graphic::All()) {
+  for (Graphic* g : Graphic::Enabled()) {
     if (!g->raycastTarget() || !g->enabled()) continue;
     const GameObject& go = g->gameObject();
     if (!go.activeInHierarchy()) continue;

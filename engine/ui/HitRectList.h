@@ -25,7 +25,7 @@ class HitRectList {
     bool flat;         // unrotated: an overlay hit needs no ray-plane intersection
   };
 
-  // The targets in the order of Graphic::All(), current for the scene as it is now.
+  // The targets in the order of Graphic::Enabled(), current for the scene as it is now.
   const std::vector<Entry>& Current();
 
  private:
