@@ -29,10 +29,6 @@ using rendertest::AddImage;
 using rendertest::AddRect;
 using rendertest::Near;
 
-constexpr Color32 kBlack{0, 0, 0, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
-
 // An offscreen target that counts the frames presented on it.
 class CountingTarget : public RenderTarget {
  public:
