@@ -34,6 +34,9 @@ TEST(ThreadPool, TheSharedPoolRunsJobsInAForkedChild) {
   std::promise<void> warm;
   engine::ThreadPool::Shared().Submit([&] { warm.set_value(); });
   ASSERT_EQ(warm.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  // The worker still frees the job after it signalled; a fork in that moment can leave the
+  // child an allocator locked by a thread it does not have (seen with the sanitizers' allocator).
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);

@@ -318,8 +318,8 @@ TEST_F(EggCatchScene, StartTakesAHeartAndPlaysEvenWhenTheBonusIsDeclined) {
   EXPECT_EQ(Easter()->GetHeartAmount(), 0);
   ASSERT_TRUE(harness.FramesUntil([] { return Shown(Ui()->Get<EasterBuyBuffPopup>()); }, 2.0f));
   EXPECT_TRUE(harness.FramesUntil(
-      [] { return Text("Canvas/EasterEventPanel/StartScreen/Content/HeartBar/HeartTxt") == "0"; }, 2.0f))
-      << "shown once the save completes";
+      [] { return Text("Canvas/EasterEventPanel/StartScreen/Content/HeartBar/HeartTxt") == "0"; }, 10.0f))
+      << "shown once the save completes (on a worker: a loaded machine may take a while)";
   harness.Seconds(0.5f);
   EXPECT_FALSE(Ui()->Get<EasterBuyBuffPopup>()->_useBtn->interactable()) << "no coupon";
   ASSERT_TRUE(ui.Click("Canvas/EasterEventPanel/EasterBuyBuffPopup/Popup/HideBtn"));
