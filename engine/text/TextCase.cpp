@@ -1,8 +1,7 @@
 #include "engine/text/TextCase.h"
 
-#include <algorithm>
-
 #include "engine/text/IcuApi.h"
+#include "engine/text/Utf16.h"
 
 namespace engine::TextCase {
 namespace {
@@ -40,10 +39,6 @@ char32_t MapAscii(char32_t c, bool upper) {
   return c;
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Whether the culture's language may tailor ASCII letters: Turkish and Azerbaijani map i to İ
 // and I to ı. Every other tailoring concerns other letters or needs a following combining mark.
 bool TailorsAscii(const Culture& culture) {
@@ -59,7 +54,7 @@ bool TailorsAscii(const Culture& culture) {
 // index counts UTF-16 units. ASCII text is mapped here, as ICU maps it, without opening ICU.
 template <class Pick>
 std::string MapWhere(std::string_view text, const Culture& culture, bool upper, Pick pick) {
-  if ((IsAscii(text) && !TailorsAscii(culture)) || !text::IcuLibrary().Load()) {
+  if ((Utf16::IsAscii(text) && !TailorsAscii(culture)) || !text::IcuLibrary().Load()) {
     std::string out(text);
     for (std::size_t i = 0; i < out.size(); ++i) {
       const auto c = static_cast<unsigned char>(out[i]);

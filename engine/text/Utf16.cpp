@@ -65,7 +65,31 @@ std::u16string FromUtf8(std::string_view utf8) {
   return out;
 }
 
-void Put(std::string& out, std::uint32_t cp) {
+// A surrogate without its other half becomes U+FFFD.
+std::string ToUtf8(std::u16string_view utf16) {
+  std::string out;
+  out.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const char16_t u = utf16[i];
+    if (u < 0xD800 || u > 0xDFFF) {
+      AppendUtf8(out, u);
+    } else if (u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+      AppendUtf8(out, 0x10000 + ((static_cast<std::uint32_t>(u) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
+      ++i;
+    } else {
+      AppendUtf8(out, kReplacement);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool IsAscii(std::string_view utf8) {
+  return std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
   } else if (cp < 0x800) {
@@ -83,29 +107,8 @@ void Put(std::string& out, std::uint32_t cp) {
   }
 }
 
-// A surrogate without its other half becomes U+FFFD.
-std::string ToUtf8(std::u16string_view utf16) {
-  std::string out;
-  out.reserve(utf16.size());
-  for (std::size_t i = 0; i < utf16.size(); ++i) {
-    const char16_t u = utf16[i];
-    if (u < 0xD800 || u > 0xDFFF) {
-      Put(out, u);
-    } else if (u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
-      Put(out, 0x10000 + ((static_cast<std::uint32_t>(u) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
-      ++i;
-    } else {
-      Put(out, kReplacement);
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 std::size_t Length(std::string_view utf8) {
-  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return utf8.size();
+  if (IsAscii(utf8)) return utf8.size();
   return FromUtf8(utf8).size();
 }
 

@@ -16,6 +16,9 @@ std::size_t Length(std::string_view utf8);
 // half becomes U+FFFD.
 std::string Substring(std::string_view utf8, std::size_t start, std::size_t length = std::string_view::npos);
 
+bool IsAscii(std::string_view utf8);             // every byte below 0x80
+void AppendUtf8(std::string& out, char32_t cp);  // one code point's UTF-8 bytes
+
 std::u16string Encode(std::string_view utf8);   // UTF-8 to UTF-16 (ill-formed bytes become U+FFFD)
 std::string Decode(std::u16string_view utf16);  // UTF-16 to UTF-8 (lone surrogates become U+FFFD)
 

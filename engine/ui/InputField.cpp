@@ -4,6 +4,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/text/Utf16.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -18,24 +19,6 @@ char32_t Decode(std::string_view s, std::size_t& i) {
   ++i;
   for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
   return cp;
-}
-
-void Encode(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 int Units(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
@@ -108,7 +91,7 @@ void InputField::TypeText(std::string_view utf8) {
     if (onValidateInput) c = onValidateInput(text_, Utf16Length(text_), c);
     if (c == 0) continue;
     std::string next = text_;
-    Encode(c, next);
+    Utf16::AppendUtf8(next, c);
     SetText(std::move(next));
   }
 }
